@@ -1,0 +1,45 @@
+#include "app/interaction.h"
+
+#include "text/strings_util.h"
+
+namespace torva {
+
+void RecordingInteraction::inform(MessageKind kind, std::string_view text) {
+    messages.push_back({kind, std::string(text)});
+}
+
+bool RecordingInteraction::ask(std::string_view title, std::string_view text) {
+    questions.push_back({std::string(title), std::string(text)});
+    if (next_ < answers_.size())
+        return answers_[next_++];
+    return defaultAnswer;
+}
+
+void RecordingInteraction::progress(int, std::string_view item) {
+    progressItems.emplace_back(item);
+}
+
+void RecordingInteraction::scriptAnswers(std::vector<bool> answers) {
+    answers_ = std::move(answers);
+    next_ = 0;
+}
+
+std::string formatForConsole(MessageKind kind, std::string_view text) {
+    std::string prefix;
+    switch (kind) {
+    case MessageKind::Warning:
+        prefix = "Warnung: ";
+        break;
+    case MessageKind::Information:
+        prefix = "Information: ";
+        break;
+    case MessageKind::Error:
+        prefix = "Fehler: ";
+        break;
+    case MessageKind::Message:
+        break;
+    }
+    return prefix + text::crToLf(text);
+}
+
+} // namespace torva

@@ -1,0 +1,58 @@
+#pragma once
+// How core talks to the user without showing anything itself.
+//
+// The GUI answers with message boxes and progress bars, the batch commands with standard
+// error and --yes, tests with RecordingInteraction.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torva {
+
+enum class MessageKind { Message, Warning, Information, Error };
+
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+    // A message box of the given kind with one OK button.
+    virtual void inform(MessageKind kind, std::string_view text) = 0;
+    // The question box with " JA " (true) and " NEIN " (false).
+    virtual bool ask(std::string_view title, std::string_view text) = 0;
+    // Progress of a long run: percent done and the item being worked on.
+    virtual void progress(int percent, std::string_view item) = 0;
+};
+
+// Keeps every message and question; answers questions from a script (then `defaultAnswer`).
+class RecordingInteraction : public Interaction {
+public:
+    struct Message {
+        MessageKind kind;
+        std::string text;
+    };
+    struct Question {
+        std::string title;
+        std::string text;
+    };
+
+    void inform(MessageKind kind, std::string_view text) override;
+    bool ask(std::string_view title, std::string_view text) override;
+    void progress(int percent, std::string_view item) override;
+
+    // Answers for the coming questions, in order.
+    void scriptAnswers(std::vector<bool> answers);
+
+    std::vector<Message> messages;
+    std::vector<Question> questions;
+    std::vector<std::string> progressItems;
+    bool defaultAnswer = false;
+
+private:
+    std::vector<bool> answers_;
+    std::size_t next_ = 0;
+};
+
+// The CLI's form of a message: prefix by kind, "\r" as a line break.
+std::string formatForConsole(MessageKind kind, std::string_view text);
+
+} // namespace torva

@@ -1,0 +1,46 @@
+#include "text/collation.h"
+
+#include <unicode/ucol.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace torva::text {
+namespace {
+
+struct CollatorCloser {
+    void operator()(UCollator* c) const { ucol_close(c); }
+};
+
+// One collator per thread: ICU collators are not safe for concurrent use, and creating one
+// costs far more than a comparison. It is configured once and never changed.
+UCollator* collator() {
+    thread_local std::unique_ptr<UCollator, CollatorCloser> c = [] {
+        UErrorCode err = U_ZERO_ERROR;
+        UCollator* col = ucol_open("", &err);
+        if (U_FAILURE(err))
+            throw std::runtime_error(std::string("ICU collator: ") + u_errorName(err));
+        ucol_setStrength(col, UCOL_SECONDARY);
+        return std::unique_ptr<UCollator, CollatorCloser>(col);
+    }();
+    return c.get();
+}
+
+} // namespace
+
+int compareCaseBlind(std::string_view a, std::string_view b) {
+    UErrorCode err = U_ZERO_ERROR;
+    UCollationResult r = ucol_strcollUTF8(collator(), a.data(), static_cast<int32_t>(a.size()),
+                                          b.data(), static_cast<int32_t>(b.size()), &err);
+    if (U_FAILURE(err))
+        return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+    return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
+}
+
+void sortCaseBlind(std::vector<std::string>& lines) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const std::string& a, const std::string& b) { return lessCaseBlind(a, b); });
+}
+
+} // namespace torva::text

@@ -1,0 +1,31 @@
+#pragma once
+// File names are matched without regard to letter case on every file system.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torva::text {
+
+// True when the two names are equal ignoring letter case (Unicode case folding).
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+
+// The existing entry of `dir` whose name equals `name` ignoring case (an exact match wins);
+// when there is none, dir / name. Writers use it so that they replace the existing file
+// instead of creating a second one that differs only in case.
+std::filesystem::path resolveInDir(const std::filesystem::path& dir, std::string_view name);
+
+// True when resolveInDir finds an existing regular file.
+bool existsInDir(const std::filesystem::path& dir, std::string_view name);
+
+// Names of the regular files in `dir` (unsorted); empty when the directory is missing.
+std::vector<std::string> listFiles(const std::filesystem::path& dir);
+
+// dir + separator + name, as a string (directories are stored without a trailing separator).
+std::string joinPath(std::string_view dir, std::string_view name);
+
+// A name typed by the user for a file: refused when it holds a path separator or "..".
+bool isSafeFileName(std::string_view name);
+
+} // namespace torva::text

@@ -1,0 +1,219 @@
+#include "text/strings_util.h"
+
+#include <unicode/ustring.h>
+
+#include <charconv>
+#include <limits>
+
+namespace torva::text {
+namespace {
+
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Byte offset of code point n (or s.size() when the text is shorter).
+std::size_t offsetOf(std::string_view s, std::size_t n) {
+    std::size_t i = 0;
+    while (n > 0 && i < s.size()) {
+        ++i;
+        while (i < s.size() && isContinuation(static_cast<unsigned char>(s[i])))
+            ++i;
+        --n;
+    }
+    return i;
+}
+
+std::u16string toU16(std::string_view s) {
+    UErrorCode err = U_ZERO_ERROR;
+    int32_t len = 0;
+    u_strFromUTF8WithSub(nullptr, 0, &len, s.data(), static_cast<int32_t>(s.size()), 0xFFFD,
+                         nullptr, &err);
+    std::u16string u(static_cast<std::size_t>(len), u'\0');
+    err = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(u.data(), len, nullptr, s.data(), static_cast<int32_t>(s.size()), 0xFFFD,
+                         nullptr, &err);
+    return u;
+}
+
+std::string fromU16(const std::u16string& u) {
+    UErrorCode err = U_ZERO_ERROR;
+    int32_t len = 0;
+    u_strToUTF8(nullptr, 0, &len, u.data(), static_cast<int32_t>(u.size()), &err);
+    std::string s(static_cast<std::size_t>(len), '\0');
+    err = U_ZERO_ERROR;
+    u_strToUTF8(s.data(), len, nullptr, u.data(), static_cast<int32_t>(u.size()), &err);
+    return s;
+}
+
+} // namespace
+
+std::size_t cpLength(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s)
+        if (!isContinuation(static_cast<unsigned char>(c)))
+            ++n;
+    return n;
+}
+
+std::string cpLeft(std::string_view s, std::size_t n) { return std::string(s.substr(0, offsetOf(s, n))); }
+
+std::string cpRight(std::string_view s, std::size_t n) {
+    std::size_t len = cpLength(s);
+    return n >= len ? std::string(s) : std::string(s.substr(offsetOf(s, len - n)));
+}
+
+std::string cpDropLeft(std::string_view s, std::size_t n) { return std::string(s.substr(offsetOf(s, n))); }
+
+std::string cpDropRight(std::string_view s, std::size_t n) {
+    std::size_t len = cpLength(s);
+    return n >= len ? std::string() : std::string(s.substr(0, offsetOf(s, len - n)));
+}
+
+std::string cpMid(std::string_view s, std::size_t start, std::size_t count) {
+    std::size_t b = offsetOf(s, start);
+    std::string_view rest = s.substr(b);
+    if (count == std::string::npos)
+        return std::string(rest);
+    return std::string(rest.substr(0, offsetOf(rest, count)));
+}
+
+std::string padRight(std::string_view s, std::size_t n, char fill) {
+    std::string out(s);
+    std::size_t len = cpLength(s);
+    if (len < n)
+        out.append(n - len, fill);
+    return out;
+}
+
+std::string padLeft(std::string_view s, std::size_t n, char fill) {
+    std::size_t len = cpLength(s);
+    if (len >= n)
+        return std::string(s);
+    return std::string(n - len, fill) + std::string(s);
+}
+
+std::string trimLeft(std::string_view s) {
+    std::size_t b = 0;
+    while (b < s.size() && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    return std::string(s.substr(b));
+}
+
+std::string trimRight(std::string_view s) {
+    std::size_t e = s.size();
+    while (e > 0 && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
+    return std::string(s.substr(0, e));
+}
+
+std::string trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
+    return std::string(s.substr(b, e - b));
+}
+
+std::optional<long long> parseInt(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    s.remove_prefix(i);
+    bool negative = false;
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+        negative = s[0] == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty())
+        return std::nullopt;
+    unsigned long long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size())
+        return std::nullopt;
+    constexpr auto maxPos = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    if (v > maxPos + (negative ? 1 : 0))
+        return std::nullopt;
+    if (negative)
+        return v == maxPos + 1 ? std::numeric_limits<long long>::min()
+                               : -static_cast<long long>(v);
+    return static_cast<long long>(v);
+}
+
+long long toIntOr0(std::string_view s) { return parseInt(s).value_or(0); }
+
+std::string toLower(std::string_view s) {
+    bool ascii = true;
+    for (char c : s)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        std::string out(s);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
+    auto u = toU16(s);
+    UErrorCode err = U_ZERO_ERROR;
+    int32_t len = u_strToLower(nullptr, 0, u.data(), static_cast<int32_t>(u.size()), "", &err);
+    std::u16string l(static_cast<std::size_t>(len), u'\0');
+    err = U_ZERO_ERROR;
+    u_strToLower(l.data(), len, u.data(), static_cast<int32_t>(u.size()), "", &err);
+    return fromU16(l);
+}
+
+std::string toUpper(std::string_view s) {
+    bool ascii = true;
+    for (char c : s)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        std::string out(s);
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        return out;
+    }
+    auto u = toU16(s);
+    UErrorCode err = U_ZERO_ERROR;
+    int32_t len = u_strToUpper(nullptr, 0, u.data(), static_cast<int32_t>(u.size()), "", &err);
+    std::u16string l(static_cast<std::size_t>(len), u'\0');
+    err = U_ZERO_ERROR;
+    u_strToUpper(l.data(), len, u.data(), static_cast<int32_t>(u.size()), "", &err);
+    return fromU16(l);
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+bool endsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+std::vector<std::string> split(std::string_view s, char sep) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t p = s.find(sep, start);
+        if (p == std::string_view::npos) {
+            out.emplace_back(s.substr(start));
+            return out;
+        }
+        out.emplace_back(s.substr(start, p - start));
+        start = p + 1;
+    }
+}
+
+std::string crToLf(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r') {
+            out += '\n';
+            if (i + 1 < s.size() && s[i + 1] == '\n')
+                ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+} // namespace torva::text

@@ -1,0 +1,249 @@
+#include "text/text_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace torva::text {
+namespace {
+
+// Windows-1252 code points for bytes 0x80..0x9F; the five undefined bytes map to the C1
+// controls of the same value, as Windows does.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool isValidUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* end = p + s.size();
+    while (p < end) {
+        unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int n;
+        char32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p < n + 1)
+            return false;
+        for (int i = 1; i <= n; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        // overlong forms, surrogates and values above U+10FFFF are not UTF-8
+        if ((n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        p += n + 1;
+    }
+    return true;
+}
+
+std::string fromCp1252(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + s.size() / 4);
+    for (unsigned char c : s) {
+        if (c < 0x80)
+            out += static_cast<char>(c);
+        else if (c < 0xA0)
+            appendUtf8(out, kCp1252High[c - 0x80]);
+        else
+            appendUtf8(out, c);
+    }
+    return out;
+}
+
+std::string fromUtf16(std::string_view s, bool bigEndian) {
+    std::string out;
+    out.reserve(s.size());
+    auto unit = [&](std::size_t i) -> char16_t {
+        auto b0 = static_cast<unsigned char>(s[i]);
+        auto b1 = static_cast<unsigned char>(s[i + 1]);
+        return bigEndian ? static_cast<char16_t>((b0 << 8) | b1)
+                         : static_cast<char16_t>((b1 << 8) | b0);
+    };
+    std::size_t n = s.size() / 2 * 2;
+    for (std::size_t i = 0; i < n; i += 2) {
+        char16_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 2 < n) {
+            char16_t v = unit(i + 2);
+            if (v >= 0xDC00 && v <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (v - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        if (u >= 0xD800 && u <= 0xDFFF)
+            appendUtf8(out, 0xFFFD); // a lone surrogate
+        else
+            appendUtf8(out, u);
+    }
+    return out;
+}
+
+Lines splitLines(std::string_view s, bool decodeEach) {
+    Lines lines;
+    std::size_t start = 0;
+    const std::size_t n = s.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        char c = s[i];
+        if (c == '\r' || c == '\n') {
+            std::string_view line = s.substr(start, i - start);
+            lines.push_back(decodeEach ? toUtf8(line) : std::string(line));
+            if (c == '\r' && i + 1 < n && s[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n) {
+        std::string_view line = s.substr(start);
+        lines.push_back(decodeEach ? toUtf8(line) : std::string(line));
+    }
+    return lines;
+}
+
+std::string systemError(const std::string& what, const std::filesystem::path& path, int err) {
+    return what + " \"" + path.string() + "\": " + std::strerror(err);
+}
+
+} // namespace
+
+std::string toUtf8(std::string_view bytes) {
+    if (isValidUtf8(bytes))
+        return std::string(bytes);
+    return fromCp1252(bytes);
+}
+
+Lines decodeLines(std::string_view bytes) {
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return splitLines(bytes.substr(3), true);
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE")
+        return splitLines(fromUtf16(bytes.substr(2), false), false);
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF")
+        return splitLines(fromUtf16(bytes.substr(2), true), false);
+    // Most files are valid UTF-8 as a whole: check once instead of line by line.
+    if (isValidUtf8(bytes))
+        return splitLines(bytes, false);
+    return splitLines(bytes, true);
+}
+
+std::optional<Lines> readLines(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw FileError(systemError("Datei kann nicht gelesen werden", path, errno));
+    std::string bytes;
+    in.seekg(0, std::ios::end);
+    auto size = in.tellg();
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    return decodeLines(bytes);
+}
+
+Lines readLinesOrEmpty(const std::filesystem::path& path) {
+    auto lines = readLines(path);
+    return lines ? std::move(*lines) : Lines{};
+}
+
+void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+    namespace fs = std::filesystem;
+    fs::path dir = path.parent_path();
+    if (dir.empty())
+        dir = ".";
+    std::random_device rd;
+    fs::path tmp = dir / ("." + path.filename().string() + ".tmp" + std::to_string(rd()));
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw FileError(systemError("Datei kann nicht geschrieben werden", path, errno));
+    auto fail = [&](int err) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        throw FileError(systemError("Datei kann nicht geschrieben werden", path, err));
+    };
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t w = ::write(fd, p, left);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        p += w;
+        left -= static_cast<std::size_t>(w);
+    }
+    if (::fsync(fd) != 0)
+        fail(errno);
+    // keep the permissions of the file that is replaced
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        ::fchmod(fd, st.st_mode & 07777);
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        throw FileError(systemError("Datei kann nicht geschrieben werden", path, err));
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        throw FileError(systemError("Datei kann nicht geschrieben werden", path, err));
+    }
+}
+
+void writeLines(const std::filesystem::path& path, const Lines& lines) {
+    std::size_t total = 0;
+    for (const auto& l : lines)
+        total += l.size() + 2;
+    std::string bytes;
+    bytes.reserve(total);
+    for (const auto& l : lines) {
+        bytes += l;
+        bytes += "\r\n";
+    }
+    writeBytes(path, bytes);
+}
+
+} // namespace torva::text

@@ -1,0 +1,48 @@
+#pragma once
+// Reading and writing the program's plain-text files.
+//
+// Every file is read whole and decoded to UTF-8 lines; every file is written as UTF-8
+// with CR LF after each line, through a temporary file that is renamed over the old one.
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torva::text {
+
+using Lines = std::vector<std::string>;
+
+// A file that cannot be read or written; what() holds the system's text.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Decodes a whole file's bytes into UTF-8 lines. A UTF-8 byte-order mark is dropped, a
+// UTF-16 (LE or BE) byte-order mark decodes the file as UTF-16; otherwise each line is kept
+// when it is valid UTF-8 and taken as Windows-1252 when it is not. CR LF, LF and CR all end
+// a line; the empty rest after the last line end is no line.
+Lines decodeLines(std::string_view bytes);
+
+// Decodes one line: valid UTF-8 stays, anything else is read as Windows-1252.
+std::string toUtf8(std::string_view bytes);
+
+// The file's lines, or nothing when the file does not exist. Throws FileError when it
+// exists but cannot be read.
+std::optional<Lines> readLines(const std::filesystem::path& path);
+
+// The file's lines; an absent file gives an empty list.
+Lines readLinesOrEmpty(const std::filesystem::path& path);
+
+// Writes the lines UTF-8, each followed by CR LF, atomically: a temporary file in the same
+// directory is written, flushed and renamed over `path`. When anything fails the old file
+// is left as it was, the temporary file is removed, and FileError is thrown.
+void writeLines(const std::filesystem::path& path, const Lines& lines);
+
+// The same for a prepared byte string (used where a file is not a list of lines).
+void writeBytes(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace torva::text

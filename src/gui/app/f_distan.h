@@ -1,0 +1,33 @@
+#pragma once
+// The critical distance dialog: the maximum distance of the code-sequence search.
+
+#include "app/gui_context.h"
+
+#include <QDialog>
+
+class QListWidget;
+class QPlainTextEdit;
+class QLabel;
+class QPushButton;
+
+namespace torva::gui {
+
+class FDistan : public QDialog {
+    Q_OBJECT
+public:
+    explicit FDistan(GuiContext& ctx, QWidget* parent = nullptr);
+
+    void OKBtnClick();
+    void CancelBtnClick();
+
+private:
+    GuiContext& ctx_;
+    QPlainTextEdit* Memo1;
+    QLabel* Label1;
+    QPlainTextEdit* Memo2;
+    QListWidget* ListBox1;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+};
+
+} // namespace torva::gui

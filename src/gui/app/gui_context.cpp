@@ -1,0 +1,40 @@
+#include "app/gui_context.h"
+
+#include "app/editor_launcher.h"
+#include "app/work_file.h"
+
+#include <exception>
+
+namespace torva::gui {
+
+GuiContext::GuiContext(std::string startDir) { app_.StartDir = std::move(startDir); }
+
+bool GuiContext::showInEditor(const std::vector<std::string>& lines) {
+    std::string path;
+    try {
+        path = saveWorkFile(app_.Project, lines).string();
+    } catch (const std::exception& e) {
+        ui().inform(MessageKind::Error, e.what());
+        return false;
+    }
+    openInEditor(path);
+    return true;
+}
+
+void GuiContext::openInEditor(const std::string& path) {
+    if (editorHook_) {
+        editorHook_(path);
+        return;
+    }
+    launchEditor(app_.Project, path);
+}
+
+void GuiContext::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ui().inform(MessageKind::Error, e.what());
+    }
+}
+
+} // namespace torva::gui

@@ -1,0 +1,64 @@
+#include "app/gui_interaction.h"
+
+#include "app/strings.h"
+#include "text/strings_util.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace torva::gui {
+
+QString qs(std::string_view text) {
+    std::string lf = text::crToLf(text);
+    return QString::fromUtf8(lf.data(), static_cast<qsizetype>(lf.size()));
+}
+
+std::string us(const QString& text) { return text.toUtf8().toStdString(); }
+
+void GuiInteraction::inform(MessageKind kind, std::string_view text) {
+    QMessageBox box(parent_ ? parent_.data() : QApplication::activeWindow());
+    box.setObjectName("MessageBox");
+    switch (kind) {
+    case MessageKind::Message:
+        box.setIcon(QMessageBox::NoIcon);
+        box.setWindowTitle(qs(str::AppTitle));
+        break;
+    case MessageKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(qs(str::WarningTitle));
+        break;
+    case MessageKind::Information:
+        box.setIcon(QMessageBox::Information);
+        box.setWindowTitle(qs(str::InformationTitle));
+        break;
+    case MessageKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(qs(str::ErrorTitle));
+        break;
+    }
+    box.setText(qs(text));
+    box.addButton(qs(str::Ok), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+bool GuiInteraction::ask(std::string_view title, std::string_view text) {
+    QMessageBox box(parent_ ? parent_.data() : QApplication::activeWindow());
+    box.setObjectName("QuestionBox");
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(qs(title));
+    box.setText(qs(text));
+    QPushButton* yes = box.addButton(qs(str::Yes), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(qs(str::No), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void GuiInteraction::progress(int, std::string_view) {
+    // Dialogs with a progress display show it themselves; keep the window alive meanwhile.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace torva::gui

@@ -1,0 +1,162 @@
+#include "temp_tree.h"
+#include "text/collation.h"
+#include "text/paths.h"
+#include "text/strings_util.h"
+#include "text/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace torva;
+using torva::test::readFile;
+using torva::test::TempDir;
+using torva::test::writeFile;
+
+TEST(TextFile, DecodesEncodingsAndLineEnds) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"windows-1252 umlauts", "\xC4rger \xFC"
+                                 "ber M\xFC"
+                                 "ll\r\n\x80 5\r\n",
+         {"Ärger über Müll", "€ 5"}},
+        {"utf-8 with byte-order mark", "\xEF\xBB\xBFÄrger\r\nZorn", {"Ärger", "Zorn"}},
+        {"utf-16 LE with byte-order mark",
+         std::string("\xFF\xFE\xC4\x00r\x00\r\x00\n\x00Z\x00", 12),
+         {"Är", "Z"}},
+        {"utf-16 BE with byte-order mark", std::string("\xFE\xFF\x00\xC4\x00r\x00\n\x00Z", 10),
+         {"Är", "Z"}},
+        {"mixed line ends", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"empty lines kept, empty rest dropped", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"invalid UTF-8 line read as 1252", "gut ä\r\nschlecht \xE4\r\n", {"gut ä", "schlecht ä"}},
+        {"overlong UTF-8 is not UTF-8", "\xC0\xAF", {"À¯"}},
+        {"truncated sequence at the end", "ab\xC3", {"abÃ"}},
+        {"empty file", "", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text::decodeLines(c.bytes), c.lines) << c.what;
+}
+
+TEST(TextFile, ReadMissingFileGivesNothing) {
+    TempDir dir;
+    EXPECT_FALSE(text::readLines(dir.path() / "nope.txt").has_value());
+    EXPECT_TRUE(text::readLinesOrEmpty(dir.path() / "nope.txt").empty());
+}
+
+TEST(TextFile, WritesUtf8WithCrLfAfterEveryLine) {
+    TempDir dir;
+    auto p = dir.path() / "out.txt";
+    text::writeLines(p, {"Ärger", "", "Zorn"});
+    EXPECT_EQ(readFile(p), "Ärger\r\n\r\nZorn\r\n");
+    EXPECT_EQ(*text::readLines(p), (std::vector<std::string>{"Ärger", "", "Zorn"}));
+    // no temporary file is left behind
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(TextFile, FailedWriteLeavesOldFileWhole) {
+    TempDir dir;
+    // The target is a directory that is not empty: the rename over it fails.
+    auto target = dir.path() / "coding.aco";
+    std::filesystem::create_directory(target);
+    writeFile(target / "keep", "x");
+    EXPECT_THROW(text::writeLines(target, {"new"}), text::FileError);
+    EXPECT_EQ(readFile(target / "keep"), "x");
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++entries;
+    EXPECT_EQ(entries, 1) << "the temporary file must be removed";
+
+    // A directory that cannot be written: the old file stays as it was.
+    if (::geteuid() != 0) {
+        auto old = dir.path() / "old.txt";
+        writeFile(old, "alt\r\n");
+        ::chmod(dir.path().c_str(), 0555);
+        EXPECT_THROW(text::writeLines(old, {"neu"}), text::FileError);
+        ::chmod(dir.path().c_str(), 0755);
+        EXPECT_EQ(readFile(old), "alt\r\n");
+    }
+}
+
+TEST(Paths, ResolvesNamesIgnoringCase) {
+    TempDir dir;
+    writeFile(dir.path() / "Interview1.ACO", "x");
+    writeFile(dir.path() / "ärger.txt", "x");
+    EXPECT_EQ(text::resolveInDir(dir.path(), "interview1.aco").filename(), "Interview1.ACO");
+    EXPECT_EQ(text::resolveInDir(dir.path(), "ÄRGER.TXT").filename(), "ärger.txt");
+    EXPECT_TRUE(text::existsInDir(dir.path(), "INTERVIEW1.aco"));
+    EXPECT_EQ(text::resolveInDir(dir.path(), "neu.aco"), dir.path() / "neu.aco");
+    EXPECT_FALSE(text::existsInDir(dir.path(), "neu.aco"));
+    // a writer replaces the existing file instead of creating a second one
+    text::writeLines(text::resolveInDir(dir.path(), "INTERVIEW1.aco"), {"y"});
+    EXPECT_EQ(readFile(dir.path() / "Interview1.ACO"), "y\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "INTERVIEW1.aco"));
+}
+
+TEST(Paths, SafeFileNames) {
+    EXPECT_TRUE(text::isSafeFileName("katalog"));
+    EXPECT_TRUE(text::isSafeFileName("Ärger 2"));
+    EXPECT_FALSE(text::isSafeFileName("../x"));
+    EXPECT_FALSE(text::isSafeFileName("a/b"));
+    EXPECT_FALSE(text::isSafeFileName("a\\b"));
+    EXPECT_FALSE(text::isSafeFileName(".."));
+}
+
+TEST(Collation, CaseBlindOrderWithUmlautsBesideBaseLetters) {
+    std::vector<std::string> words = {"Zorn", "Ärger", "angst", "Angst", "Apfel", "ärger"};
+    text::sortCaseBlind(words);
+    EXPECT_EQ(words, (std::vector<std::string>{"angst", "Angst", "Apfel", "Ärger", "ärger",
+                                               "Zorn"}));
+    std::vector<std::string> four = {"Angst", "Ärger", "angst", "Zorn"};
+    text::sortCaseBlind(four);
+    EXPECT_EQ(four, (std::vector<std::string>{"Angst", "angst", "Ärger", "Zorn"}))
+        << "equal texts keep their order (stable)";
+    EXPECT_EQ(text::compareCaseBlind("Angst", "angst"), 0);
+}
+
+TEST(Collation, CodingLinesSortByStartThenEndThenCode) {
+    std::vector<std::string> lines = {"  100  200angst", "   20   30B", "    3    9A",
+                                      "   12  345Angst", "   20   25Z", "   20   30a"};
+    text::sortCaseBlind(lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"    3    9A", "   12  345Angst", "   20   25Z",
+                                               "   20   30a", "   20   30B", "  100  200angst"}));
+}
+
+TEST(StringsUtil, StrictIntegerConversion) {
+    struct Case {
+        const char* in;
+        std::optional<long long> out;
+    };
+    const std::vector<Case> cases = {{"12", 12},       {"   345", 345}, {"-7", -7},
+                                     {"+7", 7},        {"", {}},       {"   ", {}},
+                                     {"12 ", {}},      {"1a", {}},     {"a", {}},
+                                     {"0x10", {}},     {"1.5", {}},    {"99999999999999999999", {}},
+                                     {"00042", 42}};
+    for (const auto& c : cases)
+        EXPECT_EQ(text::parseInt(c.in), c.out) << '"' << c.in << '"';
+    EXPECT_EQ(text::toIntOr0("  x"), 0);
+    EXPECT_EQ(text::toIntOr0("   17"), 17);
+}
+
+TEST(StringsUtil, CodePointLengthPadAndCut) {
+    EXPECT_EQ(text::cpLength("Ärger"), 5u);
+    EXPECT_EQ(text::padRight("Ärger", 7), "Ärger  ");
+    EXPECT_EQ(text::padLeft("ä", 3), "  ä");
+    EXPECT_EQ(text::cpLeft("Übermut", 3), "Übe");
+    EXPECT_EQ(text::cpRight("     12345", 5), "12345");
+    EXPECT_EQ(text::cpRight("ab", 5), "ab");
+    EXPECT_EQ(text::cpDropRight("C:\\X\\prg", 4), "C:\\X");
+    EXPECT_EQ(text::cpDropRight("/ä/prg", 4), "/ä");
+    EXPECT_EQ(text::cpDropLeft("ÄÖÜ", 1), "ÖÜ");
+    EXPECT_EQ(text::cpMid("Ärgernis", 1, 4), "rger");
+    EXPECT_EQ(text::trim("  a b \t"), "a b");
+    EXPECT_EQ(text::toLower("ÄRGER.TXT"), "ärger.txt");
+    EXPECT_EQ(text::toUpper("straße"), "STRASSE");
+    EXPECT_EQ(text::crToLf("a\rb\r\nc"), "a\nb\nc");
+}
