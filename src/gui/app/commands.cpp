@@ -2,9 +2,20 @@
 // here stays disabled.
 #include "app/main_window.h"
 
+// dialogs of the projects
+// dialogs of the coding workspace
+// dialogs of retrieval
+// dialogs of QCA
+// dialogs of the shell
+
 namespace torva::gui {
 
 void registerCommands(MainWindow& window, GuiContext& ctx) {
+    // projects
+    // coding workspace
+    // retrieval
+    // QCA
+    // help and about
     (void)window;
     (void)ctx;
 }

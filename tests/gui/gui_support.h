@@ -1,0 +1,46 @@
+#pragma once
+// GUI test support: a GuiContext on a temporary installation tree whose messages and
+// questions go to a recorder and whose editor starts are recorded, not run.
+
+#include "app/gui_context.h"
+#include "app/interaction.h"
+#include "temp_tree.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace torva::test {
+
+struct GuiFixture {
+    TempTree tree;
+    RecordingInteraction ui;
+    gui::GuiContext ctx{tree.prg()};
+    std::vector<std::string> opened; // files sent to the editor
+
+    GuiFixture() {
+        ctx.setInteraction(&ui);
+        ctx.setEditorHook([this](const std::string& p) { opened.push_back(p); });
+        deriveDirectories(ctx.project(), tree.prg());
+    }
+};
+
+// Runs `action` on the next modal dialog that opens (found as the active modal widget).
+inline void onNextModal(std::function<void(QWidget*)> action, int delayMs = 0) {
+    QTimer::singleShot(delayMs, [action] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w)
+            action(w);
+    });
+}
+
+template <typename T> T* child(QWidget* parent, const char* name) {
+    return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+} // namespace torva::test
