@@ -20,15 +20,17 @@ TEST(TextFile, DecodesEncodingsAndLineEnds) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"windows-1252 umlauts", "\xC4rger \xFC"
-                                 "ber M\xFC"
-                                 "ll\r\n\x80 5\r\n",
+        {"windows-1252 umlauts",
+         "\xC4rger \xFC"
+         "ber M\xFC"
+         "ll\r\n\x80 5\r\n",
          {"Ärger über Müll", "€ 5"}},
         {"utf-8 with byte-order mark", "\xEF\xBB\xBFÄrger\r\nZorn", {"Ärger", "Zorn"}},
         {"utf-16 LE with byte-order mark",
          std::string("\xFF\xFE\xC4\x00r\x00\r\x00\n\x00Z\x00", 12),
          {"Är", "Z"}},
-        {"utf-16 BE with byte-order mark", std::string("\xFE\xFF\x00\xC4\x00r\x00\n\x00Z", 10),
+        {"utf-16 BE with byte-order mark",
+         std::string("\xFE\xFF\x00\xC4\x00r\x00\n\x00Z", 10),
          {"Är", "Z"}},
         {"mixed line ends", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
         {"empty lines kept, empty rest dropped", "a\r\n\r\nb\r\n", {"a", "", "b"}},
@@ -111,8 +113,8 @@ TEST(Paths, SafeFileNames) {
 TEST(Collation, CaseBlindOrderWithUmlautsBesideBaseLetters) {
     std::vector<std::string> words = {"Zorn", "Ärger", "angst", "Angst", "Apfel", "ärger"};
     text::sortCaseBlind(words);
-    EXPECT_EQ(words, (std::vector<std::string>{"angst", "Angst", "Apfel", "Ärger", "ärger",
-                                               "Zorn"}));
+    EXPECT_EQ(words,
+              (std::vector<std::string>{"angst", "Angst", "Apfel", "Ärger", "ärger", "Zorn"}));
     std::vector<std::string> four = {"Angst", "Ärger", "angst", "Zorn"};
     text::sortCaseBlind(four);
     EXPECT_EQ(four, (std::vector<std::string>{"Angst", "angst", "Ärger", "Zorn"}))
@@ -133,10 +135,10 @@ TEST(StringsUtil, StrictIntegerConversion) {
         const char* in;
         std::optional<long long> out;
     };
-    const std::vector<Case> cases = {{"12", 12},       {"   345", 345}, {"-7", -7},
-                                     {"+7", 7},        {"", {}},       {"   ", {}},
-                                     {"12 ", {}},      {"1a", {}},     {"a", {}},
-                                     {"0x10", {}},     {"1.5", {}},    {"99999999999999999999", {}},
+    const std::vector<Case> cases = {{"12", 12},   {"   345", 345}, {"-7", -7},
+                                     {"+7", 7},    {"", {}},        {"   ", {}},
+                                     {"12 ", {}},  {"1a", {}},      {"a", {}},
+                                     {"0x10", {}}, {"1.5", {}},     {"99999999999999999999", {}},
                                      {"00042", 42}};
     for (const auto& c : cases)
         EXPECT_EQ(text::parseInt(c.in), c.out) << '"' << c.in << '"';

@@ -42,7 +42,9 @@ void ConfigFile::save() {
     exists_ = true;
 }
 
-void ConfigFile::saveAs(const std::filesystem::path& path) const { text::writeLines(path, lines_); }
+void ConfigFile::saveAs(const std::filesystem::path& path) const {
+    text::writeLines(path, lines_);
+}
 
 bool configExists(const std::string& progDir) {
     return text::existsInDir(progDir, str::ConfigFileName);
@@ -70,9 +72,13 @@ void readOnWorkspaceOpen(ProjectState& s, const ConfigFile& c) {
     s.EditorPath = std::string(str::DefaultEditorPath);
 }
 
-void readOnOpenProjectShow(ProjectState& s, const ConfigFile& c) { s.EditorPath = c.get(9); }
+void readOnOpenProjectShow(ProjectState& s, const ConfigFile& c) {
+    s.EditorPath = c.get(9);
+}
 
-void readProjectName(ProjectState& s, const ConfigFile& c) { s.ProjectName = c.get(2); }
+void readProjectName(ProjectState& s, const ConfigFile& c) {
+    s.ProjectName = c.get(2);
+}
 
 void readOnConvertCreate(ProjectState& s, const ConfigFile& c) {
     readDirs2to8(s, c);
@@ -108,8 +114,8 @@ void fillOnProjectCreated(ConfigFile& c, const ProjectState& s) {
 }
 
 void writeReconstructed(const ProjectState& s) {
-    std::vector<std::string> lines = {"1",       "text",   s.ProjectName, s.BaseDir,
-                                      s.CodDir,  s.McoDir, s.ResDir,      s.ProgDir,
+    std::vector<std::string> lines = {"1",           "text",           s.ProjectName, s.BaseDir,
+                                      s.CodDir,      s.McoDir,         s.ResDir,      s.ProgDir,
                                       s.NamFileName, s.AuxProgramPath, s.EditorPath};
     text::writeLines(text::resolveInDir(s.ProgDir, str::ConfigFileName), lines);
 }

@@ -82,6 +82,8 @@ constexpr std::array kMenu = {
 
 } // namespace
 
-std::span<const MenuEntry> menuTree() { return kMenu; }
+std::span<const MenuEntry> menuTree() {
+    return kMenu;
+}
 
 } // namespace torva

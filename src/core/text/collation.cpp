@@ -39,8 +39,9 @@ int compareCaseBlind(std::string_view a, std::string_view b) {
 }
 
 void sortCaseBlind(std::vector<std::string>& lines) {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const std::string& a, const std::string& b) { return lessCaseBlind(a, b); });
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return lessCaseBlind(a, b);
+    });
 }
 
 } // namespace torva::text

@@ -8,7 +8,9 @@
 namespace torva::text {
 namespace {
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Byte offset of code point n (or s.size() when the text is shorter).
 std::size_t offsetOf(std::string_view s, std::size_t n) {
@@ -54,14 +56,18 @@ std::size_t cpLength(std::string_view s) {
     return n;
 }
 
-std::string cpLeft(std::string_view s, std::size_t n) { return std::string(s.substr(0, offsetOf(s, n))); }
+std::string cpLeft(std::string_view s, std::size_t n) {
+    return std::string(s.substr(0, offsetOf(s, n)));
+}
 
 std::string cpRight(std::string_view s, std::size_t n) {
     std::size_t len = cpLength(s);
     return n >= len ? std::string(s) : std::string(s.substr(offsetOf(s, len - n)));
 }
 
-std::string cpDropLeft(std::string_view s, std::size_t n) { return std::string(s.substr(offsetOf(s, n))); }
+std::string cpDropLeft(std::string_view s, std::size_t n) {
+    return std::string(s.substr(offsetOf(s, n)));
+}
 
 std::string cpDropRight(std::string_view s, std::size_t n) {
     std::size_t len = cpLength(s);
@@ -134,12 +140,13 @@ std::optional<long long> parseInt(std::string_view s) {
     if (v > maxPos + (negative ? 1 : 0))
         return std::nullopt;
     if (negative)
-        return v == maxPos + 1 ? std::numeric_limits<long long>::min()
-                               : -static_cast<long long>(v);
+        return v == maxPos + 1 ? std::numeric_limits<long long>::min() : -static_cast<long long>(v);
     return static_cast<long long>(v);
 }
 
-long long toIntOr0(std::string_view s) { return parseInt(s).value_or(0); }
+long long toIntOr0(std::string_view s) {
+    return parseInt(s).value_or(0);
+}
 
 std::string toLower(std::string_view s) {
     bool ascii = true;
@@ -181,7 +188,9 @@ std::string toUpper(std::string_view s) {
     return fromU16(l);
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
 
 bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;

@@ -47,7 +47,9 @@ ResultViewer::ResultViewer(const QString& path, QWidget* parent) : QDialog(paren
     resize(800, 600);
 }
 
-QString ResultViewer::text() const { return text_->toPlainText(); }
+QString ResultViewer::text() const {
+    return text_->toPlainText();
+}
 
 ResultViewer* showResultViewer(const std::string& path) {
     auto* viewer = new ResultViewer(QString::fromStdString(path));

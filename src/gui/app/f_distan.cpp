@@ -58,6 +58,8 @@ void FDistan::OKBtnClick() {
     accept();
 }
 
-void FDistan::CancelBtnClick() { reject(); }
+void FDistan::CancelBtnClick() {
+    reject();
+}
 
 } // namespace torva::gui

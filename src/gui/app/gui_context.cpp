@@ -7,7 +7,9 @@
 
 namespace torva::gui {
 
-GuiContext::GuiContext(std::string startDir) { app_.StartDir = std::move(startDir); }
+GuiContext::GuiContext(std::string startDir) {
+    app_.StartDir = std::move(startDir);
+}
 
 bool GuiContext::showInEditor(const std::vector<std::string>& lines) {
     std::string path;

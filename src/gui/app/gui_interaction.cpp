@@ -14,7 +14,9 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(lf.data(), static_cast<qsizetype>(lf.size()));
 }
 
-std::string us(const QString& text) { return text.toUtf8().toStdString(); }
+std::string us(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 void GuiInteraction::inform(MessageKind kind, std::string_view text) {
     QMessageBox box(parent_ ? parent_.data() : QApplication::activeWindow());

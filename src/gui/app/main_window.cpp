@@ -35,7 +35,8 @@ void MainWindow::buildMenu() {
             open.back()->addSeparator();
             continue;
         }
-        const QString name = QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size()));
+        const QString name =
+            QString::fromUtf8(e.name.data(), static_cast<qsizetype>(e.name.size()));
         QAction* action = nullptr;
         if (hasChildren) {
             QMenu* menu = e.depth == 0 ? menuBar()->addMenu(qs(e.caption))

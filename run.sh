@@ -1,0 +1,13 @@
+#!/bin/bash
+# Installs what is missing, builds in Release and starts TORVA 8 on the demo installation.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+torva8_install_missing
+torva8_configure build
+cmake --build build --target torva8
+# The demo's configuration names absolute directories, so it is made on this machine.
+if [ ! -f demo/prg/torva8.ini ] && ./build/bin/torva8 --help | grep -q '^  open-project'; then
+  ./build/bin/torva8 --prg demo/prg open-project Demo >/dev/null || true
+fi
+exec ./build/bin/torva8 --prg demo/prg "$@"

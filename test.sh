@@ -1,0 +1,58 @@
+#!/bin/bash
+# Installs what is missing, builds, and runs every test: the whole program, core again under
+# AddressSanitizer + UndefinedBehaviorSanitizer, and a short fuzzing run when clang is there.
+set -uo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+torva8_install_missing
+set -e
+jobs=$(nproc)
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+
+echo "== build"
+torva8_configure build
+cmake --build build -j "$jobs"
+echo "== build (core with sanitizers)"
+torva8_configure build-asan -DTORVA8_CORE_ONLY=ON -DTORVA8_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-asan -j "$jobs"
+fuzz=0
+if command -v clang++ >/dev/null 2>&1 && echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long){return 0;}' \
+     | clang++ -x c++ -fsanitize=fuzzer -o /dev/null - >/dev/null 2>&1; then
+  echo "== build (fuzzers, clang)"
+  CXX=clang++ torva8_configure build-fuzz -DTORVA8_CORE_ONLY=ON -DTORVA8_FUZZ=ON
+  cmake --build build-fuzz -j "$jobs"
+  fuzz=1
+fi
+set +e
+
+status=0
+run_ctest() {
+  local name=$1 dir=$2
+  shift 2
+  echo "== tests: $name"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$logs/$name.log"
+  [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
+}
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_ctest all build
+run_ctest sanitizers build-asan
+[ $fuzz -eq 1 ] && run_ctest fuzz build-fuzz
+
+passed=0
+failed=0
+for f in "$logs"/*.log; do
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$f" | tail -1)
+  if [ -n "$line" ]; then
+    total=$(echo "$line" | sed -E 's/.* out of ([0-9]+).*/\1/')
+    bad=$(echo "$line" | sed -E 's/.*tests passed, ([0-9]+) tests failed.*/\1/')
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+  else
+    status=1
+  fi
+done
+echo
+echo "$passed passed, $failed failed"
+exit $status
