@@ -194,7 +194,9 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
     if (dir.empty())
         dir = ".";
     std::random_device rd;
-    fs::path tmp = dir / ("." + path.filename().string() + ".tmp" + std::to_string(rd()));
+    std::string tmpName(1, '.');
+    tmpName.append(path.filename().string()).append(".tmp").append(std::to_string(rd()));
+    fs::path tmp = dir / tmpName;
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         throw FileError(systemError("Datei kann nicht geschrieben werden", path, errno));
