@@ -6,6 +6,11 @@
 namespace torva::cli {
 
 // projects and coding
+int runNewProject(CliContext& ctx, const std::vector<std::string>& args);
+int runOpenProject(CliContext& ctx, const std::vector<std::string>& args);
+int runCode(CliContext& ctx, const std::vector<std::string>& args);
+int runUncode(CliContext& ctx, const std::vector<std::string>& args);
+int runRebuildRegister(CliContext& ctx, const std::vector<std::string>& args);
 
 // memos
 

@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 
 // dialogs of the projects
+#include "project/fopro.h"
+#include "project/newpro.h"
 // dialogs of the coding workspace
 // dialogs of retrieval
 // dialogs of QCA
@@ -12,6 +14,8 @@ namespace torva::gui {
 
 void registerCommands(MainWindow& window, GuiContext& ctx) {
     // projects
+    window.registerCommand("MNew", {0, [&ctx](QWidget* p) { return new newpro(ctx, p); }});
+    window.registerCommand("Mopen", {0, [&ctx](QWidget* p) { return new fopro(ctx, p); }});
     // coding workspace
     // retrieval
     // QCA

@@ -1,0 +1,126 @@
+// code, uncode and rebuild-register: what the coding workspace faudioan does on a save, a
+// delete and after each of them, without windows.
+#include "app/config.h"
+#include "app/strings.h"
+#include "app/strings_coding.h"
+#include "coding/code_register.h"
+#include "coding/coding_file.h"
+#include "commands_list.h"
+#include "project/data_file_list.h"
+#include "text/paths.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace torva::cli {
+namespace {
+
+// The workspace's guard and opening: a configuration must exist; the project's lines 2 to
+// 8 are read from it afresh. False (after the warning) when there is none.
+bool openWorkspace(CliContext& ctx) {
+    ProjectState& p = ctx.app.Project;
+    p.ProgDir = ctx.app.StartDir;
+    ConfigFile config = ConfigFile::load(p.ProgDir);
+    if (!config.exists()) {
+        ctx.ui.inform(MessageKind::Warning, str::NoProjectChooseNew);
+        return false;
+    }
+    readOnWorkspaceOpen(p, config);
+    return true;
+}
+
+// The data file as the project lists it; nothing (after the message) when the project has
+// no data-file list or does not list the file.
+std::optional<std::string> listedDataFile(CliContext& ctx, const std::string& dataFile) {
+    if (dataFile.empty() || !text::isSafeFileName(dataFile))
+        throw UsageError("invalid file name: " + dataFile);
+    auto list = project::readDataFileList(project::namFilePath(ctx.app.Project));
+    if (!list) {
+        ctx.ui.inform(MessageKind::Message, str::NoDataFileList);
+        return std::nullopt;
+    }
+    auto it = std::find_if(list->begin(), list->end(), [&](const std::string& listed) {
+        return text::sameNameIgnoringCase(listed, dataFile);
+    });
+    if (it == list->end()) {
+        ctx.ui.inform(MessageKind::Error, std::string(str::DataFileNotInProject) + dataFile);
+        return std::nullopt;
+    }
+    return *it;
+}
+
+// A code with a line break would split its coding line in two.
+void refuseLineBreaks(const std::string& value) {
+    if (value.find_first_of("\r\n") != std::string::npos)
+        throw UsageError("a code must not contain a line break");
+}
+
+} // namespace
+
+int runCode(CliContext& ctx, const std::vector<std::string>& args) {
+    if (args.size() < 4 || args.size() > 6)
+        throw UsageError("a data file, two positions and one to three codes are needed");
+    std::array<std::string, 3> entries;
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        refuseLineBreaks(args[i]);
+        entries[i - 3] = args[i];
+    }
+    if (!openWorkspace(ctx))
+        return 1;
+    auto dataFile = listedDataFile(ctx, args[0]);
+    if (!dataFile)
+        return 1;
+    const ProjectState& p = ctx.app.Project;
+    const auto codingFile = coding::codingFilePath(p.CodDir, *dataFile);
+    if (coding::saveSegment(codingFile, args[1], args[2], entries, ctx.ui) !=
+        coding::SaveSegmentOutcome::Saved)
+        return 1;
+    ctx.reportWritten(codingFile);
+    auto rebuilt = coding::rebuildRegister(p, ctx.ui);
+    if (rebuilt.outcome != coding::RebuildOutcome::Rebuilt)
+        return 1;
+    ctx.reportWritten(rebuilt.path);
+    return 0;
+}
+
+int runUncode(CliContext& ctx, const std::vector<std::string>& args) {
+    if (args.size() != 4)
+        throw UsageError("a data file, two positions and a code are needed");
+    refuseLineBreaks(args[3]);
+    if (!openWorkspace(ctx))
+        return 1;
+    auto dataFile = listedDataFile(ctx, args[0]);
+    if (!dataFile)
+        return 1;
+    const ProjectState& p = ctx.app.Project;
+    const auto codingFile = coding::codingFilePath(p.CodDir, *dataFile);
+    text::Lines lines = coding::loadCodingFile(codingFile);
+    if (!coding::removeFirstCodingLine(lines,
+                                       coding::formatSegmentLine(args[1], args[2], args[3]))) {
+        ctx.ui.inform(MessageKind::Error,
+                      std::string(str::CodingNotFound) + args[1] + " " + args[2] + " " + args[3]);
+        return 1;
+    }
+    // As in the workspace: the register first, then the coding file.
+    const auto registerFile = coding::registerPath(p);
+    const bool registerWritten = coding::decreaseCount(registerFile, args[3]);
+    coding::saveCodingFile(codingFile, std::move(lines));
+    ctx.reportWritten(codingFile);
+    if (registerWritten)
+        ctx.reportWritten(registerFile);
+    return 0;
+}
+
+int runRebuildRegister(CliContext& ctx, const std::vector<std::string>& args) {
+    if (!args.empty())
+        throw UsageError("no arguments are expected");
+    if (!openWorkspace(ctx))
+        return 1;
+    auto rebuilt = coding::rebuildRegister(ctx.app.Project, ctx.ui);
+    if (rebuilt.outcome != coding::RebuildOutcome::Rebuilt)
+        return 1;
+    ctx.reportWritten(rebuilt.path);
+    return 0;
+}
+
+} // namespace torva::cli

@@ -1,0 +1,126 @@
+#include "coding/code_register.h"
+
+#include "app/strings_coding.h"
+#include "coding/coding_file.h"
+#include "coding/coding_line.h"
+#include "project/data_file_list.h"
+#include "text/collation.h"
+#include "text/paths.h"
+#include "text/strings_util.h"
+
+#include <algorithm>
+
+namespace torva::coding {
+
+std::string registerLine(const RegisterEntry& e) {
+    return e.code + "|" + std::to_string(e.count);
+}
+
+std::string_view registerCode(std::string_view line) {
+    return line.substr(0, line.find('|'));
+}
+
+long long registerCount(std::string_view line) {
+    auto bar = line.find('|');
+    return bar == std::string_view::npos ? 0 : text::toIntOr0(text::trim(line.substr(bar + 1)));
+}
+
+std::filesystem::path registerPath(const ProjectState& p) {
+    return text::resolveInDir(p.CodDir, p.ProjectName + ".amc");
+}
+
+text::Lines loadRegister(const std::filesystem::path& path) {
+    return text::readLinesOrEmpty(path);
+}
+
+std::vector<std::string> loadRegisterCodes(const std::filesystem::path& path) {
+    std::vector<std::string> codes;
+    for (const auto& l : loadRegister(path))
+        codes.emplace_back(registerCode(l));
+    return codes;
+}
+
+void CodeCounter::add(std::string_view code) {
+    auto it = index_.find(code);
+    if (it != index_.end()) {
+        ++entries_[it->second].count;
+        return;
+    }
+    if (code == NoCode || text::trim(code).empty())
+        return;
+    index_.emplace(std::string(code), entries_.size());
+    entries_.push_back({std::string(code), 1});
+}
+
+std::vector<RegisterEntry> CodeCounter::entries(bool trimmed) const {
+    if (!trimmed)
+        return entries_;
+    std::vector<RegisterEntry> out = entries_;
+    for (auto& e : out)
+        e.code = text::trim(e.code);
+    return out;
+}
+
+bool countCodingFile(const std::filesystem::path& codingFile, CodeCounter& counter) {
+    auto lines = readCodingFile(codingFile);
+    if (!lines)
+        return false;
+    for (const auto& l : *lines)
+        counter.add(codeField(l));
+    return true;
+}
+
+text::Lines sortedRegister(const std::vector<RegisterEntry>& entries) {
+    text::Lines lines;
+    lines.reserve(entries.size());
+    for (const auto& e : entries)
+        lines.push_back(registerLine(e));
+    text::sortCaseBlind(lines);
+    return lines;
+}
+
+RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
+    RebuildResult result;
+    auto dataFiles = project::readDataFileList(project::dataFileListPath(p));
+    if (!dataFiles) {
+        ui.inform(MessageKind::Message, str::NoDataFileList);
+        result.outcome = RebuildOutcome::NoDataFileList;
+        return result;
+    }
+    CodeCounter counter;
+    bool anyCodingFile = false;
+    for (const auto& dataFile : *dataFiles)
+        anyCodingFile =
+            countCodingFile(codingFilePath(p.CodDir, dataFile), counter) || anyCodingFile;
+    if (!anyCodingFile) {
+        ui.inform(MessageKind::Message, str::NoProjectOrNoCodes);
+        result.outcome = RebuildOutcome::NoCodingFile;
+        return result;
+    }
+    result.lines = sortedRegister(counter.entries());
+    result.path = registerPath(p);
+    text::writeLines(result.path, result.lines);
+    return result;
+}
+
+bool decreaseCount(const std::filesystem::path& registerFile, std::string_view code) {
+    auto lines = text::readLines(registerFile);
+    if (!lines)
+        return false;
+    const std::string key = text::trim(code);
+    for (auto it = lines->begin(); it != lines->end(); ++it) {
+        if (registerCode(*it) != key)
+            continue;
+        const long long count = registerCount(*it);
+        if (count > 1)
+            *it = registerLine({key, count - 1});
+        else if (count == 1)
+            lines->erase(it);
+        break;
+    }
+    text::sortCaseBlind(*lines);
+    text::writeLines(registerFile, *lines);
+    return true;
+}
+
+} // namespace torva::coding

@@ -1,0 +1,91 @@
+#pragma once
+// The code register (".amc"): one line per distinct code of the project, code + "|" +
+// number of coding lines carrying exactly that code (ANGST|17).
+
+#include "app/interaction.h"
+#include "app/project_state.h"
+#include "text/text_file.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace torva::coding {
+
+struct RegisterEntry {
+    std::string code;
+    long long count = 0;
+    bool operator==(const RegisterEntry&) const = default;
+};
+
+// code + "|" + count.
+std::string registerLine(const RegisterEntry& e);
+// The text before the first "|" (the whole line when it has none).
+std::string_view registerCode(std::string_view line);
+// The number after the first "|"; 0 when it is not a number or absent.
+long long registerCount(std::string_view line);
+
+// CodDir / ProjectName + ".amc", found without regard to letter case.
+std::filesystem::path registerPath(const ProjectState& p);
+
+// The register's lines, each converted to UTF-8 (unsorted, as stored); empty when absent.
+text::Lines loadRegister(const std::filesystem::path& path);
+// Only the codes (text before the first "|") of the register's lines.
+std::vector<std::string> loadRegisterCodes(const std::filesystem::path& path);
+
+// Counts codes exactly, in order of first occurrence. With `trimmed` each code is counted
+// as it is but listed trimmed (the register a new project gets). "@" and codes that are
+// empty after trimming are no codes.
+class CodeCounter {
+public:
+    void add(std::string_view code);
+    std::vector<RegisterEntry> entries(bool trimmed = false) const;
+    bool empty() const { return entries_.empty(); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
+    std::vector<RegisterEntry> entries_;
+};
+
+// Adds the codes of every line of a coding file to the counter; false when the file does
+// not exist.
+bool countCodingFile(const std::filesystem::path& codingFile, CodeCounter& counter);
+
+// Register lines from entries, sorted case-blind (stable, so codes that differ only in
+// letter case keep their order of first occurrence and stand next to each other).
+text::Lines sortedRegister(const std::vector<RegisterEntry>& entries);
+
+enum class RebuildOutcome {
+    Rebuilt,
+    NoDataFileList, // " Kein Textverzeichnis (*.nam) verfügbar!"
+    NoCodingFile,   // "Kein Projekt geöffnet und/oder noch keine Codes!"
+};
+
+struct RebuildResult {
+    RebuildOutcome outcome = RebuildOutcome::Rebuilt;
+    text::Lines lines;          // the register written
+    std::filesystem::path path; // where it was written
+};
+
+// Rebuilds the register of the current project from the coding files of every data file
+// of its data-file list and saves it sorted, replacing the old one. Run after every save,
+// delete and replace in the coding workspace. Shows the failure messages; on failure the
+// register file is left as it was.
+RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui);
+
+// Lowers the count of `code` (compared with the trimmed code) after one coding line with
+// it was deleted: the first matching line loses 1, or is removed when its count was 1. The
+// register is saved sorted. Returns false (and writes nothing) when the register does not
+// exist.
+bool decreaseCount(const std::filesystem::path& registerFile, std::string_view code);
+
+} // namespace torva::coding

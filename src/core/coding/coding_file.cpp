@@ -1,0 +1,133 @@
+#include "coding/coding_file.h"
+
+#include "app/strings_coding.h"
+#include "text/collation.h"
+#include "text/paths.h"
+#include "text/strings_util.h"
+
+#include <algorithm>
+
+namespace torva::coding {
+namespace {
+
+bool isBlank(std::string_view line) {
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+std::string withText(std::string_view pattern, std::string_view value) {
+    std::string s(pattern);
+    auto at = s.find("%s");
+    if (at != std::string::npos)
+        s.replace(at, 2, value);
+    return s;
+}
+
+} // namespace
+
+std::string codingFileName(std::string_view dataFile) {
+    return text::cpDropRight(dataFile, 3) + "aco";
+}
+
+std::string codingFileNameLower(std::string_view dataFile) {
+    return text::toLower(codingFileName(dataFile));
+}
+
+std::filesystem::path codingFilePath(const std::string& codDir, std::string_view dataFile) {
+    return text::resolveInDir(codDir, codingFileName(dataFile));
+}
+
+std::optional<text::Lines> readCodingFile(const std::filesystem::path& path) {
+    auto lines = text::readLines(path);
+    if (lines)
+        std::erase_if(*lines, [](const std::string& l) { return isBlank(l); });
+    return lines;
+}
+
+text::Lines loadCodingFile(const std::filesystem::path& path) {
+    auto lines = readCodingFile(path);
+    return lines ? std::move(*lines) : text::Lines{};
+}
+
+std::vector<CodingLine> readCodingLines(const std::filesystem::path& path) {
+    std::vector<CodingLine> out;
+    for (const auto& l : loadCodingFile(path))
+        out.push_back(CodingLine::parse(l));
+    return out;
+}
+
+void sortCodingLines(text::Lines& lines) {
+    text::sortCaseBlind(lines);
+}
+
+void saveCodingFile(const std::filesystem::path& path, text::Lines lines) {
+    sortCodingLines(lines);
+    text::writeLines(path, lines);
+}
+
+void writeCodingLines(const std::filesystem::path& path, const std::vector<CodingLine>& lines) {
+    text::Lines out;
+    out.reserve(lines.size());
+    for (const auto& l : lines)
+        out.push_back(l.text());
+    saveCodingFile(path, std::move(out));
+}
+
+std::array<std::string, 3> normaliseEntries(const std::array<std::string, 3>& entries) {
+    std::array<std::string, 3> e;
+    for (std::size_t i = 0; i < 3; ++i)
+        e[i] = text::trim(entries[i]).empty() ? std::string(NoCode) : entries[i];
+    for (std::size_t k = 1; k < 3; ++k)
+        if (e[k] != NoCode && e[k] == e[k - 1])
+            e[k - 1] = std::string(NoCode);
+    return e;
+}
+
+SaveSegmentOutcome saveSegment(const std::filesystem::path& codingFile, std::string_view start,
+                               std::string_view end, const std::array<std::string, 3>& entries,
+                               Interaction& ui) {
+    const auto codes = normaliseEntries(entries);
+    if (std::all_of(codes.begin(), codes.end(), [](const auto& c) { return c == NoCode; })) {
+        ui.inform(MessageKind::Information, str::NothingEntered);
+        return SaveSegmentOutcome::NothingEntered;
+    }
+    std::optional<long long> from = text::parseInt(start);
+    if (!from) {
+        ui.inform(MessageKind::Error, withText(str::InvalidInteger, start));
+        return SaveSegmentOutcome::InvalidNumber;
+    }
+    std::optional<long long> to = text::parseInt(end);
+    if (!to) {
+        ui.inform(MessageKind::Error, withText(str::InvalidInteger, end));
+        return SaveSegmentOutcome::InvalidNumber;
+    }
+    // The 5-character fields would keep only the last digits of a larger number.
+    for (auto [value, typed] : {std::pair{*from, start}, std::pair{*to, end}}) {
+        if (value < 0 || value > MaxPosition) {
+            ui.inform(MessageKind::Error, withText(str::PositionOutOfRange, text::trim(typed)));
+            return SaveSegmentOutcome::PositionOutOfRange;
+        }
+    }
+    if (*to < *from) {
+        ui.inform(MessageKind::Error, str::EndBeforeStart);
+        return SaveSegmentOutcome::EndBeforeStart;
+    }
+    text::Lines lines = loadCodingFile(codingFile);
+    for (const auto& code : codes)
+        if (code != NoCode)
+            lines.push_back(formatSegmentLine(start, end, code));
+    saveCodingFile(codingFile, std::move(lines));
+    return SaveSegmentOutcome::Saved;
+}
+
+bool removeFirstCodingLine(text::Lines& lines, std::string_view wanted) {
+    const std::string key = text::trim(wanted);
+    auto it = std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return text::trim(l) == key; });
+    if (it == lines.end())
+        return false;
+    lines.erase(it);
+    return true;
+}
+
+} // namespace torva::coding

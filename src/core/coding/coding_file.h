@@ -1,0 +1,73 @@
+#pragma once
+// Coding files (".aco"): one per data file, in the code directory, one coding line per
+// coded segment and code, sorted case-blind (that is by start, end, code).
+
+#include "app/interaction.h"
+#include "coding/coding_line.h"
+#include "text/text_file.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torva::coding {
+
+// The coding file name of a data file: its name without the last 3 characters, + "aco"
+// (interview1.mp3 gives interview1.aco).
+std::string codingFileName(std::string_view dataFile);
+
+// The lower-case form some readers use. For a three-letter extension it is the data file
+// name in lower case without its last 4 characters + ".aco"; for any other name it is the
+// lower case of codingFileName, so that both forms always name the same file.
+std::string codingFileNameLower(std::string_view dataFile);
+
+// The coding file of a data file in `codDir`, found without regard to letter case (a data
+// file list entry Interview1.MP3 finds interview1.aco).
+std::filesystem::path codingFilePath(const std::string& codDir, std::string_view dataFile);
+
+// The lines of a coding file, each converted to UTF-8 from its detected encoding. Lines
+// that are empty after removing blanks are no coding lines and are dropped. An absent file
+// gives an empty list.
+text::Lines loadCodingFile(const std::filesystem::path& path);
+// The same, but nothing when the file does not exist.
+std::optional<text::Lines> readCodingFile(const std::filesystem::path& path);
+
+// The same as parsed coding lines.
+std::vector<CodingLine> readCodingLines(const std::filesystem::path& path);
+
+// Sorts coding lines case-blind (stable).
+void sortCodingLines(text::Lines& lines);
+
+// Sorts the lines and writes the whole file (UTF-8, CR LF, atomic).
+void saveCodingFile(const std::filesystem::path& path, text::Lines lines);
+void writeCodingLines(const std::filesystem::path& path, const std::vector<CodingLine>& lines);
+
+// ---- Saving a segment ----------------------------------------------------------------------
+
+enum class SaveSegmentOutcome {
+    Saved,
+    NothingEntered,     // all three code entries empty
+    InvalidNumber,      // a position that is not an integer
+    PositionOutOfRange, // a position outside 0 to 99999
+    EndBeforeStart,     // "bis" smaller than "von"
+};
+
+// The three code entries after the rules of saving: an entry that is empty after trimming
+// becomes "@", and an entry equal to the one after it becomes "@" (only neighbours are
+// compared, so A, B, A keeps both A).
+std::array<std::string, 3> normaliseEntries(const std::array<std::string, 3>& entries);
+
+// Saves a segment as the coding workspace does: checks the entries and positions (showing
+// the workspace's messages), appends one formatted line per code and saves the coding file
+// sorted. Nothing is written unless the outcome is Saved.
+SaveSegmentOutcome saveSegment(const std::filesystem::path& codingFile, std::string_view start,
+                               std::string_view end, const std::array<std::string, 3>& entries,
+                               Interaction& ui);
+
+// Removes the first line that equals `wanted` when both are trimmed; false when none does.
+bool removeFirstCodingLine(text::Lines& lines, std::string_view wanted);
+
+} // namespace torva::coding

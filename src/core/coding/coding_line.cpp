@@ -1,0 +1,64 @@
+#include "coding/coding_line.h"
+
+#include "text/strings_util.h"
+
+namespace torva::coding {
+namespace {
+
+// Byte offset of code point `n` in a UTF-8 text (the size when it has fewer).
+std::size_t offsetOfCodePoint(std::string_view s, std::size_t n) {
+    std::size_t i = 0;
+    while (i < s.size() && n > 0) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+            ++i;
+        --n;
+    }
+    return i;
+}
+
+} // namespace
+
+CodeKind codeKind(std::string_view code) {
+    if (code.empty() || code[0] != '/')
+        return CodeKind::Ordinary;
+    return code.size() > 1 && code[1] == '$' ? CodeKind::Speaker : CodeKind::Profile;
+}
+
+CodingLine::CodingLine(std::string start, std::string end, std::string code)
+    : start_(std::move(start)), end_(std::move(end)), code_(std::move(code)),
+      from_(text::toIntOr0(start_)), to_(text::toIntOr0(end_)) {}
+
+CodingLine CodingLine::parse(std::string_view line) {
+    const std::size_t a = offsetOfCodePoint(line, PositionWidth);
+    const std::size_t b = a + offsetOfCodePoint(line.substr(a), PositionWidth);
+    return CodingLine(std::string(line.substr(0, a)), std::string(line.substr(a, b - a)),
+                      std::string(line.substr(b)));
+}
+
+CodingLine CodingLine::make(std::string_view start, std::string_view end, std::string_view code) {
+    return CodingLine(formatPosition(start), formatPosition(end), std::string(code));
+}
+
+std::string formatPosition(std::string_view s) {
+    return text::cpRight("     " + text::trim(s), PositionWidth);
+}
+
+std::string formatSegmentLine(std::string_view start, std::string_view end, std::string_view code) {
+    return formatPosition(start) + formatPosition(end) + std::string(code);
+}
+
+std::string_view codeField(std::string_view line) {
+    // Lines written by the program have ASCII position fields: the common case needs no
+    // decoding.
+    if (line.size() >= 2 * PositionWidth) {
+        bool ascii = true;
+        for (std::size_t i = 0; i < 2 * PositionWidth && ascii; ++i)
+            ascii = static_cast<unsigned char>(line[i]) < 0x80;
+        if (ascii)
+            return line.substr(2 * PositionWidth);
+    }
+    return line.substr(offsetOfCodePoint(line, 2 * PositionWidth));
+}
+
+} // namespace torva::coding

@@ -1,0 +1,161 @@
+#include "project/project.h"
+
+#include "app/strings_coding.h"
+#include "app/strings_project.h"
+#include "coding/code_register.h"
+#include "coding/coding_file.h"
+#include "project/data_file_list.h"
+#include "text/collation.h"
+#include "text/paths.h"
+#include "text/strings_util.h"
+
+#include <algorithm>
+
+namespace torva::project {
+
+ConfigFile showNewProject(AppContext& app) {
+    ProjectState derived;
+    deriveDirectories(derived, app.StartDir);
+    ProjectState& p = app.Project;
+    p.ProgDir = derived.ProgDir;
+    p.BaseDir = derived.BaseDir;
+    p.CodDir = derived.CodDir;
+    p.McoDir = derived.McoDir;
+    p.ResDir = derived.ResDir;
+    ConfigFile config = ConfigFile::load(p.ProgDir);
+    if (!config.exists())
+        return ConfigFile::fresh(p.ProgDir);
+    resetOnNewProjectShow(config, derived);
+    return config;
+}
+
+std::vector<std::string> listBaseFiles(const ProjectState& p) {
+    auto files = text::listFiles(p.BaseDir);
+    text::sortCaseBlind(files);
+    return files;
+}
+
+text::Lines initialRegister(const std::string& codDir, const text::Lines& dataFiles) {
+    coding::CodeCounter counter;
+    for (const auto& dataFile : dataFiles)
+        coding::countCodingFile(coding::codingFilePath(codDir, dataFile), counter);
+    text::Lines lines;
+    for (const auto& e : counter.entries(true))
+        lines.push_back(coding::registerLine(e));
+    return lines;
+}
+
+CreateResult createProject(ProjectState& p, ConfigFile& config, std::string_view nameText,
+                           std::vector<std::string> dataFiles, Interaction& ui) {
+    CreateResult result;
+    const std::string name = text::trim(nameText);
+    if (name.empty() || name == str::ProjectNamePlaceholder) {
+        ui.inform(MessageKind::Message, str::ProjectNameMissing);
+        result.outcome = CreateOutcome::NameMissing;
+        return result;
+    }
+    text::sortCaseBlind(dataFiles);
+    for (std::size_t i = 1; i < dataFiles.size(); ++i) {
+        // Equal names sort next to each other.
+        if (text::sameNameIgnoringCase(dataFiles[i - 1], dataFiles[i])) {
+            ui.inform(MessageKind::Message, dataFiles[i] + std::string(str::ChosenTwice));
+            result.outcome = CreateOutcome::ChosenTwice;
+            return result;
+        }
+    }
+    if (!text::isSafeFileName(name)) {
+        ui.inform(MessageKind::Error, std::string(str::InvalidProjectName) + name);
+        result.outcome = CreateOutcome::InvalidName;
+        return result;
+    }
+
+    p.ProjectName = name;
+    p.ProjectLabel = name + ".prj";
+    p.NamFileName = name + ".nam";
+    config.set(2, p.ProjectName);
+    config.set(8, p.NamFileName);
+
+    const auto namPath = text::resolveInDir(p.CodDir, p.NamFileName);
+    text::writeLines(namPath, dataFiles);
+    result.written.push_back(namPath);
+    auto listed = readDataFileList(namPath);
+    if (!listed) {
+        ui.inform(MessageKind::Message, str::NoDataFileList);
+        result.outcome = CreateOutcome::NoDataFileList;
+        return result;
+    }
+
+    result.registerLines = initialRegister(p.CodDir, *listed);
+    if (!result.registerLines.empty()) {
+        const auto amc = coding::registerPath(p);
+        text::writeLines(amc, result.registerLines);
+        result.written.push_back(amc);
+    }
+
+    fillOnProjectCreated(config, p);
+    config.save();
+    result.written.push_back(config.path());
+    const auto marker = text::resolveInDir(p.CodDir, p.ProjectLabel);
+    config.saveAs(marker);
+    result.written.push_back(marker);
+    return result;
+}
+
+std::vector<std::string> listProjects(const std::string& codDir) {
+    auto files = text::listFiles(codDir);
+    std::erase_if(files, [](const std::string& f) { return !text::endsWith(f, "prj"); });
+    text::sortCaseBlind(files);
+    return files;
+}
+
+ConfigFile showOpenProject(ProjectState& p) {
+    ConfigFile config = ConfigFile::load(p.ProgDir);
+    if (config.exists())
+        readOnOpenProjectShow(p, config);
+    return config;
+}
+
+OpenResult chooseProject(AppContext& app, ConfigFile& config, const std::string& prjName) {
+    ProjectState& p = app.Project;
+    ProjectState derived;
+    deriveDirectories(derived, app.StartDir);
+    if (!config.exists()) {
+        // Nothing to read the directories from: the derived ones are written.
+        config = ConfigFile::fresh(derived.ProgDir);
+        config.set(0, "1");
+        config.set(1, "text");
+        config.set(3, derived.BaseDir);
+        config.set(4, derived.CodDir);
+        config.set(5, derived.McoDir);
+        config.set(6, derived.ResDir);
+        config.set(7, derived.ProgDir);
+        config.set(9, std::string(str::DefaultEditorPath));
+    }
+    p.ProjectName = text::cpDropRight(prjName, 4);
+    p.ProjectLabel = prjName;
+    p.NamFileName = p.ProjectName + ".nam";
+    config.set(2, p.ProjectName);
+    // A line that is missing or empty would leave the program without a directory.
+    auto dir = [&](int line, const std::string& fallback) {
+        std::string v = config.get(line);
+        if (text::trim(v).empty() || v == str::NoValue) {
+            config.set(line, fallback);
+            return fallback;
+        }
+        return v;
+    };
+    p.BaseDir = dir(3, derived.BaseDir);
+    p.CodDir = dir(4, derived.CodDir);
+    p.McoDir = dir(5, derived.McoDir);
+    p.ResDir = dir(6, derived.ResDir);
+    p.ProgDir = dir(7, derived.ProgDir);
+    config.set(8, p.NamFileName);
+    config.save();
+
+    OpenResult result;
+    result.configPath = config.path();
+    result.dataFiles = readDataFileList(namFilePath(p));
+    return result;
+}
+
+} // namespace torva::project

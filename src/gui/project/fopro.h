@@ -1,0 +1,46 @@
+#pragma once
+// The open-project dialog: lists the project markers of the code directory; a click on one
+// makes that project current at once (OK and Abbruch only close the dialog).
+
+#include "app/config.h"
+#include "app/gui_context.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace torva::gui {
+
+class fopro : public QDialog {
+    Q_OBJECT
+public:
+    explicit fopro(GuiContext& ctx, QWidget* parent = nullptr);
+
+    void FormShow();
+    void flb2Click();
+    void OKBtnClick();
+    void CancBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    GuiContext& ctx_;
+    std::optional<ConfigFile> config_;
+    bool shown_ = false;
+
+    QLabel* Label1;
+    QListWidget* flb2;
+    QLineEdit* Edit1;
+    QLabel* Label2;
+    QListWidget* ListBox1;
+    QPushButton* OKBtn;
+    QPushButton* CancBtn;
+};
+
+} // namespace torva::gui

@@ -1,0 +1,164 @@
+#include "project/newpro.h"
+
+#include "app/strings.h"
+#include "app/strings_project.h"
+#include "project/project.h"
+#include "text/collation.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace torva::gui {
+
+newpro::newpro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    setObjectName("newpro");
+    setWindowTitle(qs(str::NewProjectTitle));
+
+    Label1 = new QLabel(qs(str::ChooseTexts), this);
+    Label1->setObjectName("Label1");
+    FileListBox1 = new QListWidget(this);
+    FileListBox1->setObjectName("FileListBox1");
+    FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Label2 = new QLabel(qs(str::ChosenTexts), this);
+    Label2->setObjectName("Label2");
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName("ListBox1");
+    ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Label3 = new QLabel(qs(str::ProjectNameLabel), this);
+    Label3->setObjectName("Label3");
+    Edit1 = new QLineEdit(qs(str::ProjectNamePlaceholder), this);
+    Edit1->setObjectName("Edit1");
+    Label4 = new QLabel(qs(str::CodeRegisterLabel), this);
+    Label4->setObjectName("Label4");
+    Label4->hide();
+    ListBox2 = new QListWidget(this);
+    ListBox2->setObjectName("ListBox2");
+    ListBox2->hide();
+    BitBtn4 = new QPushButton(qs(str::Next), this);
+    BitBtn4->setObjectName("BitBtn4");
+    BitBtn4->hide();
+    BitBtn5 = new QPushButton(qs(str::Cancel), this);
+    BitBtn5->setObjectName("BitBtn5");
+    BitBtn6 = new QPushButton(qs(str::Help), this);
+    BitBtn6->setObjectName("BitBtn6");
+
+    connect(FileListBox1, &QListWidget::itemClicked, this, [this] { FileListBox1Click(); });
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, &newpro::BitBtn4Click);
+    connect(BitBtn5, &QPushButton::clicked, this, &newpro::BitBtn5Click);
+    connect(BitBtn6, &QPushButton::clicked, this, &newpro::BitBtn6Click);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(FileListBox1, 1, 0, 5, 1);
+    grid->addWidget(Label2, 0, 1);
+    grid->addWidget(ListBox1, 1, 1);
+    grid->addWidget(Label3, 2, 1);
+    grid->addWidget(Edit1, 3, 1);
+    grid->addWidget(Label4, 4, 1);
+    grid->addWidget(ListBox2, 5, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn4);
+    buttons->addWidget(BitBtn5);
+    buttons->addWidget(BitBtn6);
+    grid->addLayout(buttons, 6, 0, 1, 2);
+    resize(720, 520);
+}
+
+void newpro::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void newpro::FormShow() {
+    // Opening this dialog forgets the current project in torva8.ini at once.
+    ctx_.guarded([&] {
+        config_ = project::showNewProject(ctx_.app());
+        FileListBox1->clear();
+        for (const auto& f : project::listBaseFiles(ctx_.project()))
+            FileListBox1->addItem(QString::fromStdString(f));
+    });
+    BitBtn4->hide();
+}
+
+void newpro::showChosen() {
+    text::sortCaseBlind(chosen_);
+    ListBox1->clear();
+    for (const auto& f : chosen_)
+        ListBox1->addItem(QString::fromStdString(f));
+    BitBtn4->setText(qs(str::Next));
+    BitBtn4->setVisible(!chosen_.empty());
+}
+
+void newpro::FileListBox1Click() {
+    const auto selected = FileListBox1->selectedItems();
+    if (selected.isEmpty()) {
+        ctx_.ui().inform(MessageKind::Message, str::NoFileChosen);
+        return;
+    }
+    // In list order; a file already chosen is added again (creating then refuses it).
+    for (int row = 0; row < FileListBox1->count(); ++row)
+        if (FileListBox1->item(row)->isSelected())
+            chosen_.push_back(us(FileListBox1->item(row)->text()));
+    showChosen();
+}
+
+void newpro::ListBox1Click() {
+    std::vector<std::string> kept;
+    for (int row = 0; row < ListBox1->count(); ++row)
+        if (!ListBox1->item(row)->isSelected())
+            kept.push_back(us(ListBox1->item(row)->text()));
+    chosen_ = std::move(kept);
+    showChosen();
+}
+
+void newpro::BitBtn4Click() {
+    ctx_.guarded([&] {
+        if (!config_)
+            config_ = project::showNewProject(ctx_.app());
+        auto result =
+            project::createProject(ctx_.project(), *config_, us(Edit1->text()), chosen_, ctx_.ui());
+        switch (result.outcome) {
+        case project::CreateOutcome::NameMissing:
+        case project::CreateOutcome::InvalidName:
+            Edit1->setFocus();
+            return;
+        case project::CreateOutcome::ChosenTwice:
+            chosen_.clear();
+            ListBox1->clear();
+            Edit1->clear();
+            reject();
+            return;
+        case project::CreateOutcome::NoDataFileList:
+            return;
+        case project::CreateOutcome::Created:
+            break;
+        }
+        ListBox2->clear();
+        for (const auto& line : result.registerLines)
+            ListBox2->addItem(QString::fromStdString(line));
+        if (!result.registerLines.empty()) {
+            Label4->show();
+            ListBox2->show();
+        }
+        BitBtn4->hide();
+        BitBtn5->setText(qs(str::Close));
+    });
+}
+
+void newpro::BitBtn5Click() {
+    accept();
+}
+
+void newpro::BitBtn6Click() {}
+
+} // namespace torva::gui

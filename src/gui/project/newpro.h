@@ -1,0 +1,57 @@
+#pragma once
+// The new-project dialog: choose data files of the base directory, name the project and
+// create it (data-file list, code register, configuration, project marker).
+
+#include "app/config.h"
+#include "app/gui_context.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace torva::gui {
+
+class newpro : public QDialog {
+    Q_OBJECT
+public:
+    explicit newpro(GuiContext& ctx, QWidget* parent = nullptr);
+
+    void FormShow();
+    void FileListBox1Click();
+    void ListBox1Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showChosen();
+
+    GuiContext& ctx_;
+    std::optional<ConfigFile> config_;
+    std::vector<std::string> chosen_;
+    bool shown_ = false;
+
+    QLabel* Label1;
+    QListWidget* FileListBox1;
+    QLabel* Label2;
+    QListWidget* ListBox1;
+    QLabel* Label3;
+    QLineEdit* Edit1;
+    QLabel* Label4;
+    QListWidget* ListBox2;
+    QPushButton* BitBtn4;
+    QPushButton* BitBtn5;
+    QPushButton* BitBtn6;
+};
+
+} // namespace torva::gui
