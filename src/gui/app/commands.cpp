@@ -9,6 +9,8 @@
 // dialogs of retrieval
 // dialogs of QCA
 // dialogs of the shell
+#include "app/f_about.h"
+#include "app/f_hilfe.h"
 
 namespace torva::gui {
 
@@ -20,6 +22,8 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     // retrieval
     // QCA
     // help and about
+    window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
+    window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});
     (void)window;
     (void)ctx;
 }

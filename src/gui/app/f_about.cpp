@@ -1,0 +1,45 @@
+#include "app/f_about.h"
+
+#include "app/help_file.h"
+#include "app/strings.h"
+
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace torva::gui {
+
+FAbout::FAbout(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    setObjectName("f_About");
+    setWindowTitle(qs(str::AboutTitle));
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Memo1);
+    resize(480, 320);
+}
+
+void FAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void FAbout::FormShow() {
+    ctx_.guarded([&] {
+        const auto lines = readAboutFile(ctx_.project().ProgDir);
+        if (!lines) {
+            ctx_.ui().inform(MessageKind::Message, str::AboutNothingFound);
+            return;
+        }
+        QStringList text;
+        for (const auto& line : *lines)
+            text << QString::fromStdString(line);
+        Memo1->setPlainText(text.join('\n'));
+    });
+}
+
+} // namespace torva::gui

@@ -1,0 +1,159 @@
+#include "app/f_hilfe.h"
+
+#include "app/help_file.h"
+#include "app/strings.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+// The pictures live in the gui library, a static library: register its resources before the
+// first use, or the linker may leave them out.
+static void initHelpPictures() {
+    Q_INIT_RESOURCE(help);
+}
+
+namespace torva::gui {
+
+namespace {
+
+QLabel* pictureLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(QPixmap(QStringLiteral(":/help/%1.png").arg(QLatin1String(name))));
+    label->setAlignment(Qt::AlignCenter);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+FHilfe::FHilfe(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    initHelpPictures();
+    setObjectName("f_Hilfe");
+    setWindowTitle(qs(std::string(str::MainTitle) + std::string(str::HelpTitleSep) +
+                      std::string(str::HelpTitle)));
+
+    Label2 = new QLabel(qs(str::HelpIndexLabel), this);
+    Label2->setObjectName("Label2");
+    lb1 = new QListWidget(this);
+    lb1->setObjectName("lb1");
+    lb1->setMinimumWidth(340);
+    Label1 = new QLabel(qs(str::HelpSearchLabel), this);
+    Label1->setObjectName("Label1");
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    lb2 = new QListWidget(this);
+    lb2->setObjectName("lb2");
+    lb2->setWordWrap(true);
+    lb3 = new QListWidget(this);
+    lb3->setObjectName("lb3");
+    lb3->hide();
+    I_tab = pictureLabel("I_tab", this);
+    I_metac = pictureLabel("I_metac", this);
+    I_imtrus = pictureLabel("I_imtrus", this);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &FHilfe::Edit1Change);
+    // A click, Enter or moving with the keys shows the topic; a search only selects it.
+    connect(lb1, &QListWidget::itemClicked, this, &FHilfe::lb1Click);
+    connect(lb1, &QListWidget::itemActivated, this, &FHilfe::lb1Click);
+    connect(lb1, &QListWidget::currentRowChanged, this, [this] {
+        if (!searching_)
+            lb1Click();
+    });
+    connect(lb2, &QListWidget::itemClicked, this, &FHilfe::lb2Click);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label2, 0, 0, 1, 2);
+    grid->addWidget(lb1, 1, 0, 1, 2);
+    grid->addWidget(Label1, 2, 0);
+    grid->addWidget(Edit1, 2, 1);
+    auto* topicColumn = new QVBoxLayout;
+    topicColumn->addWidget(lb2, 1);
+    topicColumn->addWidget(I_tab);
+    topicColumn->addWidget(I_metac);
+    topicColumn->addWidget(I_imtrus);
+    grid->addLayout(topicColumn, 0, 2, 3, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 3);
+    resize(960, 680);
+}
+
+void FHilfe::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void FHilfe::FormShow() {
+    ctx_.guarded([&] {
+        auto lines = readHelpFile(ctx_.project().ProgDir);
+        if (!lines) {
+            ctx_.ui().inform(MessageKind::Warning, str::NothingFound);
+            return;
+        }
+        lines_ = std::move(*lines);
+        for (const auto& line : lines_)
+            lb3->addItem(qs(line));
+        index_ = helpIndex(lines_);
+        searching_ = true;
+        for (const auto& title : index_)
+            lb1->addItem(qs(title));
+        searching_ = false;
+    });
+}
+
+void FHilfe::Edit1Change() {
+    const auto row = searchHelpIndex(index_, us(Edit1->text()));
+    if (!row)
+        return;
+    searching_ = true;
+    lb1->setCurrentRow(static_cast<int>(*row));
+    searching_ = false;
+    startLine_ = *row;
+}
+
+void FHilfe::lb1Click() {
+    I_tab->hide();
+    I_metac->hide();
+    I_imtrus->hide();
+    const int row = lb1->currentRow();
+    if (row < 0)
+        return;
+    const HelpTopic topic = helpTopic(lines_, index_[static_cast<std::size_t>(row)], startLine_);
+    lb2->clear();
+    for (const auto& line : topic.text)
+        lb2->addItem(qs(line));
+    QFont titleFont = lb2->font();
+    titleFont.setBold(true);
+    lb2->item(0)->setFont(titleFont);
+    for (QLabel* picture : {I_tab, I_metac, I_imtrus})
+        if (picture->objectName() == QString::fromStdString(topic.picture))
+            picture->show();
+}
+
+void FHilfe::lb2Click() {
+    QListWidgetItem* item = lb2->currentItem();
+    if (!item)
+        return;
+    const auto target = helpCrossReference(us(item->text()));
+    if (!target)
+        return;
+    const QString text = qs(*target);
+    // The search runs on every change of Edit1; run it also when the text stays the same,
+    // so that the index follows the reference after a click elsewhere in it.
+    if (Edit1->text() == text)
+        Edit1Change();
+    else
+        Edit1->setText(text);
+    lb1Click();
+}
+
+} // namespace torva::gui

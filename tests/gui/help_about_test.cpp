@@ -1,0 +1,224 @@
+#include "app/f_about.h"
+#include "app/f_hilfe.h"
+#include "app/main_window.h"
+#include "gui_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace torva;
+using namespace torva::test;
+
+namespace {
+
+const std::filesystem::path kDemoPrg = std::filesystem::path(TORVA8_DEMO) / "prg";
+
+void clickItem(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable("no item " + text));
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+}
+
+QStringList items(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// Which of the three pictures is visible ("" for none).
+QString visiblePicture(QWidget& dlg) {
+    QString shown;
+    for (const char* name : {"I_tab", "I_metac", "I_imtrus"}) {
+        auto* picture = child<QLabel>(&dlg, name);
+        if (picture && picture->isVisible())
+            shown += name;
+    }
+    return shown;
+}
+
+} // namespace
+
+class HelpAboutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void helpViewerShowsIndexTopicsAndPictures();
+    void searchAndCrossReference();
+    void helpViewerWithoutHelpFile();
+    void aboutBox();
+    void menuCommandsOpenTheDialogs();
+};
+
+void HelpAboutTest::helpViewerShowsIndexTopicsAndPictures() {
+    GuiFixture f;
+    std::filesystem::copy_file(kDemoPrg / "help.txt", f.tree.path() / "prg" / "help.txt");
+    gui::FHilfe dlg(f.ctx);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+
+    QCOMPARE(dlg.objectName(), QString("f_Hilfe"));
+    QCOMPARE(dlg.windowTitle(), QString("Analyse Qualitativer Daten -- Hilfe"));
+    QCOMPARE(child<QLabel>(&dlg, "Label2")->text(), QString("Konvertierung von Codes und Memos"));
+    QCOMPARE(child<QLabel>(&dlg, "Label1")->text(), QString("Suche"));
+    QVERIFY(f.ui.messages.empty());
+
+    auto* lb1 = child<QListWidget>(&dlg, "lb1");
+    auto* lb2 = child<QListWidget>(&dlg, "lb2");
+    auto* lb3 = child<QListWidget>(&dlg, "lb3");
+    QVERIFY(lb1 && lb2 && lb3 && child<QLineEdit>(&dlg, "Edit1"));
+    QVERIFY(!lb3->isVisible());
+    // lb3 holds every line of the file; lb1 the lines before "@"
+    const int at = static_cast<int>(items(lb3).indexOf("@"));
+    QVERIFY(at > 20);
+    QCOMPARE(lb1->count(), at);
+    QCOMPARE(lb1->item(0)->text(), QString("Einführung"));
+    QCOMPARE(lb3->item(at + 1)->text(), QString("#Einführung"));
+    QCOMPARE(visiblePicture(dlg), QString());
+
+    // the table section shows the table picture, and its marker line is not shown
+    clickItem(lb1, "Tabellen: erstellen/editieren");
+    QCOMPARE(lb2->item(0)->text(), QString("Tabellen: erstellen/editieren"));
+    QVERIFY(lb2->count() > 5);
+    QVERIFY(items(lb2).filter(QRegularExpression("^I_")).isEmpty());
+    QCOMPARE(visiblePicture(dlg), QString("I_tab"));
+    QVERIFY(!child<QLabel>(&dlg, "I_tab")->pixmap().isNull());
+
+    clickItem(lb1, "Meta-Codes: Definition erstellen/ändern");
+    QCOMPARE(visiblePicture(dlg), QString("I_metac"));
+    QVERIFY(!child<QLabel>(&dlg, "I_metac")->pixmap().isNull());
+
+    clickItem(lb1, "QCA: Logische Minimierung");
+    QCOMPARE(visiblePicture(dlg), QString("I_imtrus"));
+    QVERIFY(!child<QLabel>(&dlg, "I_imtrus")->pixmap().isNull());
+
+    // a topic without a picture hides the one shown before
+    clickItem(lb1, "Einführung");
+    QCOMPARE(lb2->item(0)->text(), QString("Einführung"));
+    QCOMPARE(visiblePicture(dlg), QString());
+}
+
+void HelpAboutTest::searchAndCrossReference() {
+    GuiFixture f;
+    writeFile(f.tree.path() / "prg" / "help.txt",
+              crlf({"Einführung", "Codes zählen", "Kritische Distanz", "Memos", "@", "#Einführung",
+                    "Willkommen.", "siehe -> Kritische Distanz", "#Codes zählen", "Zählt.",
+                    "#Kritische Distanz", "Der Abstand.", "siehe -> Codes zählen", "#Memos",
+                    "Notizen.", "I_metac"}));
+    gui::FHilfe dlg(f.ctx);
+    dlg.show();
+    auto* lb1 = child<QListWidget>(&dlg, "lb1");
+    auto* lb2 = child<QListWidget>(&dlg, "lb2");
+    auto* edit = child<QLineEdit>(&dlg, "Edit1");
+
+    // typing selects the first entry that contains the text; the topic is not shown yet
+    QTest::keyClicks(edit, "Dist");
+    QCOMPARE(lb1->currentItem()->text(), QString("Kritische Distanz"));
+    QCOMPARE(lb2->count(), 0);
+    // no entry contains it: the last entry is selected
+    QTest::keyClicks(edit, "xx");
+    QCOMPARE(lb1->currentItem()->text(), QString("Memos"));
+
+    // a cross-reference puts its target into the search field and shows that topic
+    clickItem(lb1, "Einführung");
+    QCOMPARE(items(lb2), QStringList({"Einführung", "Willkommen.", "siehe -> Kritische Distanz"}));
+    clickItem(lb2, "siehe -> Kritische Distanz");
+    QCOMPARE(edit->text(), QString("Kritische Distanz"));
+    QCOMPARE(lb1->currentItem()->text(), QString("Kritische Distanz"));
+    QCOMPARE(items(lb2),
+             QStringList({"Kritische Distanz", "Der Abstand.", "siehe -> Codes zählen"}));
+    clickItem(lb2, "siehe -> Codes zählen");
+    QCOMPARE(edit->text(), QString("Codes zählen"));
+    QCOMPARE(items(lb2), QStringList({"Codes zählen", "Zählt."}));
+
+    // following the same reference again after moving elsewhere in the index
+    clickItem(lb1, "Einführung");
+    clickItem(lb2, "siehe -> Kritische Distanz");
+    clickItem(lb1, "Einführung");
+    clickItem(lb2, "siehe -> Kritische Distanz");
+    QCOMPARE(lb2->item(0)->text(), QString("Kritische Distanz"));
+
+    // a line without "->" does nothing
+    clickItem(lb2, "Der Abstand.");
+    QCOMPARE(lb2->item(0)->text(), QString("Kritische Distanz"));
+    QVERIFY(f.ui.messages.empty());
+}
+
+void HelpAboutTest::helpViewerWithoutHelpFile() {
+    GuiFixture f;
+    gui::FHilfe dlg(f.ctx);
+    dlg.show();
+    QCOMPARE(f.ui.messages.size(), std::size_t(1));
+    QCOMPARE(f.ui.messages[0].kind, MessageKind::Warning);
+    QCOMPARE(f.ui.messages[0].text, std::string(" Nichts gefunden!"));
+    QCOMPARE(child<QListWidget>(&dlg, "lb1")->count(), 0);
+    QCOMPARE(child<QListWidget>(&dlg, "lb3")->count(), 0);
+    // searching and clicking in the empty viewer is harmless
+    QTest::keyClicks(child<QLineEdit>(&dlg, "Edit1"), "abc");
+    dlg.lb1Click();
+    dlg.lb2Click();
+    QCOMPARE(child<QListWidget>(&dlg, "lb2")->count(), 0);
+}
+
+void HelpAboutTest::aboutBox() {
+    {
+        GuiFixture f;
+        gui::FAbout dlg(f.ctx);
+        dlg.show();
+        QCOMPARE(dlg.objectName(), QString("f_About"));
+        QCOMPARE(dlg.windowTitle(), QString("Über TORVA 8"));
+        QCOMPARE(f.ui.messages.size(), std::size_t(1));
+        QCOMPARE(f.ui.messages[0].kind, MessageKind::Message);
+        QCOMPARE(f.ui.messages[0].text, std::string(" -- NICHTS GEFUNDEN -- "));
+        QCOMPARE(child<QPlainTextEdit>(&dlg, "Memo1")->toPlainText(), QString());
+    }
+    {
+        GuiFixture f;
+        writeFile(f.tree.path() / "prg" / "about.txt", crlf({"TORVA 8", "", "Version 8.0.0"}));
+        gui::FAbout dlg(f.ctx);
+        dlg.show();
+        QVERIFY(f.ui.messages.empty());
+        auto* memo = child<QPlainTextEdit>(&dlg, "Memo1");
+        QCOMPARE(memo->toPlainText(), QString("TORVA 8\n\nVersion 8.0.0"));
+        QVERIFY(memo->isReadOnly());
+    }
+}
+
+void HelpAboutTest::menuCommandsOpenTheDialogs() {
+    GuiFixture f;
+    std::filesystem::copy_file(kDemoPrg / "help.txt", f.tree.path() / "prg" / "help.txt");
+    std::filesystem::copy_file(kDemoPrg / "about.txt", f.tree.path() / "prg" / "about.txt");
+    gui::MainWindow w(f.ctx);
+    gui::registerCommands(w, f.ctx);
+    QVERIFY(w.action("MContent")->isEnabled());
+    QVERIFY(w.action("MenuItem6")->isEnabled());
+
+    using Case = std::pair<const char*, const char*>;
+    for (const auto& [item, dialog] : {Case{"MContent", "f_Hilfe"}, Case{"MenuItem6", "f_About"}}) {
+        QString seen;
+        int mode = -1;
+        onNextModal([&](QWidget* d) {
+            seen = d->objectName();
+            mode = f.ctx.modeNumber();
+            if (seen == "f_About")
+                QVERIFY(child<QPlainTextEdit>(d, "Memo1")->toPlainText().contains("8.0.0"));
+            else
+                QVERIFY(child<QListWidget>(d, "lb1")->count() > 20);
+            static_cast<QDialog*>(d)->reject();
+        });
+        w.runCommand(item);
+        QCOMPARE(seen, QString(dialog));
+        QCOMPARE(mode, 0);
+        QCOMPARE(f.ctx.modeNumber(), 0);
+    }
+    QVERIFY(f.ui.messages.empty());
+}
+
+QTEST_MAIN(HelpAboutTest)
+#include "help_about_test.moc"
