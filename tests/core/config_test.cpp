@@ -65,11 +65,12 @@ TEST(Config, LinesByIndexInBothForms) {
     EXPECT_EQ(s.EditorPath, "C:\\Program Files\\Notepad++\\notepad++.exe");
 
     // the 11-line form written by the register reconstruction
+    s.ProgDir = t.prg(); // where the file is written
     s.AuxProgramPath = "C:\\aux.exe";
     s.EditorPath = "C:\\ed2.exe";
     writeReconstructed(s);
     EXPECT_EQ(readFile(t.path() / "prg" / "torva8.ini"),
-              crlf({"1", "text", "Studie", "/b", "/b/cod", "/b/mco", "/b/res", "/b/prg",
+              crlf({"1", "text", "Studie", "/b", "/b/cod", "/b/mco", "/b/res", t.prg(),
                     "Studie.nam", "C:\\aux.exe", "C:\\ed2.exe"}));
     ConfigFile eleven = ConfigFile::load(t.prg());
     ProjectState m;
