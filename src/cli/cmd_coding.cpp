@@ -49,6 +49,18 @@ std::optional<std::string> listedDataFile(CliContext& ctx, const std::string& da
     return *it;
 }
 
+// The coding file of a data file of the current project, after the workspace's guard and
+// opening; nothing (after the message) when one of them fails.
+std::optional<std::filesystem::path> workspaceCodingFile(CliContext& ctx,
+                                                         const std::string& dataFile) {
+    if (!openWorkspace(ctx))
+        return std::nullopt;
+    auto listed = listedDataFile(ctx, dataFile);
+    if (!listed)
+        return std::nullopt;
+    return coding::codingFilePath(ctx.app.Project.CodDir, *listed);
+}
+
 // A code with a line break would split its coding line in two.
 void refuseLineBreaks(const std::string& value) {
     if (value.find_first_of("\r\n") != std::string::npos)
@@ -65,17 +77,14 @@ int runCode(CliContext& ctx, const std::vector<std::string>& args) {
         refuseLineBreaks(args[i]);
         entries[i - 3] = args[i];
     }
-    if (!openWorkspace(ctx))
-        return 1;
-    auto dataFile = listedDataFile(ctx, args[0]);
-    if (!dataFile)
+    const auto codingFile = workspaceCodingFile(ctx, args[0]);
+    if (!codingFile)
         return 1;
     const ProjectState& p = ctx.app.Project;
-    const auto codingFile = coding::codingFilePath(p.CodDir, *dataFile);
-    if (coding::saveSegment(codingFile, args[1], args[2], entries, ctx.ui) !=
+    if (coding::saveSegment(*codingFile, args[1], args[2], entries, ctx.ui) !=
         coding::SaveSegmentOutcome::Saved)
         return 1;
-    ctx.reportWritten(codingFile);
+    ctx.reportWritten(*codingFile);
     auto rebuilt = coding::rebuildRegister(p, ctx.ui);
     if (rebuilt.outcome != coding::RebuildOutcome::Rebuilt)
         return 1;
@@ -87,14 +96,11 @@ int runUncode(CliContext& ctx, const std::vector<std::string>& args) {
     if (args.size() != 4)
         throw UsageError("a data file, two positions and a code are needed");
     refuseLineBreaks(args[3]);
-    if (!openWorkspace(ctx))
-        return 1;
-    auto dataFile = listedDataFile(ctx, args[0]);
-    if (!dataFile)
+    const auto codingFile = workspaceCodingFile(ctx, args[0]);
+    if (!codingFile)
         return 1;
     const ProjectState& p = ctx.app.Project;
-    const auto codingFile = coding::codingFilePath(p.CodDir, *dataFile);
-    text::Lines lines = coding::loadCodingFile(codingFile);
+    text::Lines lines = coding::loadCodingFile(*codingFile);
     if (!coding::removeFirstCodingLine(lines,
                                        coding::formatSegmentLine(args[1], args[2], args[3]))) {
         ctx.ui.inform(MessageKind::Error,
@@ -104,8 +110,8 @@ int runUncode(CliContext& ctx, const std::vector<std::string>& args) {
     // As in the workspace: the register first, then the coding file.
     const auto registerFile = coding::registerPath(p);
     const bool registerWritten = coding::decreaseCount(registerFile, args[3]);
-    coding::saveCodingFile(codingFile, std::move(lines));
-    ctx.reportWritten(codingFile);
+    coding::saveCodingFile(*codingFile, std::move(lines));
+    ctx.reportWritten(*codingFile);
     if (registerWritten)
         ctx.reportWritten(registerFile);
     return 0;

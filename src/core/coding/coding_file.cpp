@@ -91,12 +91,13 @@ SaveSegmentOutcome saveSegment(const std::filesystem::path& codingFile, std::str
         ui.inform(MessageKind::Information, str::NothingEntered);
         return SaveSegmentOutcome::NothingEntered;
     }
-    std::optional<long long> from = text::parseInt(start);
+    // Blanks around a typed number do not make it invalid.
+    std::optional<long long> from = text::parseInt(text::trim(start));
     if (!from) {
         ui.inform(MessageKind::Error, withText(str::InvalidInteger, start));
         return SaveSegmentOutcome::InvalidNumber;
     }
-    std::optional<long long> to = text::parseInt(end);
+    std::optional<long long> to = text::parseInt(text::trim(end));
     if (!to) {
         ui.inform(MessageKind::Error, withText(str::InvalidInteger, end));
         return SaveSegmentOutcome::InvalidNumber;

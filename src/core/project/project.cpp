@@ -120,16 +120,10 @@ OpenResult chooseProject(AppContext& app, ConfigFile& config, const std::string&
     ProjectState derived;
     deriveDirectories(derived, app.StartDir);
     if (!config.exists()) {
-        // Nothing to read the directories from: the derived ones are written.
+        // Nothing to read the directories from: the derived ones are written, with the
+        // lines a configuration without a project holds.
         config = ConfigFile::fresh(derived.ProgDir);
-        config.set(0, "1");
-        config.set(1, "text");
-        config.set(3, derived.BaseDir);
-        config.set(4, derived.CodDir);
-        config.set(5, derived.McoDir);
-        config.set(6, derived.ResDir);
-        config.set(7, derived.ProgDir);
-        config.set(9, std::string(str::DefaultEditorPath));
+        resetOnNewProjectShow(config, derived);
     }
     p.ProjectName = text::cpDropRight(prjName, 4);
     p.ProjectLabel = prjName;

@@ -1,0 +1,129 @@
+#include "coding/code_register.h"
+#include "temp_tree.h"
+
+#include <gtest/gtest.h>
+
+using namespace torva;
+using namespace torva::coding;
+using torva::test::crlf;
+using torva::test::readFile;
+using torva::test::TempTree;
+using torva::test::writeFile;
+
+namespace {
+
+struct Project {
+    TempTree tree;
+    ProjectState p;
+    RecordingInteraction ui;
+    Project() {
+        deriveDirectories(p, tree.prg());
+        p.ProjectName = "P";
+        p.NamFileName = "P.nam";
+    }
+    void file(const std::string& name, const std::vector<std::string>& lines) {
+        writeFile(tree.path() / "cod" / name, crlf(lines));
+    }
+    std::string read(const std::string& name) { return readFile(tree.path() / "cod" / name); }
+};
+
+} // namespace
+
+TEST(CodeRegister, RebuildCountsExactlyOverAllListedFilesAndSorts) {
+    Project pr;
+    // The list names the files in other letter cases; one listed file has no coding file,
+    // one coding file is not listed.
+    pr.file("P.nam", {"Interview1.MP3", "interview2.mp3", "poet1.txt"});
+    pr.file("interview1.aco", {"    1   50/$Anna", "    5   17angst", "    5   17Zorn",
+                               "   20   30ANGST", "   20   30angst ", "", "   40   50angst"});
+    pr.file("POET1.ACO",
+            {"    1    9/weiblich", "    2    3Zorn", "    4    5Ärger", "    6    7@"});
+    pr.file("other.aco", {"    1    2angst"});
+    auto r = rebuildRegister(pr.p, pr.ui);
+    EXPECT_EQ(r.outcome, RebuildOutcome::Rebuilt);
+    EXPECT_TRUE(pr.ui.messages.empty());
+    // angst and ANGST are different codes and stand next to each other; "angst " (with its
+    // blank) is a third one. The whole lines are compared, so the blank and then the count
+    // decide among them. "@" is no code.
+    const std::vector<std::string> expected = {"/$Anna|1", "/weiblich|1", "angst |1", "ANGST|1",
+                                               "angst|2",  "Ärger|1",     "Zorn|2"};
+    EXPECT_EQ(r.lines, expected);
+    EXPECT_EQ(pr.read("P.amc"), crlf(expected));
+}
+
+TEST(CodeRegister, RebuildFailuresLeaveTheRegisterAsItWas) {
+    {
+        Project pr;
+        pr.file("P.amc", {"alt|3"});
+        pr.file("a.aco", {"    1    2X"});
+        auto r = rebuildRegister(pr.p, pr.ui);
+        EXPECT_EQ(r.outcome, RebuildOutcome::NoDataFileList);
+        ASSERT_EQ(pr.ui.messages.size(), 1u);
+        EXPECT_EQ(pr.ui.messages[0].text, " Kein Textverzeichnis (*.nam) verfügbar!");
+        EXPECT_EQ(pr.read("P.amc"), "alt|3\r\n");
+    }
+    {
+        Project pr;
+        pr.file("P.amc", {"alt|3"});
+        pr.file("P.nam", {"a.mp3", "b.mp3"});
+        auto r = rebuildRegister(pr.p, pr.ui);
+        EXPECT_EQ(r.outcome, RebuildOutcome::NoCodingFile);
+        ASSERT_EQ(pr.ui.messages.size(), 1u);
+        EXPECT_EQ(pr.ui.messages[0].text, "Kein Projekt geöffnet und/oder noch keine Codes!");
+        EXPECT_EQ(pr.read("P.amc"), "alt|3\r\n");
+    }
+    {
+        // an empty coding file counts as existing: the register becomes empty
+        Project pr;
+        pr.file("P.amc", {"alt|3"});
+        pr.file("P.nam", {"a.mp3"});
+        pr.file("a.aco", {});
+        EXPECT_EQ(rebuildRegister(pr.p, pr.ui).outcome, RebuildOutcome::Rebuilt);
+        EXPECT_EQ(pr.read("P.amc"), "");
+    }
+}
+
+TEST(CodeRegister, DecreaseLowersTheFirstMatchOrRemovesIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;
+        const char* code;
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases = {
+        {"two become one", {"Zorn|1", "X|2"}, "X", {"X|1", "Zorn|1"}},
+        {"the last one goes", {"X|1", "Zorn|1"}, "X", {"Zorn|1"}},
+        {"compared with the trimmed code", {"X|5"}, "  X ", {"X|4"}},
+        {"letter case counts", {"x|2", "X|2"}, "X", {"X|1", "x|2"}},
+        {"equal lines keep their order", {"X|2", "x|1"}, "X", {"X|1", "x|1"}},
+        {"only the first match", {"X|2", "X|7"}, "X", {"X|1", "X|7"}},
+        {"unknown code: only sorted", {"b|1", "A|1"}, "Q", {"A|1", "b|1"}},
+        {"a count that is no number stays", {"X|?"}, "X", {"X|?"}},
+    };
+    for (const auto& c : cases) {
+        Project pr;
+        pr.file("P.amc", c.before);
+        EXPECT_TRUE(decreaseCount(registerPath(pr.p), c.code)) << c.what;
+        EXPECT_EQ(pr.read("P.amc"), crlf(c.after)) << c.what;
+    }
+    Project none;
+    EXPECT_FALSE(decreaseCount(registerPath(none.p), "X"));
+    EXPECT_FALSE(std::filesystem::exists(none.tree.path() / "cod" / "P.amc"));
+}
+
+TEST(CodeRegister, LinesAndCounter) {
+    EXPECT_EQ(registerLine({"ANGST", 17}), "ANGST|17");
+    EXPECT_EQ(registerCode("A|B|3"), "A");
+    EXPECT_EQ(registerCode("ohne"), "ohne");
+    EXPECT_EQ(registerCount("ANGST|17"), 17);
+    EXPECT_EQ(registerCount("ANGST|x"), 0);
+    EXPECT_EQ(registerCount("ANGST"), 0);
+
+    CodeCounter c;
+    for (const char* code : {" A", "B", "@", "", "   ", "A", " A", "b"})
+        c.add(code);
+    EXPECT_EQ(c.entries(), (std::vector<RegisterEntry>{{" A", 2}, {"B", 1}, {"A", 1}, {"b", 1}}));
+    // trimmed for a new project's register: counted apart, listed trimmed
+    EXPECT_EQ(c.entries(true),
+              (std::vector<RegisterEntry>{{"A", 2}, {"B", 1}, {"A", 1}, {"b", 1}}));
+}
