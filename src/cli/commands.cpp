@@ -24,6 +24,15 @@ std::span<const CommandSpec> commands() {
         // memos
         // catalogues and retrieval
         // QCA
+        {"qca table", "NAME --data|--truth ROW... [--yes]",
+         "write a data or truth table; each ROW is one case's values joined by \";\"",
+         runQcaTable},
+        {"qca convert", "DATATABLE PERCENT NAME [--yes]",
+         "turn a data table into a truth table by the critical percentage", runQcaConvert},
+        {"qca minimise", "TRUTHTABLE CRITERION [--false]",
+         "Boolean minimisation for the criterion (column number or letter), true or with "
+         "--false",
+         runQcaMinimise},
     };
     return table;
 }

@@ -17,5 +17,8 @@ int runRebuildRegister(CliContext& ctx, const std::vector<std::string>& args);
 // catalogues and retrieval
 
 // QCA
+int runQcaTable(CliContext& ctx, const std::vector<std::string>& args);
+int runQcaConvert(CliContext& ctx, const std::vector<std::string>& args);
+int runQcaMinimise(CliContext& ctx, const std::vector<std::string>& args);
 
 } // namespace torva::cli
