@@ -1,0 +1,277 @@
+#include "app/main_window.h"
+#include "gui_support.h"
+#include "project/fopro.h"
+#include "project/newpro.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace torva;
+using namespace torva::test;
+
+namespace {
+
+QStringList itemsOf(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void clickItem(QListWidget* list, const QString& text, Qt::KeyboardModifiers mods = {}) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, mods,
+                      list->visualItemRect(found.first()).center());
+}
+
+std::vector<std::string> texts(const RecordingInteraction& ui) {
+    std::vector<std::string> out;
+    for (const auto& m : ui.messages)
+        out.push_back(m.text);
+    return out;
+}
+
+std::filesystem::path ini(const GuiFixture& f) {
+    return f.tree.path() / "prg" / "torva8.ini";
+}
+std::filesystem::path cod(const GuiFixture& f, const std::string& name) {
+    return f.tree.path() / "cod" / name;
+}
+
+std::string configLines(const GuiFixture& f, const std::string& kind, const std::string& name,
+                        const std::string& nam) {
+    const std::string b = f.tree.base();
+    return crlf({"1", kind, name, b, b + "/cod", b + "/mco", b + "/res", b + "/prg", nam,
+                 "C:\\Program Files\\Notepad++\\notepad++.exe"});
+}
+
+} // namespace
+
+class ProjectDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newProjectControlsAndCreation();
+    void newProjectFileChosenTwice();
+    void newProjectRemovingAndNothingSelected();
+    void openProjectWithoutProjects();
+    void openProjectChooseThenCancel();
+    void openProjectSecondChoiceCloses();
+    void menuItemsOpenTheDialogs();
+};
+
+void ProjectDialogsTest::newProjectControlsAndCreation() {
+    GuiFixture f;
+    for (const char* name : {"c.ogg", "a.mp3", "B.txt"})
+        writeFile(f.tree.path() / name, "");
+    writeFile(cod(f, "a.aco"), crlf({"    1   90/$Interviewer", "    5   17 Angst ",
+                                     "   20   30Wut", "   40   50 Angst "}));
+    writeFile(ini(f), configLines(f, "Text", "Alt", "Alt.nam"));
+
+    gui::newpro d(f.ctx);
+    QCOMPARE(d.objectName(), QString("newpro"));
+    QCOMPARE(d.windowTitle(), QString("Neues Projekt: Projektname und Texte"));
+    d.show();
+    // shown: the configuration forgets the current project at once
+    QCOMPARE(readFile(ini(f)), configLines(f, "text", "&", "&"));
+
+    auto* files = child<QListWidget>(&d, "FileListBox1");
+    auto* chosen = child<QListWidget>(&d, "ListBox1");
+    auto* edit = child<QLineEdit>(&d, "Edit1");
+    auto* reg = child<QListWidget>(&d, "ListBox2");
+    auto* next = child<QPushButton>(&d, "BitBtn4");
+    auto* close = child<QPushButton>(&d, "BitBtn5");
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QString(" Texte auswählen"));
+    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QString(" Diese Texte sind ausgewählt: "));
+    QCOMPARE(child<QLabel>(&d, "Label3")->text(), QString("Projektname"));
+    QCOMPARE(child<QLabel>(&d, "Label4")->text(), QString("Coderegister"));
+    QCOMPARE(child<QPushButton>(&d, "BitBtn6")->text(), QString("Hilfe"));
+    QCOMPARE(close->text(), QString("Abbruch"));
+    QCOMPARE(edit->text(), QString("***"));
+    QVERIFY(!next->isVisible());
+    QVERIFY(!reg->isVisible());
+    QVERIFY(!child<QLabel>(&d, "Label4")->isVisible());
+    QCOMPARE(itemsOf(files), (QStringList{"a.mp3", "B.txt", "c.ogg"}));
+
+    // c.ogg, then a.mp3 together with the still selected c.ogg: c.ogg is listed twice
+    clickItem(files, "c.ogg");
+    QCOMPARE(itemsOf(chosen), QStringList{"c.ogg"});
+    QVERIFY(next->isVisible());
+    QCOMPARE(next->text(), QString("Weiter"));
+    clickItem(files, "a.mp3", Qt::ControlModifier);
+    QCOMPARE(itemsOf(chosen), (QStringList{"a.mp3", "c.ogg", "c.ogg"}));
+    // a click in the chosen list takes the selected entry away
+    clickItem(chosen, "a.mp3");
+    QCOMPARE(itemsOf(chosen), (QStringList{"c.ogg", "c.ogg"}));
+    clickItem(chosen, "c.ogg"); // only the clicked one of the two is selected
+    QCOMPARE(itemsOf(chosen), QStringList{"c.ogg"});
+    files->clearSelection();
+    clickItem(files, "a.mp3");
+    QCOMPARE(itemsOf(chosen), (QStringList{"a.mp3", "c.ogg"}));
+
+    // the untouched name is refused
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(texts(f.ui), std::vector<std::string>{"Projektname fehlt!"});
+    QCOMPARE(d.focusWidget(), edit);
+    QVERIFY(!std::filesystem::exists(cod(f, "***.nam")));
+
+    edit->setText(" Studie ");
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(f.ui.messages.size(), size_t(1));
+    QCOMPARE(readFile(cod(f, "Studie.nam")), crlf({"a.mp3", "c.ogg"}));
+    QCOMPARE(readFile(cod(f, "Studie.amc")), crlf({"/$Interviewer|1", "Angst|2", "Wut|1"}));
+    QCOMPARE(readFile(ini(f)), configLines(f, "Text", "Studie", "Studie.nam"));
+    QCOMPARE(readFile(cod(f, "Studie.prj")), configLines(f, "Text", "Studie", "Studie.nam"));
+    QCOMPARE(f.ctx.project().ProjectName, std::string("Studie"));
+    QVERIFY(reg->isVisible());
+    QCOMPARE(itemsOf(reg), (QStringList{"/$Interviewer|1", "Angst|2", "Wut|1"}));
+    QVERIFY(!next->isVisible());
+    QCOMPARE(close->text(), QString("Schließen"));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!d.isVisible());
+}
+
+void ProjectDialogsTest::newProjectFileChosenTwice() {
+    GuiFixture f;
+    writeFile(f.tree.path() / "a.mp3", "");
+    writeFile(ini(f), configLines(f, "Text", "Alt", "Alt.nam"));
+    gui::newpro d(f.ctx);
+    d.show();
+    auto* files = child<QListWidget>(&d, "FileListBox1");
+    clickItem(files, "a.mp3");
+    clickItem(files, "a.mp3"); // a second click while it is still selected
+    QCOMPARE(itemsOf(child<QListWidget>(&d, "ListBox1")), (QStringList{"a.mp3", "a.mp3"}));
+    child<QLineEdit>(&d, "Edit1")->setText("P");
+    QTest::mouseClick(child<QPushButton>(&d, "BitBtn4"), Qt::LeftButton);
+    QCOMPARE(texts(f.ui), std::vector<std::string>{"a.mp3 ist mehrfach ausgewählt!"});
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(child<QListWidget>(&d, "ListBox1")->count(), 0);
+    QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString());
+    // nothing written but the reset of the show
+    QVERIFY(!std::filesystem::exists(cod(f, "P.nam")));
+    QVERIFY(!std::filesystem::exists(cod(f, "P.prj")));
+    QCOMPARE(readFile(ini(f)), configLines(f, "text", "&", "&"));
+}
+
+void ProjectDialogsTest::newProjectRemovingAndNothingSelected() {
+    GuiFixture f;
+    writeFile(f.tree.path() / "a.mp3", "");
+    gui::newpro d(f.ctx);
+    d.show();
+    QVERIFY(!std::filesystem::exists(ini(f))); // without a file nothing is written at show
+    auto* files = child<QListWidget>(&d, "FileListBox1");
+    clickItem(files, "a.mp3");
+    QVERIFY(child<QPushButton>(&d, "BitBtn4")->isVisible());
+    clickItem(child<QListWidget>(&d, "ListBox1"), "a.mp3");
+    QCOMPARE(child<QListWidget>(&d, "ListBox1")->count(), 0);
+    QVERIFY(!child<QPushButton>(&d, "BitBtn4")->isVisible());
+    files->clearSelection();
+    d.FileListBox1Click();
+    QCOMPARE(texts(f.ui), std::vector<std::string>{" Keine Datei ausgewählt!"});
+    // Abbruch closes without writing anything
+    QTest::mouseClick(child<QPushButton>(&d, "BitBtn5"), Qt::LeftButton);
+    QVERIFY(!d.isVisible());
+    QVERIFY(!std::filesystem::exists(ini(f)));
+}
+
+void ProjectDialogsTest::openProjectWithoutProjects() {
+    GuiFixture f;
+    writeFile(cod(f, "notes.PRJ"), "");
+    gui::MainWindow w(f.ctx);
+    gui::registerCommands(w, f.ctx);
+    w.runCommand("Mopen"); // returns: the dialog closes itself
+    QCOMPARE(texts(f.ui),
+             std::vector<std::string>{
+                 "Kein Projekt vorhanden!\r\r  \"Neues Projekt\" im Menu \"Projekt\" auswählen!"});
+    QCOMPARE(f.ctx.modeNumber(), 0);
+    QVERIFY(!std::filesystem::exists(ini(f)));
+}
+
+void ProjectDialogsTest::openProjectChooseThenCancel() {
+    GuiFixture f;
+    for (const char* name : {"Studie.prj", "Alpha.prj", "notes.PRJ"})
+        writeFile(cod(f, name), "");
+    writeFile(cod(f, "Studie.nam"), crlf({"a.mp3", "b.txt"}));
+    writeFile(ini(f), configLines(f, "text", "&", "&"));
+    gui::fopro d(f.ctx);
+    QCOMPARE(d.objectName(), QString("fopro"));
+    QCOMPARE(d.windowTitle(), QString("Analyse Qualitativer Daten: Projekt öffnen"));
+    d.show();
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QString("Projekt auswählen:"));
+    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QString("Textdateien in diesem Projekt: "));
+    QCOMPARE(child<QPushButton>(&d, "OKBtn")->text(), QString("OK"));
+    QCOMPARE(child<QPushButton>(&d, "CancBtn")->text(), QString("Abbruch"));
+    auto* list = child<QListWidget>(&d, "flb2");
+    QCOMPARE(itemsOf(list), (QStringList{"Alpha.prj", "Studie.prj"}));
+
+    // OK before a choice
+    QTest::mouseClick(child<QPushButton>(&d, "OKBtn"), Qt::LeftButton);
+    QCOMPARE(texts(f.ui), std::vector<std::string>{"Keine Projektdatei ausgewählt!"});
+    QVERIFY(d.isVisible());
+
+    clickItem(list, "Studie.prj");
+    QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString("Studie.prj"));
+    QCOMPARE(itemsOf(child<QListWidget>(&d, "ListBox1")), (QStringList{"a.mp3", "b.txt"}));
+    // in force at the click already
+    QCOMPARE(readFile(ini(f)), configLines(f, "text", "Studie", "Studie.nam"));
+    QTest::mouseClick(child<QPushButton>(&d, "CancBtn"), Qt::LeftButton);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(readFile(ini(f)), configLines(f, "text", "Studie", "Studie.nam"));
+    QCOMPARE(f.ctx.project().ProjectName, std::string("Studie"));
+    QCOMPARE(f.ctx.project().NamFileName, std::string("Studie.nam"));
+    QCOMPARE(f.ui.messages.size(), size_t(1));
+}
+
+void ProjectDialogsTest::openProjectSecondChoiceCloses() {
+    GuiFixture f;
+    for (const char* name : {"Studie.prj", "Alpha.prj"})
+        writeFile(cod(f, name), "");
+    writeFile(ini(f), configLines(f, "text", "&", "&"));
+    gui::fopro d(f.ctx);
+    d.show();
+    auto* list = child<QListWidget>(&d, "flb2");
+    clickItem(list, "Alpha.prj");
+    QVERIFY(d.isVisible());
+    clickItem(list, "Studie.prj");
+    QCOMPARE(texts(f.ui), std::vector<std::string>{" Ein Projekt wurde schon ausgewählt!"});
+    QVERIFY(!d.isVisible());
+    QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString());
+    QCOMPARE(child<QListWidget>(&d, "ListBox1")->count(), 0);
+    QCOMPARE(readFile(ini(f)), configLines(f, "text", "Alpha", "Alpha.nam"));
+}
+
+void ProjectDialogsTest::menuItemsOpenTheDialogs() {
+    GuiFixture f;
+    writeFile(cod(f, "Studie.prj"), "");
+    gui::MainWindow w(f.ctx);
+    gui::registerCommands(w, f.ctx);
+    QVERIFY(w.action("MNew")->isEnabled());
+    QVERIFY(w.action("Mopen")->isEnabled());
+    QString seen;
+    int mode = -1;
+    onNextModal([&](QWidget* d) {
+        seen = d->objectName();
+        mode = f.ctx.modeNumber();
+        QTest::mouseClick(child<QPushButton>(d, "BitBtn5"), Qt::LeftButton);
+    });
+    w.runCommand("MNew");
+    QCOMPARE(seen, QString("newpro"));
+    QCOMPARE(mode, 0);
+    onNextModal([&](QWidget* d) {
+        seen = d->objectName();
+        clickItem(child<QListWidget>(d, "flb2"), "Studie.prj");
+        QTest::mouseClick(child<QPushButton>(d, "OKBtn"), Qt::LeftButton);
+    });
+    w.runCommand("Mopen");
+    QCOMPARE(seen, QString("fopro"));
+    QCOMPARE(f.ctx.project().ProjectName, std::string("Studie"));
+    QCOMPARE(f.ctx.modeNumber(), 0);
+}
+
+QTEST_MAIN(ProjectDialogsTest)
+#include "project_dialogs_test.moc"
