@@ -207,3 +207,35 @@ TEST(ProjectCli, OpenProject) {
     EXPECT_EQ(unknown.err, "Fehler: Kein Projekt mit diesem Namen: Nix\n");
     EXPECT_EQ(readFile(t.ini()), t.iniFor("Text", "Demo"));
 }
+
+TEST(ProjectCli, DemoProjectOpensOnAFreshTreeAndItsRegisterIsCurrent) {
+    namespace fs = std::filesystem;
+    const fs::path demo = fs::path(TORVA8_FIXTURES) / ".." / ".." / "demo";
+    TempTree tree;
+    // the installation as a fresh clone has it: no torva8.ini yet
+    for (const auto& e : fs::directory_iterator(demo / "cod"))
+        fs::copy_file(e.path(), tree.path() / "cod" / e.path().filename());
+    for (const auto& e : fs::directory_iterator(demo))
+        if (e.is_regular_file())
+            writeFile(tree.path() / e.path().filename(), "");
+    auto opened = runIn(tree, {"open-project", "Demo"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    const std::string b = tree.base();
+    EXPECT_EQ(readFile(tree.path() / "prg" / "torva8.ini"),
+              crlf({"1", "text", "Demo", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
+                    "Demo.nam", "C:\\Program Files\\Notepad++\\notepad++.exe"}));
+    // every listed data file is there and coded
+    const std::string nam = readFile(tree.path() / "cod" / "Demo.nam");
+    EXPECT_EQ(nam, crlf({"interview1.mp3", "interview2.mp3", "interview3.ogg", "transkript1.txt"}));
+    for (const char* f :
+         {"interview1.mp3", "interview2.mp3", "interview3.ogg", "transkript1.txt"}) {
+        EXPECT_TRUE(fs::is_regular_file(demo / f)) << f;
+        const std::string aco = std::string(f).substr(0, std::string(f).size() - 3) + "aco";
+        EXPECT_FALSE(readFile(tree.path() / "cod" / aco).empty()) << aco;
+    }
+    // the committed register is what a rebuild gives
+    const std::string committed = readFile(demo / "cod" / "Demo.amc");
+    auto rebuilt = runIn(tree, {"rebuild-register"});
+    ASSERT_EQ(rebuilt.status, 0) << rebuilt.err;
+    EXPECT_EQ(readFile(tree.path() / "cod" / "Demo.amc"), committed);
+}
