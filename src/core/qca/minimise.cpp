@@ -4,6 +4,7 @@
 #include "qca/table_file.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -13,10 +14,13 @@ namespace torva::qca {
 namespace {
 
 // A term over the reduced positions (the conditions without the criterion): `star` holds the
-// eliminated positions, `value` the capital letters among the others.
+// eliminated positions, `value` the capital letters among the others. `key` reads the
+// positions as ternary digits (0 small, 1 capital, 2 eliminated), so every term has its own
+// slot in a table of 3^positions entries.
 struct Term {
     std::uint16_t star = 0;
     std::uint16_t value = 0;
+    std::uint32_t key = 0;
 };
 
 // Moves between the full conditions and the reduced positions (criterion bit removed).
@@ -44,27 +48,28 @@ struct Lists {
     }
 };
 
-// The prime implicants of `first` (the reduced configurations of T) by passes over
-// neighbouring classes; empty when the run stops with "Weitere Reduktion nicht möglich".
+// The prime implicants of `pass` (the reduced configurations of T, keys unset) by passes
+// over neighbouring classes; empty when the run stops with "Weitere Reduktion nicht möglich".
 std::vector<Term> primeTerms(std::vector<Term> pass, int positions, bool criterionTrue,
                              bool& cannotReduce) {
     const std::uint16_t full = static_cast<std::uint16_t>((1U << positions) - 1);
-    // Every term has a slot in a table indexed by its ternary digits (small, capital, star);
-    // a stamp tells whether the slot belongs to the current pass or to the next one.
-    std::vector<std::uint32_t> ternary(std::size_t{1} << positions, 0);
+    std::array<std::uint32_t, kMaxConditions> pow3{};
     std::uint32_t slots = 1;
-    for (int p = 0; p < positions; ++p)
+    for (int p = 0; p < positions; ++p) {
+        pow3[static_cast<std::size_t>(p)] = slots;
         slots *= 3;
-    for (std::size_t bits = 1; bits < ternary.size(); ++bits) {
-        const int low = std::countr_zero(bits);
-        std::uint32_t pow = 1;
-        for (int i = 0; i < low; ++i)
-            pow *= 3;
-        ternary[bits] = ternary[bits & (bits - 1)] + pow;
     }
-    auto key = [&](const Term& t) { return ternary[t.value] + 2 * ternary[t.star]; };
-    std::vector<std::uint32_t> stamp(slots, 0);
-    std::vector<int> slot(slots, -1);
+    for (Term& t : pass)
+        for (int p = 0; p < positions; ++p)
+            if ((t.value >> p) & 1U)
+                t.key += pow3[static_cast<std::size_t>(p)];
+    // A slot belongs to the current pass (with the term's index in the list) or marks a term
+    // already appended to the next pass, told apart by the generation in its top byte. One
+    // word per slot keeps the table small enough for the cache.
+    std::vector<std::uint32_t> table(slots, 0);
+    auto slotOf = [](std::uint32_t gen, std::size_t index) {
+        return (gen << 24) | static_cast<std::uint32_t>(index);
+    };
     std::uint32_t generation = 0;
 
     auto classOf = [&](const Term& t) {
@@ -73,15 +78,19 @@ std::vector<Term> primeTerms(std::vector<Term> pass, int positions, bool criteri
     };
 
     std::vector<Term> primes;
+    std::vector<int> cls;
+    std::vector<int> order;
+    std::vector<char> combined;
     for (int passNo = 1; !pass.empty(); ++passNo) {
         // All terms of a pass have the same number of eliminated positions.
         if (pass.front().star == full) {
             cannotReduce = true;
             return {};
         }
-        std::vector<int> cls(pass.size());
+        const std::size_t n = pass.size();
+        cls.resize(n);
         int maxClass = 0;
-        for (std::size_t i = 0; i < pass.size(); ++i) {
+        for (std::size_t i = 0; i < n; ++i) {
             cls[i] = classOf(pass[i]);
             maxClass = std::max(maxClass, cls[i]);
         }
@@ -89,55 +98,72 @@ std::vector<Term> primeTerms(std::vector<Term> pass, int positions, bool criteri
             cannotReduce = true;
             return {};
         }
-        // Group by class, keeping the list order within each class.
-        std::vector<std::vector<int>> byClass(static_cast<std::size_t>(maxClass) + 1);
-        const std::uint32_t current = ++generation;
-        for (std::size_t i = 0; i < pass.size(); ++i) {
-            byClass[static_cast<std::size_t>(cls[i])].push_back(static_cast<int>(i));
-            const auto k = key(pass[i]);
-            stamp[k] = current;
-            slot[k] = static_cast<int>(i);
+        // Group by class (a counting sort keeps the list order within each class).
+        std::vector<int> start(static_cast<std::size_t>(maxClass) + 2, 0);
+        for (int c : cls)
+            ++start[static_cast<std::size_t>(c) + 1];
+        for (std::size_t c = 1; c < start.size(); ++c)
+            start[c] += start[c - 1];
+        order.resize(n);
+        {
+            std::vector<int> fill(start.begin(), start.end() - 1);
+            for (std::size_t i = 0; i < n; ++i)
+                order[static_cast<std::size_t>(fill[static_cast<std::size_t>(cls[i])]++)] =
+                    static_cast<int>(i);
         }
-        std::vector<char> combined(pass.size(), 0);
+        const std::uint32_t current = ++generation;
+        for (std::size_t i = 0; i < n; ++i)
+            table[pass[i].key] = slotOf(current, i);
+        combined.assign(n, 0);
         std::vector<Term> next;
         const std::uint32_t nextGen = ++generation;
-        std::vector<std::pair<int, std::uint16_t>> partners;
-        for (std::size_t c = 0; c + 1 < byClass.size(); ++c) {
-            if (byClass[c].empty() || byClass[c + 1].empty())
+        for (int c = 0; c < maxClass; ++c) {
+            const auto cu = static_cast<std::size_t>(c);
+            if (start[cu] == start[cu + 1] || start[cu + 1] == start[cu + 2])
                 continue;
-            for (int xi : byClass[c]) {
+            for (int o = start[cu]; o < start[cu + 1]; ++o) {
+                const int xi = order[static_cast<std::size_t>(o)];
                 const Term x = pass[static_cast<std::size_t>(xi)];
                 const unsigned live = full & ~x.star;
-                // The partners in the next class differ in one position that moves the letter
-                // towards the counted kind; they are met in their list order.
+                // The partners in the next class differ in one position that moves its letter
+                // to the counted kind; they are met in their list order.
                 unsigned flips = criterionTrue ? (live & ~x.value) : (live & x.value);
-                partners.clear();
+                std::array<std::pair<std::int32_t, int>, kMaxConditions> partners;
+                std::size_t found = 0;
                 while (flips != 0) {
-                    const auto bit = static_cast<std::uint16_t>(flips & (~flips + 1));
+                    const int p = std::countr_zero(flips);
                     flips &= flips - 1;
-                    const Term y{x.star, static_cast<std::uint16_t>(x.value ^ bit)};
-                    const auto k = key(y);
-                    if (stamp[k] == current)
-                        partners.emplace_back(slot[k], bit);
+                    const std::uint32_t step = pow3[static_cast<std::size_t>(p)];
+                    const std::uint32_t y = table[criterionTrue ? x.key + step : x.key - step];
+                    if ((y >> 24) == current) {
+                        // kept in list order by insertion
+                        const auto yi = static_cast<std::int32_t>(y & 0xFFFFFFU);
+                        std::size_t at = found++;
+                        for (; at > 0 && partners[at - 1].first > yi; --at)
+                            partners[at] = partners[at - 1];
+                        partners[at] = {yi, p};
+                    }
                 }
-                std::sort(partners.begin(), partners.end());
-                for (auto [yi, bit] : partners) {
+                for (std::size_t f = 0; f < found; ++f) {
+                    const auto [yi, p] = partners[f];
                     combined[static_cast<std::size_t>(xi)] = 1;
                     combined[static_cast<std::size_t>(yi)] = 1;
+                    const std::uint32_t step = pow3[static_cast<std::size_t>(p)];
+                    const auto bit = static_cast<std::uint16_t>(1U << p);
                     const Term merged{static_cast<std::uint16_t>(x.star | bit),
-                                      static_cast<std::uint16_t>(x.value & ~bit)};
-                    const auto k = key(merged);
-                    if (stamp[k] != nextGen) {
-                        stamp[k] = nextGen;
+                                      static_cast<std::uint16_t>(x.value & ~bit),
+                                      criterionTrue ? x.key + 2 * step : x.key + step};
+                    std::uint32_t& m = table[merged.key];
+                    if ((m >> 24) != nextGen) {
+                        m = slotOf(nextGen, 0);
                         next.push_back(merged);
                     }
                 }
             }
         }
-        for (const auto& members : byClass)
-            for (int i : members)
-                if (!combined[static_cast<std::size_t>(i)])
-                    primes.push_back(pass[static_cast<std::size_t>(i)]);
+        for (int i : order)
+            if (!combined[static_cast<std::size_t>(i)])
+                primes.push_back(pass[static_cast<std::size_t>(i)]);
         pass = std::move(next);
     }
     return primes;
