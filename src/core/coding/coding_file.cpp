@@ -37,10 +37,14 @@ std::filesystem::path codingFilePath(const std::string& codDir, std::string_view
     return text::resolveInDir(codDir, codingFileName(dataFile));
 }
 
+void dropBlankLines(text::Lines& lines) {
+    std::erase_if(lines, [](const std::string& l) { return isBlank(l); });
+}
+
 std::optional<text::Lines> readCodingFile(const std::filesystem::path& path) {
     auto lines = text::readLines(path);
     if (lines)
-        std::erase_if(*lines, [](const std::string& l) { return isBlank(l); });
+        dropBlankLines(*lines);
     return lines;
 }
 

@@ -35,6 +35,9 @@ text::Lines loadCodingFile(const std::filesystem::path& path);
 // The same, but nothing when the file does not exist.
 std::optional<text::Lines> readCodingFile(const std::filesystem::path& path);
 
+// Drops the lines that are empty after removing blanks (the loader's rule).
+void dropBlankLines(text::Lines& lines);
+
 // The same as parsed coding lines.
 std::vector<CodingLine> readCodingLines(const std::filesystem::path& path);
 
