@@ -1,0 +1,151 @@
+#include "retrieval/catalogue.h"
+
+#include "app/strings_retrieval.h"
+#include "coding/code_register.h"
+#include "text/collation.h"
+#include "text/paths.h"
+#include "text/strings_util.h"
+
+#include <algorithm>
+
+namespace torva::retrieval {
+namespace {
+
+std::size_t charLength(std::string_view s, std::size_t i) {
+    std::size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}
+
+// Wildcard match of lower-cased texts: "*" any run, "?" one character.
+bool globMatch(std::string_view name, std::string_view mask) {
+    std::size_t n = 0, m = 0;
+    std::size_t starM = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask[m] == '*') {
+            starM = m++;
+            starN = n;
+        } else if (m < mask.size() && mask[m] == '?') {
+            n += charLength(name, n);
+            ++m;
+        } else if (m < mask.size() && mask[m] == name[n]) {
+            ++n;
+            ++m;
+        } else if (starM != std::string_view::npos) {
+            m = starM + 1;
+            starN += charLength(name, starN);
+            n = starN;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == '*')
+        ++m;
+    return m == mask.size();
+}
+
+} // namespace
+
+std::string catalogueRegisterName(ProjectState& p) {
+    p.NamFileName = text::toLower(p.NamFileName);
+    std::string name = p.NamFileName;
+    if (text::endsWith(name, ".nam"))
+        name.resize(name.size() - 4);
+    return name + ".amc";
+}
+
+std::optional<std::vector<std::string>> catalogueRegisterCodes(ProjectState& p) {
+    const std::string name = catalogueRegisterName(p);
+    if (!text::existsInDir(p.CodDir, name))
+        return std::nullopt;
+    text::Lines lines = coding::loadRegister(text::resolveInDir(p.CodDir, name));
+    text::sortCaseBlind(lines);
+    std::vector<std::string> codes;
+    codes.reserve(lines.size());
+    for (const auto& l : lines) {
+        const auto bar = l.find('|');
+        codes.push_back(bar == std::string::npos ? std::string() : l.substr(0, bar));
+    }
+    return codes;
+}
+
+std::vector<std::string> listByMask(const std::filesystem::path& dir, std::string_view mask) {
+    const std::string lowerMask = text::toLower(mask);
+    std::vector<std::string> names;
+    for (auto& name : text::listFiles(dir))
+        if (globMatch(text::toLower(name), lowerMask))
+            names.push_back(std::move(name));
+    text::sortCaseBlind(names);
+    return names;
+}
+
+std::vector<std::string> listCatalogues(const ProjectState& p) {
+    return listByMask(p.CodDir, str::CatMask);
+}
+
+text::Lines loadCatalogue(const std::filesystem::path& path) {
+    return text::readLinesOrEmpty(path);
+}
+
+std::string catalogueName(std::string_view fileName) {
+    return std::string(fileName.substr(0, std::min(fileName.find('.'), fileName.size())));
+}
+
+void addToSelection(std::vector<std::string>& selection, const std::vector<std::string>& codes) {
+    for (const auto& c : codes) {
+        if (std::find(selection.begin(), selection.end(), c) != selection.end())
+            continue;
+        // After the last entry that does not sort behind it: equal texts keep their order.
+        auto at = std::upper_bound(
+            selection.begin(), selection.end(), c,
+            [](const std::string& a, const std::string& b) { return text::lessCaseBlind(a, b); });
+        selection.insert(at, c);
+    }
+}
+
+SaveCatalogueResult saveCatalogue(const ProjectState& p, std::string_view typedName,
+                                  const std::vector<std::string>& selection, Interaction& ui) {
+    SaveCatalogueResult r;
+    r.shownName = std::string(typedName);
+    if (text::trim(typedName).empty()) {
+        r.outcome = SaveCatalogueOutcome::NoName;
+        ui.inform(MessageKind::Message, str::CatNoName);
+        return r;
+    }
+    if (selection.empty()) {
+        r.outcome = SaveCatalogueOutcome::EmptySelection;
+        ui.inform(MessageKind::Message, str::CatEmpty);
+        return r;
+    }
+    // A typed extension is cut away: topics.old is saved as topics.cco.
+    if (auto dot = r.shownName.find('.'); dot != std::string::npos)
+        r.shownName.resize(dot);
+    const std::string name = text::trim(r.shownName);
+    // ".old" alone would leave nothing but the extension.
+    if (name.empty()) {
+        r.outcome = SaveCatalogueOutcome::NoName;
+        ui.inform(MessageKind::Message, str::CatNoName);
+        return r;
+    }
+    if (!text::isSafeFileName(name)) {
+        r.outcome = SaveCatalogueOutcome::UnsafeName;
+        ui.inform(MessageKind::Message, str::CatUnsafeName);
+        return r;
+    }
+    const std::string fileName = name + std::string(str::CatExtension);
+    if (text::existsInDir(p.CodDir, fileName)) {
+        const std::string question =
+            std::string(str::CatOverwrite1) + fileName + std::string(str::CatOverwrite2);
+        if (!ui.ask(str::CatOverwriteTitle, question)) {
+            r.outcome = SaveCatalogueOutcome::Declined;
+            r.shownName.clear();
+            return r;
+        }
+    }
+    r.path = text::resolveInDir(p.CodDir, fileName);
+    text::writeLines(r.path, selection);
+    return r;
+}
+
+} // namespace torva::retrieval

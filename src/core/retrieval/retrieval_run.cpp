@@ -1,0 +1,117 @@
+#include "retrieval/retrieval_run.h"
+
+#include "app/strings_retrieval.h"
+#include "coding/coding_file.h"
+#include "project/data_file_list.h"
+#include "retrieval/catalogue.h"
+#include "retrieval/listing.h"
+#include "text/paths.h"
+#include "text/strings_util.h"
+
+#include <algorithm>
+
+namespace torva::retrieval {
+namespace {
+
+std::string notFound(std::string_view name) {
+    return std::string(str::RetFile) + std::string(name) + std::string(str::RetNotFound);
+}
+
+bool listsSpeakerCodes(const std::vector<std::string>& codes) {
+    return std::any_of(codes.begin(), codes.end(),
+                       [](const std::string& c) { return text::startsWith(c, "/$"); });
+}
+
+// After the last data file of a frequency search: the table, the listing copy, the editor,
+// the "_DT.CSV" file and the message where it went.
+void finishFrequencies(AppContext& app, const RetrievalRequest& request, Interaction& ui,
+                       const RetrievalHooks& hooks, WorkFileWriter& work, RetrievalResult& result) {
+    const ProjectState& p = app.Project;
+    result.table = buildFrequencyTable(app.OutputLines);
+    if (hooks.onTable)
+        hooks.onTable(*result.table);
+
+    const std::string name = catalogueName(request.catalogueFile);
+    const auto copy = text::resolveInDir(p.ResDir, name + std::string(str::RetListingSuffix));
+    text::writeLines(copy, app.OutputLines);
+    work.update(app.OutputLines);
+    result.written.push_back(copy);
+    if (hooks.openEditor)
+        hooks.openEditor(work.path());
+
+    app.OutputLines = frequencyTableLines(*result.table);
+    const std::string tableName = name + std::string(str::RetTableSuffix);
+    const auto table = text::resolveInDir(p.ResDir, tableName);
+    text::writeLines(table, app.OutputLines);
+    app.OutputLines.clear();
+    result.written.push_back(table);
+    ui.inform(MessageKind::Message,
+              std::string(str::RetTableSaved) + text::joinPath(p.ResDir, tableName));
+}
+
+} // namespace
+
+RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, Interaction& ui,
+                             const RetrievalHooks& hooks) {
+    RetrievalResult result;
+    const ProjectState& p = app.Project;
+    if (request.searchCodes.empty()) {
+        ui.inform(MessageKind::Message, str::RetNoCodes);
+        result.outcome = RetrievalOutcome::NoSearchCodes;
+        return result;
+    }
+    app.OutputLines.clear();
+
+    const auto dataFiles = project::readDataFileList(project::namFilePath(p));
+    if (!dataFiles) {
+        ui.inform(MessageKind::Message, notFound(p.NamFileName));
+        result.outcome = RetrievalOutcome::NoDataFileList;
+        return result;
+    }
+    if (dataFiles->empty()) {
+        ui.inform(MessageKind::Message, str::RetEmptyFileList);
+        result.outcome = RetrievalOutcome::EmptyDataFileList;
+        return result;
+    }
+
+    const SearchSettings& settings = request.settings;
+    WorkFileWriter work(p);
+    bool speakerCodesShown = false;
+    auto stop = [&](RetrievalOutcome outcome) {
+        result.outcome = outcome;
+        if (work.written())
+            result.written.insert(result.written.begin(), work.path());
+        return result;
+    };
+    for (std::size_t i = 0; i < dataFiles->size(); ++i) {
+        const std::string& dataFile = (*dataFiles)[i];
+        if (hooks.onFile && !hooks.onFile(i, dataFiles->size(), text::toLower(dataFile)))
+            return stop(RetrievalOutcome::Stopped);
+        const std::string codingName = coding::codingFileNameLower(dataFile);
+        if (!text::existsInDir(p.CodDir, codingName)) {
+            // The work file keeps the blocks of the files before.
+            ui.inform(MessageKind::Message, notFound(codingName));
+            return stop(RetrievalOutcome::MissingCodingFile);
+        }
+        const CodingIndex file(coding::readCodingLines(text::resolveInDir(p.CodDir, codingName)));
+        if (settings.mode == SearchMode::Frequency && settings.bySpeaker && !speakerCodesShown &&
+            listsSpeakerCodes(request.searchCodes)) {
+            ui.inform(MessageKind::Message, str::RetSpeakerCodesCounted);
+            speakerCodesShown = true;
+        }
+        searchFile(settings, file, dataFile, request.searchCodes, app.OutputLines);
+        work.update(app.OutputLines);
+    }
+    result.written.push_back(work.path());
+
+    if (settings.mode == SearchMode::Frequency) {
+        finishFrequencies(app, request, ui, hooks, work, result);
+        return result;
+    }
+    if (hooks.openEditor)
+        hooks.openEditor(work.path());
+    app.OutputLines.clear();
+    return result;
+}
+
+} // namespace torva::retrieval

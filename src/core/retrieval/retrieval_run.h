@@ -1,0 +1,58 @@
+#pragma once
+// The retrieval run shared by the dialog f_retc and the batch command `retrieve`: every data
+// file of the project, in list order, is searched in its coding file; the blocks go into
+// OutputLines, the work file is brought up to date after every data file, and code
+// frequencies end in the frequency table with its listing copy and "_DT.CSV" file.
+
+#include "app/interaction.h"
+#include "app/project_state.h"
+#include "retrieval/frequency_table.h"
+#include "retrieval/searches.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torva::retrieval {
+
+struct RetrievalRequest {
+    SearchSettings settings;
+    std::string catalogueFile;            // the chosen catalogue's file name (topics.cco)
+    std::vector<std::string> searchCodes; // its lines, as listed
+};
+
+// What the caller does between the steps; every hook may be left empty.
+struct RetrievalHooks {
+    // Before each data file: its position (from 0), the number of files and its name in lower
+    // case. Returning false stops the run before that file (the user closed the window).
+    std::function<bool(std::size_t index, std::size_t count, const std::string& name)> onFile;
+    // The work file is complete: open it in the editor.
+    std::function<void(const std::filesystem::path& workFile)> openEditor;
+    // Code frequencies: the table is set up (to be shown).
+    std::function<void(const FrequencyTable& table)> onTable;
+};
+
+enum class RetrievalOutcome {
+    Completed,
+    NoSearchCodes,     // no catalogue chosen, or an empty one
+    NoDataFileList,    // "Datei " + NamFileName + " nicht gefunden!"
+    EmptyDataFileList, // the list names no data file
+    MissingCodingFile, // "Datei " + coding file + " nicht gefunden!"; the run ends there
+    Stopped,           // onFile returned false
+};
+
+struct RetrievalResult {
+    RetrievalOutcome outcome = RetrievalOutcome::Completed;
+    // Every file written, the work file first (only when it was written in this run).
+    std::vector<std::filesystem::path> written;
+    std::optional<FrequencyTable> table;
+};
+
+// Runs one search over the project. Messages go to `ui`; a file that cannot be written throws
+// text::FileError (after the files written before it).
+RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, Interaction& ui,
+                             const RetrievalHooks& hooks = {});
+
+} // namespace torva::retrieval

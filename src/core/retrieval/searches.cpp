@@ -1,0 +1,435 @@
+#include "retrieval/searches.h"
+
+#include "app/strings_retrieval.h"
+#include "retrieval/listing.h"
+#include "text/strings_util.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace torva::retrieval {
+namespace {
+
+using Pair = std::pair<LineId, LineId>; // (speaker segment P, occurrence K)
+
+// Pairs (P, K) where P is a segment line of `speaker` and K one of `occ` lying in it, ordered
+// by P and then by K (both in file order). With `strict` the containment is strict and the
+// order is K first.
+std::vector<Pair> speakerPairs(const CodingIndex& file, std::string_view speaker,
+                               std::span<const LineId> occ, bool strict) {
+    std::vector<Pair> pairs;
+    std::vector<LineId> holders;
+    for (LineId k : occ) {
+        holders.clear();
+        file.segmentsHolding(speaker, k, strict, holders);
+        for (LineId p : holders)
+            pairs.emplace_back(p, k);
+    }
+    if (strict)
+        std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) {
+            return a.second != b.second ? a.second < b.second : a.first < b.first;
+        });
+    else
+        std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+void appendPositions(std::string& s, const coding::CodingLine& l, std::string_view between) {
+    s.append(l.startText()).append(between).append(l.endText());
+}
+
+// ---- Particular codes (10) ----------------------------------------------------------------
+
+std::string particularItem(const coding::CodingLine& k, std::string_view between,
+                           std::string_view code) {
+    std::string s;
+    s.reserve(16 + code.size());
+    s.append("  ");
+    appendPositions(s, k, between);
+    s.append(": ").append(code);
+    return s;
+}
+
+// ---- Relation searches (20 to 23) ---------------------------------------------------------
+
+struct RelationShape {
+    std::string_view marker;
+    std::string_view gap;
+    std::string_view suffix;
+};
+
+RelationShape relationShape(SearchMode mode, bool bySpeaker) {
+    switch (mode) {
+    case SearchMode::Nested:
+        return bySpeaker ? RelationShape{MarkerSlash, ": ", " / "}
+                         : RelationShape{MarkerDel, ": ", ""};
+    case SearchMode::Containing:
+        return bySpeaker ? RelationShape{MarkerPilcrow, ": ", " / "}
+                         : RelationShape{MarkerDel, ": ", ""};
+    case SearchMode::Overlapping:
+        return bySpeaker ? RelationShape{MarkerDel, ": ", " / "}
+                         : RelationShape{MarkerDel, ":  ", " | "};
+    default:
+        return {MarkerDel, ": ", " | "};
+    }
+}
+
+// The partners of occurrence O, in file order.
+void relationPartners(SearchMode mode, bool bySpeaker, const CodingIndex& file, LineId o,
+                      std::string_view searchCode, std::vector<LineId>& out) {
+    out.clear();
+    const auto& ol = file.line(o);
+    const long long f = ol.from();
+    const long long t = ol.to();
+    constexpr long long Min = RangeIndex::Min;
+    constexpr long long Max = RangeIndex::Max;
+    switch (mode) {
+    case SearchMode::Nested: // from(L) >= from(O) and to(L) <= to(O)
+        file.linesWithin(f, Max, Min, t, out);
+        std::erase(out, o);
+        break;
+    case SearchMode::Containing: // from(L) <= from(O) and to(L) >= to(O)
+        file.linesWithin(Min, f, t, Max, out);
+        std::erase(out, o);
+        break;
+    case SearchMode::Overlapping: // from(L) <= to(O) and to(L) >= from(O)
+        file.linesWithin(Min, t, f, Max, out);
+        if (bySpeaker)
+            std::erase_if(out, [&](LineId l) { return file.code(l) == searchCode; });
+        else
+            std::erase(out, o);
+        break;
+    default: // multiple: from(L) = from(O) and to(L) = to(O)
+        file.linesWithin(f, f, t, t, out);
+        std::erase_if(out, [&](LineId l) { return file.code(l) == file.code(o); });
+        break;
+    }
+    std::sort(out.begin(), out.end());
+}
+
+class RelationWriter {
+public:
+    RelationWriter(SearchMode mode, bool bySpeaker, const CodingIndex& file, text::Lines& out)
+        : mode_(mode), bySpeaker_(bySpeaker), shape_(relationShape(mode, bySpeaker)), file_(file),
+          out_(out) {}
+
+    // Evaluates O: its occurrence line and one item line per partner, when it has any.
+    void evaluate(LineId o, const std::string& searchCode, std::string_view trimmed) {
+        relationPartners(mode_, bySpeaker_, file_, o, trimmed, partners_);
+        if (partners_.empty())
+            return;
+        ++n;
+        std::string s;
+        s.reserve(20 + searchCode.size());
+        s.append("  ");
+        appendPositions(s, file_.line(o), " - ");
+        s.append(shape_.gap).append(searchCode).append(shape_.suffix);
+        out_.push_back(std::move(s));
+        for (LineId l : partners_) {
+            const auto& ll = file_.line(l);
+            std::string item;
+            item.reserve(32 + ll.code().size());
+            item.append(19, ' ');
+            appendPositions(item, ll, "-");
+            item.append(": ").append(ll.code());
+            out_.push_back(std::move(item));
+        }
+    }
+
+    std::string_view marker() const { return shape_.marker; }
+    long long n = 0;
+
+private:
+    SearchMode mode_;
+    bool bySpeaker_;
+    RelationShape shape_;
+    const CodingIndex& file_;
+    text::Lines& out_;
+    std::vector<LineId> partners_;
+};
+
+// ---- Code sequences (24) ------------------------------------------------------------------
+
+void windowScan(const CodingIndex& file, LineId o, long long d, std::vector<LineId>& partners,
+                text::Lines& out) {
+    const auto& ol = file.line(o);
+    const long long f = ol.from();
+    const long long t = ol.to();
+    // from(L) < to(O) + d and to(L) > from(O) - d
+    partners.clear();
+    file.linesWithin(RangeIndex::Min, t + d - 1, f - d + 1, RangeIndex::Max, partners);
+    std::erase_if(partners, [&](LineId l) { return file.code(l) == file.code(o); });
+    if (partners.empty())
+        return;
+    std::sort(partners.begin(), partners.end());
+    std::string head;
+    head.reserve(20 + ol.code().size());
+    head.append("  ");
+    appendPositions(head, ol, " - ");
+    head.append(": ").append(ol.code());
+    out.push_back(std::move(head));
+    for (LineId l : partners) {
+        const auto& ll = file.line(l);
+        std::string_view mark = "~~";
+        if (ll.from() < f)
+            mark = "<-";
+        if (ll.from() > t)
+            mark = "->";
+        std::string s;
+        s.reserve(48 + ll.code().size());
+        s.append(27, ' ').append(mark);
+        appendPositions(s, ll, " - ");
+        s.append(": ").append(ll.code());
+        out.push_back(std::move(s));
+    }
+}
+
+// ---- Code usage (30) ----------------------------------------------------------------------
+
+void usageLines(const CodingIndex& file, const std::vector<std::string>& searchCodes,
+                text::Lines& out) {
+    for (const auto& c : searchCodes) {
+        if (!file.occurrences(text::trim(c)).empty())
+            out.push_back("+ " + text::trimRight(c));
+        else
+            out.push_back(std::string(42, ' ') + c);
+    }
+}
+
+} // namespace
+
+bool isSearchMode(int mode) {
+    switch (mode) {
+    case 10:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 30:
+    case 40:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string_view searchTitle(SearchMode mode) {
+    switch (mode) {
+    case SearchMode::Particular:
+        return str::RetTitle10;
+    case SearchMode::Nested:
+        return str::RetTitle20;
+    case SearchMode::Containing:
+        return str::RetTitle21;
+    case SearchMode::Overlapping:
+        return str::RetTitle22;
+    case SearchMode::Multiple:
+        return str::RetTitle23;
+    case SearchMode::Sequence:
+        return str::RetTitle24;
+    case SearchMode::Usage:
+        return str::RetTitle30;
+    case SearchMode::Frequency:
+        return str::RetTitle40;
+    }
+    return {};
+}
+
+std::string frequencyLine(long long count, std::string_view code) {
+    return " " + text::padLeft(std::to_string(count), 10) + ": " + std::string(code);
+}
+
+void searchParticular(const CodingIndex& file, std::string_view dataFile,
+                      const std::vector<std::string>& searchCodes, bool bySpeaker,
+                      text::Lines& out) {
+    writeFileHeader(out, str::RetTitle10, dataFile);
+    long long count = 0;
+    if (bySpeaker) {
+        for (const auto& entry : file.speakers()) {
+            const std::string s = text::trim(entry);
+            writeSpeakerHeader(out, s);
+            for (const auto& c : searchCodes) {
+                out.push_back(markerLine(MarkerSlash, c));
+                for (const auto& [p, k] :
+                     speakerPairs(file, s, file.occurrences(text::trim(c)), false)) {
+                    ++count;
+                    out.push_back(particularItem(file.line(k), "-", c));
+                }
+            }
+            out.push_back(countLine(count));
+            count = 0;
+        }
+        return;
+    }
+    for (const auto& c : searchCodes) {
+        out.push_back(markerLine(MarkerSlash, c));
+        for (LineId k : file.occurrences(text::trim(c))) {
+            ++count;
+            out.push_back(particularItem(file.line(k), " - ", c));
+        }
+        out.emplace_back("  ");
+    }
+    out.push_back(countLine(count));
+    out.emplace_back("  ");
+}
+
+void searchStructure(SearchMode mode, const CodingIndex& file, std::string_view dataFile,
+                     const std::vector<std::string>& searchCodes, bool bySpeaker,
+                     text::Lines& out) {
+    if (mode == SearchMode::Nested)
+        out.emplace_back(" ");
+    writeFileHeader(out, searchTitle(mode), dataFile);
+    if (mode == SearchMode::Overlapping || mode == SearchMode::Multiple)
+        out.emplace_back(" ");
+    RelationWriter w(mode, bySpeaker, file, out);
+    const bool countPerSpeaker = mode == SearchMode::Nested || mode == SearchMode::Containing;
+    if (bySpeaker) {
+        for (const auto& entry : file.speakers()) {
+            const std::string s = text::trim(entry);
+            writeSpeakerHeader(out, s);
+            for (const auto& c : searchCodes) {
+                out.push_back(markerLine(w.marker(), c));
+                const std::string trimmed = text::trim(c);
+                for (const auto& [p, o] : speakerPairs(file, s, file.occurrences(trimmed), false))
+                    w.evaluate(o, c, trimmed);
+            }
+            if (countPerSpeaker) {
+                out.push_back(countLine(w.n));
+                w.n = 0;
+            }
+        }
+        if (!countPerSpeaker)
+            out.push_back(countLine(w.n));
+        return;
+    }
+    for (const auto& c : searchCodes) {
+        out.push_back(markerLine(w.marker(), c));
+        out.emplace_back(" ");
+        const std::string trimmed = text::trim(c);
+        for (LineId o : file.occurrences(trimmed))
+            w.evaluate(o, c, trimmed);
+    }
+    out.push_back(countLine(w.n));
+}
+
+void searchSequences(const CodingIndex& file, std::string_view dataFile,
+                     const std::vector<std::string>& searchCodes, bool bySpeaker,
+                     long long distance, text::Lines& out) {
+    out.emplace_back(" ");
+    writeFileHeader(out, str::RetTitle24, dataFile);
+    out.push_back(" " + std::string(str::ListMaxDistance) + std::to_string(distance) +
+                  std::string(str::ListDistanceUnits));
+    out.emplace_back(" ");
+    std::vector<LineId> partners;
+    if (bySpeaker) {
+        for (const auto& entry : file.speakers()) {
+            const std::string s = text::trim(entry);
+            writeSequenceSpeakerHeader(out, s);
+            for (const auto& c : searchCodes) {
+                out.push_back(markerLine(MarkerDel, c));
+                const auto occ = file.occurrences(text::trim(c));
+                if (occ.empty()) {
+                    out.emplace_back(str::ListNothing);
+                    continue;
+                }
+                for (const auto& [p, o] : speakerPairs(file, s, occ, true))
+                    windowScan(file, o, distance, partners, out);
+            }
+        }
+        return;
+    }
+    std::vector<LineId> occ;
+    for (const auto& c : searchCodes) {
+        out.push_back(markerLine(MarkerDel, c));
+        out.emplace_back(" ");
+        // Here the code column itself, untrimmed, has to equal the trimmed search code.
+        const std::string trimmed = text::trim(c);
+        occ.clear();
+        for (LineId o : file.occurrences(trimmed))
+            if (file.line(o).code() == trimmed)
+                occ.push_back(o);
+        if (occ.empty()) {
+            out.push_back(" " + std::string(str::ListNothing));
+            continue;
+        }
+        for (LineId o : occ)
+            windowScan(file, o, distance, partners, out);
+    }
+    out.emplace_back(" ");
+}
+
+void searchUsage(const CodingIndex& file, std::string_view dataFile,
+                 const std::vector<std::string>& searchCodes, bool bySpeaker, text::Lines& out) {
+    out.push_back(fileHeaderLine(str::RetTitle30, dataFile));
+    const std::string columns =
+        std::string(str::ListUsed) + std::string(19, ' ') + std::string(str::ListNotUsed);
+    out.push_back(" " + columns);
+    out.push_back(" " + std::string(text::cpLength(columns), '-'));
+    if (!bySpeaker) {
+        usageLines(file, searchCodes, out);
+        out.emplace_back(" ");
+        return;
+    }
+    // Use is judged over the whole coding file and repeated under every speaker.
+    for (const auto& entry : file.speakers()) {
+        writeSpeakerHeader(out, text::trim(entry));
+        usageLines(file, searchCodes, out);
+    }
+    out.emplace_back("  ");
+}
+
+void searchFrequencies(const CodingIndex& file, std::string_view dataFile,
+                       const std::vector<std::string>& searchCodes, bool bySpeaker,
+                       bool countMissing, text::Lines& out) {
+    writeFileHeader(out, str::RetTitle40, dataFile);
+    if (bySpeaker) {
+        for (const auto& entry : file.speakers()) {
+            const std::string s = text::trim(entry);
+            writeSpeakerHeader(out, s);
+            for (const auto& c : searchCodes) {
+                const std::string code = text::trim(c);
+                if (coding::isSpeakerCode(code))
+                    continue;
+                const auto count = static_cast<long long>(
+                    speakerPairs(file, s, file.occurrences(code), false).size());
+                if (countMissing || count > 0)
+                    out.push_back(frequencyLine(count, code));
+            }
+        }
+        return;
+    }
+    for (const auto& c : searchCodes) {
+        const std::string code = text::trim(c);
+        const auto count = static_cast<long long>(file.occurrences(code).size());
+        if (countMissing || count > 0)
+            out.push_back(frequencyLine(count, code));
+    }
+}
+
+void searchFile(const SearchSettings& settings, const CodingIndex& file, std::string_view dataFile,
+                const std::vector<std::string>& searchCodes, text::Lines& out) {
+    switch (settings.mode) {
+    case SearchMode::Particular:
+        searchParticular(file, dataFile, searchCodes, settings.bySpeaker, out);
+        break;
+    case SearchMode::Nested:
+    case SearchMode::Containing:
+    case SearchMode::Overlapping:
+    case SearchMode::Multiple:
+        searchStructure(settings.mode, file, dataFile, searchCodes, settings.bySpeaker, out);
+        break;
+    case SearchMode::Sequence:
+        searchSequences(file, dataFile, searchCodes, settings.bySpeaker, settings.distance, out);
+        break;
+    case SearchMode::Usage:
+        searchUsage(file, dataFile, searchCodes, settings.bySpeaker, out);
+        break;
+    case SearchMode::Frequency:
+        searchFrequencies(file, dataFile, searchCodes, settings.bySpeaker, settings.countMissing,
+                          out);
+        break;
+    }
+}
+
+} // namespace torva::retrieval

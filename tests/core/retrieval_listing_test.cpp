@@ -1,0 +1,101 @@
+// The listing conventions shared by the analyses, the work file of a long run, and the
+// frequency table built from a listing.
+
+#include "retrieval/frequency_table.h"
+#include "retrieval/listing.h"
+
+#include "temp_tree.h"
+
+#include <gtest/gtest.h>
+
+using namespace torva;
+using namespace torva::retrieval;
+using namespace torva::test;
+using Lines = std::vector<std::string>;
+
+TEST(RetrievalListing, HeaderDashesCountCharacters) {
+    Lines out;
+    writeFileHeader(out, "Suche nach bestimmten Codierungen", "a.txt");
+    // title, " in " and a.txt have 42 characters.
+    EXPECT_EQ(out, (Lines{" Suche nach bestimmten Codierungen in >>a.txt<<",
+                          " " + std::string(46, '-')}));
+    out.clear();
+    // Umlauts count as one letter each: 6 + 4 + 5, plus 4.
+    writeFileHeader(out, "Größe!", "ä.txt");
+    EXPECT_EQ(out, (Lines{" Größe! in >>ä.txt<<", " " + std::string(19, '-')}));
+}
+
+TEST(RetrievalListing, MarkersSpeakerHeadersAndCounts) {
+    EXPECT_EQ(markerLine(MarkerSlash, "A"), "/--> A");
+    EXPECT_EQ(markerLine(MarkerDel, "A"), std::string("\x7F") + "--> A");
+    EXPECT_EQ(markerLine(MarkerPilcrow, "A"), "¶--> A");
+    EXPECT_EQ(countLine(12), " 12 Fund(e)");
+    Lines out;
+    writeSpeakerHeader(out, "/$Anna");
+    writeSequenceSpeakerHeader(out, "/$Bert");
+    EXPECT_EQ(out, (Lines{" ", " /$  Segment: /$Anna", "----- ", " /$  Segment: /$Bert"}));
+}
+
+TEST(RetrievalListing, WorkFileWriterAppendsAndRewritesWhenNeeded) {
+    TempTree tree;
+    ProjectState p;
+    deriveDirectories(p, tree.prg());
+    const auto path = std::filesystem::path(tree.res()) / "work.}}}";
+    writeFile(path, "an older result that is longer than the new one\r\n");
+    WorkFileWriter w(p);
+    Lines lines = {"a"};
+    w.update(lines);
+    EXPECT_EQ(readFile(path), "a\r\n");
+    lines.push_back("b");
+    lines.push_back("ä");
+    w.update(lines);
+    EXPECT_EQ(readFile(path), "a\r\nb\r\nä\r\n");
+    // Changed on disk meanwhile: written whole.
+    writeFile(path, "x\r\n");
+    lines.push_back("c");
+    w.update(lines);
+    EXPECT_EQ(readFile(path), "a\r\nb\r\nä\r\nc\r\n");
+    // A shorter list replaces the file too.
+    w.update(Lines{"z"});
+    EXPECT_EQ(readFile(path), "z\r\n");
+}
+
+TEST(RetrievalListing, WorkFileWriterReportsAMissingDirectory) {
+    TempTree tree;
+    ProjectState p;
+    deriveDirectories(p, tree.prg());
+    std::filesystem::remove_all(tree.res());
+    WorkFileWriter w(p);
+    EXPECT_THROW(w.update(Lines{"a"}), text::FileError);
+}
+
+TEST(RetrievalListing, FrequencyTableByPosition) {
+    const std::string t = "  |||========== Häufigkeit von Codierungen in >>";
+    const Lines listing = {
+        t + "interview.txt<<",
+        " ---",
+        "          3: A",
+        "          0: B",
+        t + "interview.mp3<<",
+        " ---",
+        "          7: B",
+        t + "x.txt<<",
+        " ---",
+        "          1: A",
+        "          2: B",
+        "          4: C",
+    };
+    const FrequencyTable table = buildFrequencyTable(listing);
+    // Sized from the first block: the third line of the last block has no column.
+    EXPECT_EQ(frequencyTableLines(table), (Lines{";A;B", "interview;          3;          0",
+                                                 ";          7;", "x;          1;          2"}));
+}
+
+TEST(RetrievalListing, FrequencyTableWithoutFrequencyLines) {
+    const std::string t = "  |||========== Häufigkeit von Codierungen in >>";
+    const Lines listing = {t + "a.txt<<", " ---", t + "B.TXT<<", " ---"};
+    const FrequencyTable table = buildFrequencyTable(listing);
+    EXPECT_EQ(table.columnCount(), 1u);
+    EXPECT_EQ(frequencyTableLines(table), (Lines{"", "a", ""}));
+    EXPECT_EQ(frequencyTableLines(buildFrequencyTable({})), Lines{""});
+}

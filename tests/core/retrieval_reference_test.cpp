@@ -1,0 +1,88 @@
+// The indexed searches against the straightforward scans on random coding files: same lines,
+// same order, for every mode, with and without speaker separation.
+
+#include "retrieval/searches.h"
+#include "retrieval_reference.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace torva;
+using namespace torva::retrieval;
+
+namespace {
+
+std::string field(long long v) {
+    std::string s = std::to_string(v);
+    return std::string(5 - s.size(), ' ') + s;
+}
+
+std::vector<coding::CodingLine> randomFile(std::mt19937& rng, int lines, int span) {
+    static const std::vector<std::string> codes = {
+        "A", "A", "B", "C", " A ", "a", "AB", "/$Anna", "/$Bert", " /$Bert", "/$Anna ", "/Prof",
+    };
+    std::uniform_int_distribution<int> pos(0, span);
+    std::uniform_int_distribution<int> len(0, 12);
+    std::uniform_int_distribution<std::size_t> pick(0, codes.size() - 1);
+    std::uniform_int_distribution<int> odd(0, 40);
+    std::vector<coding::CodingLine> out;
+    for (int i = 0; i < lines; ++i) {
+        const int from = pos(rng);
+        int to = from + len(rng);
+        std::string code = codes[pick(rng)];
+        if (code.rfind("/$", 0) == 0)
+            to = from + 3 * len(rng);
+        std::string a = field(from), b = field(to);
+        switch (odd(rng)) {
+        case 0: // reversed bounds
+            std::swap(a, b);
+            break;
+        case 1: // not a number
+            a = "  x  ";
+            break;
+        case 2: // no padding: compared as texts this sorts differently from the number
+            b = std::to_string(to) + "    ";
+            b.resize(5);
+            break;
+        default:
+            break;
+        }
+        out.push_back(coding::CodingLine::parse(a + b + code));
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(RetrievalReference, IndexedSearchesEqualFullScans) {
+    std::mt19937 rng(20240607);
+    const std::vector<std::string> catalogue = {"A", "B ", "Z", "/$Anna", "a"};
+    for (int round = 0; round < 40; ++round) {
+        // From empty files to files dense enough that most segments meet several others.
+        const int n = round < 10 ? round : 20 + round * 2;
+        const auto lines = randomFile(rng, n, round % 2 ? 40 : 3 * n);
+        const CodingIndex file(lines);
+        for (int mode : {10, 20, 21, 22, 23, 24, 30, 40}) {
+            for (bool sep : {false, true}) {
+                for (bool missing : {false, true}) {
+                    if (!missing && mode != 40)
+                        continue;
+                    const long long d = round % 5;
+                    SCOPED_TRACE(testing::Message() << "round " << round << " mode " << mode
+                                                    << " sep " << sep << " missing " << missing);
+                    SearchSettings s;
+                    s.mode = static_cast<SearchMode>(mode);
+                    s.bySpeaker = sep;
+                    s.countMissing = missing;
+                    s.distance = d;
+                    std::vector<std::string> out;
+                    searchFile(s, file, "f.txt", catalogue, out);
+                    const auto want =
+                        test::reference::search(mode, lines, "f.txt", catalogue, sep, missing, d);
+                    ASSERT_EQ(out, want);
+                }
+            }
+        }
+    }
+}

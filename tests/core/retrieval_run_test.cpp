@@ -1,0 +1,229 @@
+// The retrieval run over a project: the fixture tree tests/fixtures/retrieval/study with its
+// expected work files, the listing copy and the "_DT.CSV" file.
+
+#include "retrieval/retrieval_run.h"
+
+#include "retrieval/catalogue.h"
+#include "temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace torva;
+using namespace torva::retrieval;
+using namespace torva::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Study = fs::path(TORVA8_FIXTURES) / "retrieval" / "study";
+
+struct Project {
+    TempTree tree;
+    AppContext app;
+    RecordingInteraction ui;
+    std::vector<std::string> opened;
+
+    explicit Project(const std::string& nam = "study.nam") {
+        fs::copy(Study / "cod", tree.cod(), fs::copy_options::recursive);
+        deriveDirectories(app.Project, tree.prg());
+        app.Project.ProjectName = "study";
+        app.Project.NamFileName = nam;
+    }
+
+    RetrievalResult run(int mode, bool bySpeaker = false, bool countMissing = true,
+                        long long distance = 3) {
+        RetrievalRequest r;
+        r.settings.mode = static_cast<SearchMode>(mode);
+        r.settings.bySpeaker = bySpeaker;
+        r.settings.countMissing = countMissing;
+        r.settings.distance = distance;
+        r.catalogueFile = "topics.cco";
+        r.searchCodes = loadCatalogue(fs::path(tree.cod()) / "topics.cco");
+        RetrievalHooks hooks;
+        hooks.openEditor = [this](const fs::path& p) { opened.push_back(p.string()); };
+        return runRetrieval(app, r, ui, hooks);
+    }
+
+    std::string res(const std::string& name) const { return readFile(fs::path(tree.res()) / name); }
+};
+
+std::string expected(const std::string& dir, const std::string& name = "work.}}}") {
+    return readFile(Study / "expected" / dir / name);
+}
+
+} // namespace
+
+TEST(RetrievalRun, ListingsOfTheStudyProject) {
+    struct Case {
+        int mode;
+        bool bySpeaker;
+        const char* dir;
+    };
+    for (const Case& c :
+         {Case{10, false, "10"}, Case{10, true, "10-speaker"}, Case{24, false, "24"}}) {
+        SCOPED_TRACE(c.dir);
+        Project p;
+        const auto r = p.run(c.mode, c.bySpeaker);
+        EXPECT_EQ(r.outcome, RetrievalOutcome::Completed);
+        EXPECT_EQ(p.res("work.}}}"), expected(c.dir));
+        const std::string work = (fs::path(p.tree.res()) / "work.}}}").string();
+        EXPECT_EQ(p.opened, std::vector<std::string>{work});
+        ASSERT_EQ(r.written.size(), 1u);
+        EXPECT_EQ(r.written[0].string(), work);
+        EXPECT_TRUE(p.app.OutputLines.empty());
+        EXPECT_TRUE(p.ui.messages.empty());
+    }
+}
+
+TEST(RetrievalRun, FrequencyTableFiles) {
+    struct Case {
+        bool bySpeaker;
+        bool countMissing;
+        const char* dir;
+    };
+    for (const Case& c :
+         {Case{false, true, "40"}, Case{false, false, "40-omit"}, Case{true, true, "40-speaker"}}) {
+        SCOPED_TRACE(c.dir);
+        Project p;
+        const auto r = p.run(40, c.bySpeaker, c.countMissing);
+        EXPECT_EQ(r.outcome, RetrievalOutcome::Completed);
+        EXPECT_EQ(p.res("work.}}}"), expected(c.dir));
+        EXPECT_EQ(p.res("topics.txt"), expected(c.dir, "topics.txt"));
+        EXPECT_EQ(p.res("topics_DT.CSV"), expected(c.dir, "topics_DT.CSV"));
+        const fs::path res = p.tree.res();
+        EXPECT_EQ(r.written, (std::vector<fs::path>{res / "work.}}}", res / "topics.txt",
+                                                    res / "topics_DT.CSV"}));
+        EXPECT_EQ(p.opened.size(), 1u);
+        ASSERT_EQ(p.ui.messages.size(), 1u);
+        EXPECT_EQ(p.ui.messages[0].text,
+                  "Die Tabelle wird gespeichert in " + (res / "topics_DT.CSV").string());
+        ASSERT_TRUE(r.table);
+        EXPECT_EQ(r.table->rowCount(), 4u);
+        EXPECT_TRUE(p.app.OutputLines.empty());
+    }
+}
+
+TEST(RetrievalRun, MissingCodingFileOfTheThirdFileEndsTheRun) {
+    Project p("broken.nam");
+    std::vector<std::string> seen;
+    RetrievalRequest r;
+    r.settings.mode = SearchMode::Particular;
+    r.catalogueFile = "topics.cco";
+    r.searchCodes = {"A", "B"};
+    RetrievalHooks hooks;
+    hooks.onFile = [&](std::size_t, std::size_t n, const std::string& name) {
+        EXPECT_EQ(n, 5u);
+        seen.push_back(name);
+        return true;
+    };
+    hooks.openEditor = [&](const fs::path& f) { p.opened.push_back(f.string()); };
+    const auto result = runRetrieval(p.app, r, p.ui, hooks);
+    EXPECT_EQ(result.outcome, RetrievalOutcome::MissingCodingFile);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a.txt", "interview.txt", "c.txt"}));
+    ASSERT_EQ(p.ui.messages.size(), 1u);
+    EXPECT_EQ(p.ui.messages[0].text, "Datei c.aco nicht gefunden!");
+    EXPECT_EQ(p.res("work.}}}"), expected("10-broken"));
+    EXPECT_TRUE(p.opened.empty());
+    EXPECT_EQ(result.written, std::vector<fs::path>{fs::path(p.tree.res()) / "work.}}}"});
+}
+
+TEST(RetrievalRun, MissingFirstCodingFileWritesNoWorkFile) {
+    Project p;
+    writeFile(fs::path(p.tree.res()) / "work.}}}", "old result\r\n");
+    fs::remove(fs::path(p.tree.cod()) / "a.aco");
+    const auto r = p.run(10);
+    EXPECT_EQ(r.outcome, RetrievalOutcome::MissingCodingFile);
+    EXPECT_EQ(p.ui.messages.at(0).text, "Datei a.aco nicht gefunden!");
+    EXPECT_EQ(p.res("work.}}}"), "old result\r\n");
+    EXPECT_TRUE(r.written.empty());
+}
+
+TEST(RetrievalRun, RefusalsBeforeTheRun) {
+    {
+        Project p("other.nam");
+        const auto r = p.run(10);
+        EXPECT_EQ(r.outcome, RetrievalOutcome::NoDataFileList);
+        EXPECT_EQ(p.ui.messages.at(0).text, "Datei other.nam nicht gefunden!");
+    }
+    {
+        Project p;
+        writeFile(fs::path(p.tree.cod()) / "study.nam", "\r\n  \r\n");
+        const auto r = p.run(10);
+        EXPECT_EQ(r.outcome, RetrievalOutcome::EmptyDataFileList);
+        EXPECT_FALSE(fs::exists(fs::path(p.tree.res()) / "work.}}}"));
+    }
+    {
+        Project p;
+        RetrievalRequest r;
+        r.catalogueFile = "topics.cco";
+        const auto result = runRetrieval(p.app, r, p.ui);
+        EXPECT_EQ(result.outcome, RetrievalOutcome::NoSearchCodes);
+        EXPECT_EQ(p.ui.messages.size(), 1u);
+        EXPECT_FALSE(fs::exists(fs::path(p.tree.res()) / "work.}}}"));
+    }
+}
+
+TEST(RetrievalRun, SpeakerCodeMessageOncePerRun) {
+    Project p;
+    // Many data files: the message still comes once.
+    writeFile(fs::path(p.tree.cod()) / "study.nam",
+              crlf({"a.txt", "Interview.TXT", "b.mp3", "a.txt", "Interview.TXT"}));
+    RetrievalRequest r;
+    r.settings.mode = SearchMode::Frequency;
+    r.settings.bySpeaker = true;
+    r.catalogueFile = "speakers.cco";
+    r.searchCodes = {"/$Anna", "A"};
+    const auto result = runRetrieval(p.app, r, p.ui);
+    EXPECT_EQ(result.outcome, RetrievalOutcome::Completed);
+    ASSERT_EQ(p.ui.messages.size(), 2u);
+    EXPECT_EQ(p.ui.messages[0].text,
+              " Einerseits wird nach Sprechern getrennt gezählt -\r andererseits enthält Ihre "
+              "Codeliste Sprechercodes:\r diese Sprechercodes werden hier nicht mitgezählt!");
+    EXPECT_EQ(p.ui.messages[1].text.rfind("Die Tabelle wird gespeichert in ", 0), 0u);
+    const std::string work = p.res("work.}}}");
+    for (char digit = '0'; digit <= '9'; ++digit)
+        EXPECT_EQ(work.find(std::string(1, digit) + ": /$Anna"), std::string::npos);
+    EXPECT_TRUE(fs::exists(fs::path(p.tree.res()) / "speakers_DT.CSV"));
+}
+
+TEST(RetrievalRun, StoppedBetweenFiles) {
+    Project p;
+    RetrievalRequest r;
+    r.settings.mode = SearchMode::Particular;
+    r.catalogueFile = "topics.cco";
+    r.searchCodes = {"A", "B"};
+    RetrievalHooks hooks;
+    hooks.onFile = [](std::size_t i, std::size_t, const std::string&) { return i < 2; };
+    const auto result = runRetrieval(p.app, r, p.ui, hooks);
+    EXPECT_EQ(result.outcome, RetrievalOutcome::Stopped);
+    // The work file holds the two files searched before the stop.
+    EXPECT_EQ(p.res("work.}}}"), expected("10-broken"));
+}
+
+TEST(RetrievalRun, WorkFileFollowsTheListingAfterEveryFile) {
+    Project p;
+    std::vector<std::string> snapshots;
+    RetrievalRequest r;
+    r.settings.mode = SearchMode::Particular;
+    r.catalogueFile = "topics.cco";
+    r.searchCodes = {"A", "B"};
+    RetrievalHooks hooks;
+    const fs::path work = fs::path(p.tree.res()) / "work.}}}";
+    hooks.onFile = [&](std::size_t i, std::size_t, const std::string&) {
+        if (i > 0)
+            snapshots.push_back(readFile(work));
+        // Someone saves over the work file meanwhile: it is written whole again.
+        if (i == 2)
+            writeFile(work, "edited\r\n");
+        return true;
+    };
+    runRetrieval(p.app, r, p.ui, hooks);
+    ASSERT_EQ(snapshots.size(), 2u);
+    const std::string full = expected("10");
+    EXPECT_EQ(full.rfind(snapshots[0], 0), 0u);
+    EXPECT_EQ(full.rfind(snapshots[1], 0), 0u);
+    EXPECT_LT(snapshots[0].size(), snapshots[1].size());
+    EXPECT_EQ(readFile(work), full);
+}
