@@ -63,17 +63,18 @@ void fopro::showEvent(QShowEvent* event) {
 }
 
 void fopro::FormShow() {
-    bool none = true;
+    bool listed = false;
     ctx_.guarded([&] {
         config_ = project::showOpenProject(ctx_.project());
         flb2->clear();
         for (const auto& prj : project::listProjects(ctx_.project().CodDir))
             flb2->addItem(QString::fromStdString(prj));
-        none = flb2->count() == 0;
+        listed = true;
     });
-    if (none) {
+    if (listed && flb2->count() == 0)
         ctx_.ui().inform(MessageKind::Message, str::NoProjectChooseNew);
-        // Closed once the dialog is running (it may be shown before exec starts).
+    if (!listed || flb2->count() == 0) {
+        // Closed once the dialog is running (it is shown before exec starts its loop).
         QTimer::singleShot(0, this, &QDialog::reject);
     }
 }
