@@ -23,6 +23,10 @@ std::span<const CommandSpec> commands() {
          runRebuildRegister},
         // memos
         // catalogues and retrieval
+        {"catalogue", "NAME CODE... [--yes]",
+         "save a code catalogue (--yes overwrites an existing one)", runCatalogue},
+        {"retrieve", "MODE CATALOGUE [--by-speaker] [--distance D] [--omit-zero]",
+         "run retrieval mode 10, 20, 21, 22, 23, 24, 30 or 40 with the catalogue", runRetrieve},
         // QCA
         {"qca table", "NAME --data|--truth ROW... [--yes]",
          "write a data or truth table; each ROW is one case's values joined by \";\"",

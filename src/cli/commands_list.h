@@ -15,6 +15,8 @@ int runRebuildRegister(CliContext& ctx, const std::vector<std::string>& args);
 // memos
 
 // catalogues and retrieval
+int runCatalogue(CliContext& ctx, const std::vector<std::string>& args);
+int runRetrieve(CliContext& ctx, const std::vector<std::string>& args);
 
 // QCA
 int runQcaTable(CliContext& ctx, const std::vector<std::string>& args);
