@@ -44,6 +44,9 @@ TEST(QcaTableFile, FixedWidthCopyCutsAndPadsToFive) {
               (text::Lines{"      A    B    ", " 1    7    12345", " 2    Ab        "}));
     // Umlauts count as one character each.
     EXPECT_EQ(fixedWidthRow({"Größe7"}), " Größe");
+    // The grid's CSV export pads the same way and separates by "; ".
+    EXPECT_EQ(fixedWidthCsvRow({"", "A", " 123456"}), "      ; A    ; 12345");
+    EXPECT_EQ(fixedWidthCsvRow({}), " ");
 }
 
 TEST(QcaTableFile, ReaderRenumbersCasesAndTrimsFields) {

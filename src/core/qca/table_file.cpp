@@ -45,10 +45,24 @@ text::Lines tableLines(const Table& table) {
     return lines;
 }
 
+namespace {
+// A cell without its leading blanks, padded with blanks or cut to exactly 5 characters.
+std::string fiveWide(const std::string& cell) {
+    return text::cpLeft(text::padRight(text::trimLeft(cell), 5), 5);
+}
+} // namespace
+
 std::string fixedWidthRow(const std::vector<std::string>& cells) {
     std::string row = " ";
     for (const auto& cell : cells)
-        row += text::cpLeft(text::padRight(text::trimLeft(cell), 5), 5);
+        row += fiveWide(cell);
+    return row;
+}
+
+std::string fixedWidthCsvRow(const std::vector<std::string>& cells) {
+    std::string row = " ";
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        row += fiveWide(cells[i]) + (i + 1 < cells.size() ? "; " : "");
     return row;
 }
 

@@ -45,6 +45,10 @@ text::Lines tableLines(const Table& table);
 // padded with blanks or cut to exactly 5 characters.
 std::string fixedWidthRow(const std::vector<std::string>& cells);
 
+// One row of the grid's CSV export: a blank, then each cell made 5 characters wide as above,
+// each followed by "; " except the last.
+std::string fixedWidthCsvRow(const std::vector<std::string>& cells);
+
 // The fixed-width copy: the header row (an empty label cell, then the letters) and one row per
 // case (its number, then its cells).
 text::Lines fixedWidthLines(const Table& table);

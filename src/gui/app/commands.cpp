@@ -8,6 +8,11 @@
 // dialogs of the coding workspace
 // dialogs of retrieval
 // dialogs of QCA
+#include "app/strings_qca.h"
+#include "qca/f_impldw.h"
+#include "qca/f_implgn.h"
+#include "qca/f_implgo.h"
+#include "qca/f_impltr.h"
 // dialogs of the shell
 #include "app/f_about.h"
 #include "app/f_hilfe.h"
@@ -21,6 +26,33 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     // coding workspace
     // retrieval
     // QCA
+    auto impldw = [&ctx](int mode, str::Text suffix, str::Text name) {
+        return Command{mode, [&ctx, suffix, name](QWidget* p) {
+                           auto* d = new f_impldw(ctx, p);
+                           d->setPresets(qs(str::TitleEditTable) + qs(suffix), qs(name));
+                           return d;
+                       }};
+    };
+    window.registerCommand("MWriteDT",
+                           impldw(150, str::TitleSuffixWriteDT, str::PresetNameWriteDT));
+    window.registerCommand("MEditDT", impldw(152, str::TitleSuffixEditDT, str::PresetNameEditDT));
+    window.registerCommand("MWriteTT", impldw(151, str::TitleSuffixTT, str::PresetNameTT));
+    window.registerCommand("MenuItem17", impldw(153, str::TitleSuffixTT, str::PresetNameTT));
+    window.registerCommand("MTTfromDT", {0, [&ctx](QWidget* p) {
+                                             auto* d = new f_impltr(ctx, p);
+                                             d->setWindowTitle(qs(str::TitleTTfromDT));
+                                             return d;
+                                         }});
+    window.registerCommand("MenuItem19", {0, [&ctx](QWidget* p) {
+                                              auto* d = new f_implgo(ctx, p);
+                                              d->setWindowTitle(qs(str::TitleMinimise));
+                                              return d;
+                                          }});
+    window.registerCommand("MenuItem20", {0, [&ctx](QWidget* p) {
+                                              auto* d = new f_implgn(ctx, p);
+                                              d->setWindowTitle(qs(str::TitleMinimise));
+                                              return d;
+                                          }});
     // help and about
     window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
     window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});

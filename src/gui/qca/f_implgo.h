@@ -1,0 +1,16 @@
+#pragma once
+// Minimisation of the configurations in which the criterion is true ("Kriterium: WAHR").
+
+#include "qca/f_implg.h"
+
+namespace torva::gui {
+
+class f_implgo : public f_implg {
+    Q_OBJECT
+public:
+    explicit f_implgo(GuiContext& ctx, QWidget* parent = nullptr) : f_implg(ctx, true, parent) {
+        setObjectName("f_implgo");
+    }
+};
+
+} // namespace torva::gui

@@ -1,0 +1,186 @@
+#include "qca/f_impltr.h"
+
+#include "app/strings.h"
+#include "app/strings_qca.h"
+#include "qca/conversion.h"
+#include "qca/qca_grid.h"
+#include "text/paths.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace torva::gui {
+
+f_impltr::f_impltr(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    setObjectName("f_impltr");
+    setWindowTitle(qs(str::ImpltrCaption));
+
+    p_select = new QFrame(this);
+    p_select->setObjectName("p_select");
+    p_select->setFrameShape(QFrame::StyledPanel);
+    FileListBox1 = new QListWidget(p_select);
+    FileListBox1->setObjectName("FileListBox1");
+    auto* select = new QVBoxLayout(p_select);
+    select->addWidget(FileListBox1);
+
+    SG = new QTableWidget(this);
+    SG->setObjectName("SG");
+    qcagrid::setUp(SG, false);
+
+    p_cutoff =
+        new QGroupBox(QString::fromStdString(qca::cutoffCaption(qca::kDefaultPercent)), this);
+    p_cutoff->setObjectName("p_cutoff");
+    Spcutoff = new QSpinBox(p_cutoff);
+    Spcutoff->setObjectName("Spcutoff");
+    Spcutoff->setRange(qca::kMinPercent, qca::kMaxPercent);
+    Spcutoff->setSingleStep(qca::kPercentStep);
+    Spcutoff->setValue(qca::kDefaultPercent);
+    auto* cutoff = new QHBoxLayout(p_cutoff);
+    cutoff->addWidget(Spcutoff);
+    cutoff->addStretch();
+
+    OKBtn2 = new QPushButton(qs(str::Next), this);
+    OKBtn2->setObjectName("OKBtn2");
+    OKBtn3 = new QPushButton(qs(str::Ok), this);
+    OKBtn3->setObjectName("OKBtn3");
+    CancelBtn = new QPushButton(qs(str::Cancel), this);
+    CancelBtn->setObjectName("CancelBtn");
+    HelpBtn = new QPushButton(qs(str::Help), this);
+    HelpBtn->setObjectName("HelpBtn");
+
+    const auto names = qcagrid::namePanel(this);
+    p_name = names.p_name;
+    Label1 = names.Label1;
+    e_name = names.e_name;
+    b_savo = names.b_savo;
+    b_savc = names.b_savc;
+
+    connect(FileListBox1, &QListWidget::itemClicked, this, [this] { FileListBox1Click(); });
+    connect(Spcutoff, &QSpinBox::valueChanged, this, [this] { SpcutoffChange(); });
+    connect(OKBtn2, &QPushButton::clicked, this, &f_impltr::OKBtn2Click);
+    connect(OKBtn3, &QPushButton::clicked, this, &f_impltr::OKBtn3Click);
+    connect(b_savo, &QPushButton::clicked, this, &f_impltr::b_savoClick);
+    connect(b_savc, &QPushButton::clicked, this, &f_impltr::b_savcClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &f_impltr::CancelBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this, &f_impltr::HelpBtnClick);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(p_select, 0, 0, 2, 1);
+    grid->addWidget(SG, 0, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(p_cutoff);
+    side->addWidget(p_name);
+    side->addStretch();
+    grid->addLayout(side, 0, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn2);
+    buttons->addWidget(OKBtn3);
+    buttons->addWidget(HelpBtn);
+    buttons->addWidget(CancelBtn);
+    grid->addLayout(buttons, 2, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    resize(980, 560);
+
+    // Until a data table is chosen only the file choice and "Abbruch" are offered.
+    for (QWidget* w : std::initializer_list<QWidget*>{p_cutoff, OKBtn2, OKBtn3, HelpBtn, p_name})
+        w->hide();
+}
+
+void f_impltr::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void f_impltr::FormShow() {
+    setWindowTitle(qs(str::ImpltrCaption) + qs(str::ProjectSuffixOpen) +
+                   QString::fromStdString(ctx_.project().ProjectName) +
+                   qs(str::ProjectSuffixClose));
+    ctx_.guarded([&] {
+        qcagrid::listFiles(FileListBox1, ctx_.project().ResDir, str::DataTableMask.substr(1));
+    });
+}
+
+void f_impltr::FileListBox1Click() {
+    QListWidgetItem* item = FileListBox1->currentItem();
+    if (!item)
+        return;
+    ctx_.guarded([&] {
+        const std::string name = us(item->text());
+        auto table = qca::loadTable(text::resolveInDir(ctx_.project().ResDir, name), ctx_.ui());
+        if (!table)
+            return;
+        data_ = std::move(table);
+        qcagrid::show(SG, *data_);
+        e_name->setText(QString::fromStdString(name.substr(0, name.find('.'))));
+        p_select->hide();
+        p_cutoff->show();
+        OKBtn2->show();
+        HelpBtn->show();
+    });
+}
+
+void f_impltr::SpcutoffChange() {
+    p_cutoff->setTitle(QString::fromStdString(qca::cutoffCaption(Spcutoff->value())));
+}
+
+void f_impltr::OKBtn2Click() {
+    if (!data_)
+        return;
+    Spcutoff->interpretText();
+    auto truth = qca::convertToTruthTable(*data_, Spcutoff->value(), ctx_.ui());
+    if (!truth) {
+        Spcutoff->setFocus();
+        return;
+    }
+    truth_ = std::move(truth);
+    qcagrid::show(SG, *truth_);
+    OKBtn2->hide();
+    OKBtn3->show();
+}
+
+void f_impltr::OKBtn3Click() {
+    p_name->show();
+    e_name->setFocus();
+}
+
+void f_impltr::b_savoClick() {
+    if (!truth_)
+        return;
+    ctx_.guarded([&] {
+        const auto result =
+            qca::saveConvertedTable(ctx_.project(), ctx_.ui(), *truth_, us(e_name->text()));
+        if (!qcagrid::saved(result, e_name))
+            return;
+        ctx_.ui().inform(MessageKind::Message, qca::convertedTableSavedMessage(result));
+        ctx_.openInEditor(result.table.string());
+        accept();
+    });
+}
+
+void f_impltr::b_savcClick() {
+    p_name->hide();
+}
+
+void f_impltr::CancelBtnClick() {
+    reject();
+}
+
+void f_impltr::HelpBtnClick() {
+    ctx_.ui().inform(MessageKind::Information, str::ConversionHelp);
+}
+
+} // namespace torva::gui

@@ -1,0 +1,63 @@
+#pragma once
+// The conversion dialog f_impltr: a data table of the result directory is shown, converted
+// into a truth table by a critical percentage, and saved as "<name>_TT.csv".
+
+#include "app/gui_context.h"
+#include "qca/table_file.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace torva::gui {
+
+class f_impltr : public QDialog {
+    Q_OBJECT
+public:
+    explicit f_impltr(GuiContext& ctx, QWidget* parent = nullptr);
+
+    void FormShow();
+    void FileListBox1Click();
+    void SpcutoffChange();
+    void OKBtn2Click();
+    void OKBtn3Click();
+    void b_savoClick();
+    void b_savcClick();
+    void CancelBtnClick();
+    void HelpBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    GuiContext& ctx_;
+    bool shown_ = false;
+    std::optional<qca::Table> data_;
+    std::optional<qca::Table> truth_;
+
+    QFrame* p_select;
+    QListWidget* FileListBox1;
+    QTableWidget* SG;
+    QGroupBox* p_cutoff;
+    QSpinBox* Spcutoff;
+    QPushButton* OKBtn2;
+    QPushButton* OKBtn3;
+    QFrame* p_name;
+    QLabel* Label1;
+    QLineEdit* e_name;
+    QPushButton* b_savo;
+    QPushButton* b_savc;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+};
+
+} // namespace torva::gui

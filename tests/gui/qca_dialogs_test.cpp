@@ -1,0 +1,536 @@
+// The QCA dialogs offscreen: the table editor f_impldw, the conversion f_impltr and the
+// minimisation dialogs f_implgo / f_implgn, driven by their controls' names.
+#include "app/main_window.h"
+#include "gui_support.h"
+#include "qca/f_impldw.h"
+#include "qca/f_implgn.h"
+#include "qca/f_implgo.h"
+#include "qca/f_impltr.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace torva;
+using namespace torva::test;
+
+namespace {
+
+std::filesystem::path res(const GuiFixture& f, const std::string& name) {
+    return f.tree.path() / "res" / name;
+}
+std::filesystem::path cod(const GuiFixture& f, const std::string& name) {
+    return f.tree.path() / "cod" / name;
+}
+
+QStringList itemsOf(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void clickItem(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.first()).center());
+}
+
+void click(QWidget* d, const char* button) {
+    auto* b = child<QPushButton>(d, button);
+    QVERIFY2(b && b->isVisible(), button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void pressCell(QTableWidget* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
+    const QRect rect = grid->visualRect(grid->model()->index(row, col));
+    QTest::mousePress(grid->viewport(), button, {}, rect.center());
+    QTest::mouseRelease(grid->viewport(), button, {}, rect.center());
+}
+
+QString cell(QTableWidget* grid, int row, int col) {
+    const QTableWidgetItem* item = grid->item(row, col);
+    return item ? item->text() : QString();
+}
+
+// The grid's rows as "cell|cell|...".
+QStringList gridRows(QTableWidget* grid) {
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << cell(grid, r, c);
+        out << cells.join('|');
+    }
+    return out;
+}
+
+void typeCells(QTableWidget* grid, const std::vector<std::vector<QString>>& rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            grid->item(static_cast<int>(r) + 1, static_cast<int>(c) + 1)->setText(rows[r][c]);
+}
+
+std::vector<std::string> texts(const RecordingInteraction& ui) {
+    std::vector<std::string> out;
+    for (const auto& m : ui.messages)
+        out.push_back(m.text);
+    return out;
+}
+
+} // namespace
+
+class QcaDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void editorWritesDataTable();
+    void editorEditsTruthTableAndAsksBeforeOverwriting();
+    void editorRefusesWideTables();
+    void conversionConvertsAndSaves();
+    void conversionRefusesOddPercentageAndNoVariation();
+    void minimisationTrueRunsOnceAndExportsTheGrid();
+    void minimisationFalseAndItsStops();
+    void minimisationRefusesUnreadableTables();
+    void menuItemsOpenTheDialogs();
+};
+
+void QcaDialogsTest::editorWritesDataTable() {
+    GuiFixture f;
+    f.ctx.project().ProjectName = "Studie";
+    f.ctx.modeNumber() = 150;
+    gui::f_impldw d(f.ctx);
+    d.show();
+    QCOMPARE(d.windowTitle(), QString("Datentabelle schreiben/editieren  (Projekt: Studie)"));
+    QVERIFY(!child<QFrame>(&d, "Panel4")->isVisible());
+    QVERIFY(!child<QFrame>(&d, "p_name")->isVisible());
+    auto* grid = child<QTableWidget>(&d, "SG");
+    QCOMPARE(gridRows(grid), (QStringList{"|A|B", "1||", "2||"}));
+
+    // spcol never goes beyond 12 conditions; sprow renumbers the cases.
+    auto* spcol = child<QSpinBox>(&d, "spcol");
+    auto* sprow = child<QSpinBox>(&d, "sprow");
+    spcol->setValue(13);
+    QCOMPARE(spcol->value(), 12);
+    QCOMPARE(grid->columnCount(), 13);
+    QCOMPARE(cell(grid, 0, 12), QString("L"));
+    spcol->setValue(2);
+    sprow->setValue(3);
+    QCOMPARE(gridRows(grid), (QStringList{"|A|B", "1||", "2||", "3||"}));
+
+    // An empty cell or a forbidden character refuses the confirmation without a message.
+    typeCells(grid, {{"2", "10"}, {"4", ""}, {"6", "30"}});
+    click(&d, "OKBtn");
+    QVERIFY(!child<QFrame>(&d, "p_name")->isVisible());
+    typeCells(grid, {{"2", "10"}, {"4", "2x"}, {"6", "30"}});
+    click(&d, "OKBtn");
+    QVERIFY(!child<QFrame>(&d, "p_name")->isVisible());
+    QVERIFY(f.ui.messages.empty());
+
+    typeCells(grid, {{"2", "10"}, {"4", "-20"}, {"6", " 30"}});
+    auto* name = child<QLineEdit>(&d, "e_name");
+    name->setText("*.csv");
+    click(&d, "OKBtn");
+    QVERIFY(child<QFrame>(&d, "p_name")->isVisible());
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(name->maxLength(), 34);
+
+    // An empty name does nothing; test.csv saves test_DT.csv and its copy test_DT.txt.
+    click(&d, "b_savo");
+    QVERIFY(d.isVisible());
+    name->setText("test.csv");
+    click(&d, "b_savo");
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(readFile(res(f, "test_DT.csv")), crlf({";A;B", "1;2;10", "2;4;-20", "3;6; 30"}));
+    QCOMPARE(readFile(cod(f, "test_DT.txt")), crlf({"      A    B    ", " 1    2    10   ",
+                                                    " 2    4    -20  ", " 3    6    30   "}));
+    QCOMPARE(f.opened, std::vector<std::string>{res(f, "test_DT.csv").string()});
+    QCOMPARE(texts(f.ui), std::vector<std::string>{"Die Tabelle wird gespeichert in \r\n" +
+                                                   res(f, "test_DT.csv").string() + "\r\n" +
+                                                   cod(f, "test_DT.txt").string()});
+}
+
+void QcaDialogsTest::editorEditsTruthTableAndAsksBeforeOverwriting() {
+    GuiFixture f;
+    writeFile(res(f, "lob_TT.csv"), crlf({";Lob;Tadel;Wut", "Lob; A ;b;C", "Tadel;a;B;c"}));
+    writeFile(res(f, "x_DT.csv"), crlf({";A;B", "1;1;2"}));
+    f.ctx.modeNumber() = 153;
+    gui::f_impldw d(f.ctx);
+    d.show();
+    QCOMPARE(d.windowTitle(), QString("Wahrheitstabelle schreiben/editieren  (Projekt: )"));
+    QVERIFY(child<QFrame>(&d, "Panel4")->isVisible());
+    QCOMPARE(child<QLabel>(&d, "Label2")->text(), QString("Text auswählen:"));
+    auto* files = child<QListWidget>(&d, "FileListBox1");
+    QCOMPARE(itemsOf(files), QStringList{"lob_TT.csv"});
+    clickItem(files, "lob_TT.csv");
+    auto* grid = child<QTableWidget>(&d, "SG");
+    // Row codes as labels are shown (and saved) as case numbers.
+    QCOMPARE(gridRows(grid), (QStringList{"|A|B|C", "1|A|b|C", "2|a|B|c"}));
+    QCOMPARE(child<QSpinBox>(&d, "sprow")->value(), 2);
+    QCOMPARE(child<QSpinBox>(&d, "spcol")->value(), 3);
+
+    // A digit is no truth value.
+    grid->item(2, 3)->setText("1");
+    click(&d, "OKBtn");
+    QVERIFY(!child<QFrame>(&d, "p_name")->isVisible());
+    grid->item(2, 3)->setText("C");
+    click(&d, "OKBtn");
+    auto* name = child<QLineEdit>(&d, "e_name");
+    name->setText("LOB");
+    f.ui.scriptAnswers({false, true});
+    click(&d, "b_savo");
+    QCOMPARE(f.ui.questions.size(), std::size_t{1});
+    QCOMPARE(f.ui.questions[0].title, std::string("Achtung:"));
+    QCOMPARE(f.ui.questions[0].text, std::string("Eine Tabelle \rLOB_TT.csv\r ist schon vorhanden "
+                                                 "-\rwollen Sie diese Tabelle überschreiben?"));
+    QCOMPARE(name->text(), QString());
+    QVERIFY(d.isVisible());
+    QCOMPARE(readFile(res(f, "lob_TT.csv")),
+             crlf({";Lob;Tadel;Wut", "Lob; A ;b;C", "Tadel;a;B;c"}));
+
+    name->setText("lob");
+    click(&d, "b_savo");
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(readFile(res(f, "lob_TT.csv")), crlf({";A;B;C", "1;A;b;C", "2;a;B;C"}));
+    QCOMPARE(readFile(cod(f, "lob_TT.txt")),
+             crlf({"      A    B    C    ", " 1    A    b    C    ", " 2    a    B    C    "}));
+}
+
+void QcaDialogsTest::editorRefusesWideTables() {
+    GuiFixture f;
+    writeFile(res(f, "codes_DT.CSV"),
+              crlf({";a;b;c;d;e;f;g;h;i;j;k;l;m", "x;1;2;3;4;5;6;7;8;9;10;11;12;13"}));
+    f.ctx.modeNumber() = 152;
+    gui::f_impldw d(f.ctx);
+    d.show();
+    auto* files = child<QListWidget>(&d, "FileListBox1");
+    QCOMPARE(itemsOf(files), QStringList{"codes_DT.CSV"});
+    clickItem(files, "codes_DT.CSV");
+    QCOMPARE(texts(f.ui), std::vector<std::string>{"Die Tabelle codes_DT.CSV hat 13 Bedingungen "
+                                                   "-\rhöchstens 12 Bedingungen (A bis L) sind "
+                                                   "möglich!"});
+    QCOMPARE(f.ui.messages[0].kind, MessageKind::Error);
+    QCOMPARE(gridRows(child<QTableWidget>(&d, "SG")), (QStringList{"|A|B", "1||", "2||"}));
+}
+
+void QcaDialogsTest::conversionConvertsAndSaves() {
+    GuiFixture f;
+    f.ctx.project().ProjectName = "Studie";
+    writeFile(res(f, "umfrage_DT.csv"), crlf({";Lob;Tadel", "Lob; 2;1", "Tadel;4;5", "Wut;6;3"}));
+    writeFile(res(f, "umfrage_TT.csv"), crlf({";A;B", "1;A;B", "2;a;b"}));
+    gui::f_impltr d(f.ctx);
+    d.show();
+    QCOMPARE(d.windowTitle(),
+             QString("Datentabelle in Wahrheitstabelle umwandeln (Projekt: Studie)"));
+    auto* cutoff = child<QGroupBox>(&d, "p_cutoff");
+    QVERIFY(!cutoff->isVisible());
+    QVERIFY(!child<QPushButton>(&d, "OKBtn2")->isVisible());
+    auto* files = child<QListWidget>(&d, "FileListBox1");
+    QCOMPARE(itemsOf(files), QStringList{"umfrage_DT.csv"});
+    clickItem(files, "umfrage_DT.csv");
+    QVERIFY(!child<QFrame>(&d, "p_select")->isVisible());
+    QVERIFY(cutoff->isVisible());
+    QVERIFY(child<QPushButton>(&d, "HelpBtn")->isVisible());
+    QCOMPARE(cutoff->title(), QString("Wahrheitswerte (kritischer Prozentwert: 50%)"));
+    auto* grid = child<QTableWidget>(&d, "SG");
+    QCOMPARE(gridRows(grid), (QStringList{"|A|B", "1|2|1", "2|4|5", "3|6|3"}));
+    QCOMPARE(child<QLineEdit>(&d, "e_name")->text(), QString("umfrage_DT"));
+
+    auto* percent = child<QSpinBox>(&d, "Spcutoff");
+    QCOMPARE(percent->singleStep(), 5);
+    percent->setValue(75);
+    QCOMPARE(cutoff->title(), QString("Wahrheitswerte (kritischer Prozentwert: 75%)"));
+    click(&d, "OKBtn2");
+    QCOMPARE(gridRows(grid), (QStringList{"|A|B", "1|a|b", "2|a|B", "3|A|b"}));
+    QVERIFY(!child<QPushButton>(&d, "OKBtn2")->isVisible());
+    click(&d, "OKBtn3");
+    QVERIFY(child<QFrame>(&d, "p_name")->isVisible());
+    auto* name = child<QLineEdit>(&d, "e_name");
+    name->setText("umfrage");
+    // The existing umfrage_TT.csv: " NEIN " keeps it and empties the name.
+    click(&d, "b_savo");
+    QCOMPARE(f.ui.questions.size(), std::size_t{1});
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(readFile(res(f, "umfrage_TT.csv")), crlf({";A;B", "1;A;B", "2;a;b"}));
+    name->setText(" neu.txt ");
+    click(&d, "b_savo");
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(readFile(res(f, "neu_TT.csv")), crlf({";A;B", "1;a;b", "2;a;B", "3;A;b"}));
+    QCOMPARE(texts(f.ui), std::vector<std::string>{"Tabelle " + res(f, "neu_TT.csv").string() +
+                                                   " gespeichert!"});
+    QCOMPARE(f.opened, std::vector<std::string>{res(f, "neu_TT.csv").string()});
+}
+
+void QcaDialogsTest::conversionRefusesOddPercentageAndNoVariation() {
+    GuiFixture f;
+    writeFile(res(f, "flach_DT.csv"), crlf({";A;B", "1;3;1", "2;3;2", "3;3;4"}));
+    gui::f_impltr d(f.ctx);
+    d.show();
+    clickItem(child<QListWidget>(&d, "FileListBox1"), "flach_DT.csv");
+    auto* percent = child<QSpinBox>(&d, "Spcutoff");
+    percent->selectAll();
+    QTest::keyClicks(percent, "37");
+    click(&d, "OKBtn2");
+    QCOMPARE(texts(f.ui), std::vector<std::string>{"Der kritische Prozentwert muss ein "
+                                                   "Vielfaches von 5\rzwischen 5 und 95 "
+                                                   "sein.\rEingegeben: 37"});
+    percent->setValue(50);
+    click(&d, "OKBtn2");
+    QCOMPARE(f.ui.messages.size(), std::size_t{2});
+    QCOMPARE(f.ui.messages[1].text,
+             std::string("Division durch NULL - prüfen Sie Ihre Daten\rauf Bedingungen ohne "
+                         "Variation\rund entfernen Sie diese Bedingungen!"));
+    QVERIFY(!child<QPushButton>(&d, "OKBtn3")->isVisible());
+    QCOMPARE(gridRows(child<QTableWidget>(&d, "SG")),
+             (QStringList{"|A|B", "1|3|1", "2|3|2", "3|3|4"}));
+    click(&d, "HelpBtn");
+    QCOMPARE(f.ui.messages.size(), std::size_t{3});
+    QCOMPARE(f.ui.messages[2].kind, MessageKind::Information);
+}
+
+void QcaDialogsTest::minimisationTrueRunsOnceAndExportsTheGrid() {
+    GuiFixture f;
+    // The worked example: criterion D; row 5 repeats row 1, row 6 has D false.
+    writeFile(res(f, "abcd_TT.csv"), crlf({";A;B;C;D", "1;A;B;C;D", "2;A;B;c;D", "3;a;B;C;D",
+                                           "4;a;b;c;D", "5;A;B;C;D", "6;a;b;C;d"}));
+    writeFile(res(f, "abcd_TT.bed"), crlf({"A: Angst", "D: Depression"}));
+    gui::f_implgo d(f.ctx);
+    d.show();
+    QCOMPARE(d.objectName(), QString("f_implgo"));
+    QCOMPARE(d.windowTitle(), QString("Logische Minimierung: Das Kriterium ist in allen "
+                                      "Konfigurationen \"WAHR\"."));
+    QCOMPARE(child<QPlainTextEdit>(&d, "Memo1")->toPlainText(),
+             QString("Auswahl einer\nWahrheitswert-\ntabelle"));
+    auto* edit2 = child<QLineEdit>(&d, "Edit2");
+    QCOMPARE(edit2->text(), QString("*.att"));
+    QCOMPARE(child<QPushButton>(&d, "OKBtn")->text(), QString("Selektion"));
+    QCOMPARE(child<QPushButton>(&d, "CancelBtn")->text(), QString("Schließen"));
+    QVERIFY(!child<QFrame>(&d, "p_data")->isVisible());
+
+    // Nothing chosen: "Selektion" does nothing.
+    click(&d, "OKBtn");
+    QVERIFY(child<QFrame>(&d, "p_select")->isVisible());
+    auto* files = child<QListWidget>(&d, "FileListBox1");
+    QCOMPARE(itemsOf(files), QStringList{"abcd_TT.csv"});
+    clickItem(files, "abcd_TT.csv");
+    QCOMPARE(edit2->text(), QString("abcd_TT.csv"));
+    click(&d, "OKBtn");
+    QVERIFY(!child<QFrame>(&d, "p_select")->isVisible());
+    QVERIFY(child<QFrame>(&d, "p_data")->isVisible());
+    QVERIFY(!child<QPushButton>(&d, "OKBtn")->isVisible());
+    QVERIFY(child<QPushButton>(&d, "HelpBtn")->isVisible());
+    QCOMPARE(child<QLabel>(&d, "Label1")->text(), QString("Konfigurationen"));
+    QCOMPARE(child<QLabel>(&d, "Label2")->text(),
+             QString("Bedingungen: Eine Bedingung auswählen als Kriterium"));
+    auto* grid = child<QTableWidget>(&d, "SG");
+    QCOMPARE(gridRows(grid), (QStringList{"|A|B|C|D", "1|A|B|C|D", "2|A|B|c|D", "3|a|B|C|D",
+                                          "4|a|b|c|D", "5|a|b|C|d"}));
+
+    // No criterion yet.
+    click(&d, "OKBtn2");
+    QCOMPARE(texts(f.ui), std::vector<std::string>{"Kriterium auswählen -\rauf einen Buchstaben "
+                                                   "der Spaltenköpfe klicken!"});
+    QCOMPARE(f.ui.messages[0].kind, MessageKind::Information);
+
+    // The popup menu writes the grid to the work file.
+    auto* popup = child<QMenu>(grid, "PopupMenu1");
+    QVERIFY(popup);
+    child<QAction>(popup, "Print1")->trigger();
+    QCOMPARE(readFile(res(f, "work.}}}")),
+             crlf({"      A    B    C    D    ", " 1    A    B    C    D    ",
+                   " 2    A    B    c    D    ", " 3    a    B    C    D    ",
+                   " 4    a    b    c    D    ", " 5    a    b    C    d    "}));
+    child<QAction>(popup, "Save1")->trigger();
+    QCOMPARE(readFile(res(f, "work.}}}")),
+             crlf({"      ; A    ; B    ; C    ; D    ", " 1    ; A    ; B    ; C    ; D    ",
+                   " 2    ; A    ; B    ; c    ; D    ", " 3    ; a    ; B    ; C    ; D    ",
+                   " 4    ; a    ; b    ; c    ; D    ", " 5    ; a    ; b    ; C    ; d    "}));
+    QCOMPARE(child<QAction>(popup, "Print1")->text(), QString("&Print"));
+    QCOMPARE(child<QAction>(popup, "Save1")->text(), QString("Save (CSV)"));
+
+    // A press of any button on a heading chooses the criterion; a value cell does not.
+    pressCell(grid, 0, 2, Qt::RightButton);
+    QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString("B"));
+    popup->close();
+    pressCell(grid, 0, 4);
+    pressCell(grid, 3, 1);
+    pressCell(grid, 0, 0);
+    QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString("D"));
+    QCOMPARE(d.criterion(), 4);
+
+    click(&d, "OKBtn2");
+    QVERIFY(d.isVisible());
+    QVERIFY(!child<QPushButton>(&d, "OKBtn2")->isVisible());
+    QCOMPARE(f.opened.size(), std::size_t{3});
+    QCOMPARE(f.opened.back(), res(f, "work.}}}").string());
+    const std::string rule(59, '_');
+    const std::string report = crlf({" Boolesche Minimierung - Datei: abcd_TT.csv",
+                                     " Kriterium: Bedingung 4 / WAHR",
+                                     " ",
+                                     " A: Angst",
+                                     " D: Depression",
+                                     " ",
+                                     " " + rule,
+                                     " ",
+                                     " Implikant/en",
+                                     "      abc",
+                                     "      AB",
+                                     "      BC",
+                                     " FÄLLE:",
+                                     " ",
+                                     " 3 Implikant/en",
+                                     " ---> 1. Implikant: abc - Fälle:",
+                                     "    4",
+                                     " ---> 2. Implikant: AB - Fälle:",
+                                     "    1   2   5",
+                                     " ---> 3. Implikant: BC - Fälle:",
+                                     "    1   3   5",
+                                     " " + rule,
+                                     " Implikant abc: 1 Fälle",
+                                     " Implikant AB: 3 Fälle",
+                                     " Implikant BC: 3 Fälle",
+                                     " ",
+                                     " Essentielle Implikanten",
+                                     " ---> 1. Implikant: BC - Fälle:",
+                                     "    1   3   5",
+                                     " ---> 2. Implikant: AB - Fälle:",
+                                     "    1   2   5",
+                                     " ---> 3. Implikant: abc - Fälle:",
+                                     "    4",
+                                     " " + rule,
+                                     " Implikant BC: 3 Fälle",
+                                     " Implikant AB: 3 Fälle",
+                                     " Implikant abc: 1 Fälle",
+                                     " "});
+    QCOMPARE(readFile(res(f, "work.}}}")), report);
+    QCOMPARE(readFile(res(f, "abcd_TT_Output_T.txt")), report);
+    QCOMPARE(readFile(cod(f, "imp$$$.imp")),
+             crlf({"4", "M = abc + AB + BC + ", "E = BC + AB + abc + "}));
+    QVERIFY(f.ctx.app().OutputLines.empty());
+    QCOMPARE(f.ui.messages.size(), std::size_t{1});
+}
+
+void QcaDialogsTest::minimisationFalseAndItsStops() {
+    GuiFixture f;
+    writeFile(res(f, "abcd_TT.csv"), crlf({";A;B;C;D", "1;A;B;C;D", "2;A;B;c;D", "3;a;B;C;D",
+                                           "4;a;b;c;D", "5;A;B;C;D", "6;a;b;C;d"}));
+    {
+        gui::f_implgn d(f.ctx);
+        d.show();
+        QCOMPARE(d.objectName(), QString("f_implgn"));
+        QCOMPARE(d.windowTitle(), QString("Logische Minimierung: Das Kriterium ist in allen "
+                                          "Konfigurationen \"FALSCH\"."));
+        clickItem(child<QListWidget>(&d, "FileListBox1"), "abcd_TT.csv");
+        click(&d, "OKBtn");
+        pressCell(child<QTableWidget>(&d, "SG"), 0, 4);
+        click(&d, "OKBtn2");
+        QVERIFY(d.isVisible());
+        QVERIFY(f.ui.messages.empty());
+        // Only row 6 (abCd) has D false.
+        const std::string report = readFile(res(f, "abcd_TT_Output_F.txt"));
+        QVERIFY(report.rfind(crlf({" Boolesche Minimierung - Datei: abcd_TT.csv",
+                                   " Kriterium: Bedingung 4 / FALSCH", " "}),
+                             0) == 0);
+        QVERIFY(report.find(" ---> 1. Implikant: abC - Fälle:\r\n    6\r\n") != std::string::npos);
+        QVERIFY(!std::filesystem::exists(res(f, "abcd_TT_Output_T.txt")));
+    }
+    // The only configuration with the criterion true has all others false: the run stops and
+    // the dialog closes; so it does when no configuration qualifies.
+    writeFile(res(f, "stop_TT.csv"), crlf({";A;B;C", "1;a;b;C", "2;A;b;c", "3;A;B;c"}));
+    writeFile(res(f, "nie_TT.csv"), crlf({";A;B", "1;a;B", "2;a;b"}));
+    struct Case {
+        const char* file;
+        int column;
+        MessageKind kind;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"stop_TT.csv", 3, MessageKind::Warning,
+              "Weitere Reduktion nicht möglich -\rMinimimierung abgebrochen!"},
+             {"nie_TT.csv", 1, MessageKind::Error,
+              "Das Kriterium ist in allen Konfigurationen \"FALSCH\"."},
+         }) {
+        f.ui.messages.clear();
+        gui::f_implgo d(f.ctx);
+        d.show();
+        clickItem(child<QListWidget>(&d, "FileListBox1"), c.file);
+        click(&d, "OKBtn");
+        pressCell(child<QTableWidget>(&d, "SG"), 0, c.column);
+        click(&d, "OKBtn2");
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(texts(f.ui), std::vector<std::string>{c.message});
+        QCOMPARE(f.ui.messages[0].kind, c.kind);
+    }
+    QVERIFY(!std::filesystem::exists(res(f, "stop_TT_Output_T.txt")));
+    QVERIFY(!std::filesystem::exists(res(f, "nie_TT_Output_T.txt")));
+}
+
+void QcaDialogsTest::minimisationRefusesUnreadableTables() {
+    GuiFixture f;
+    writeFile(res(f, "lob_TT.csv"), crlf({";A;B", "Lob;A;B", "Tadel;a;b"}));
+    gui::f_implgo d(f.ctx);
+    d.show();
+    clickItem(child<QListWidget>(&d, "FileListBox1"), "lob_TT.csv");
+    click(&d, "OKBtn");
+    QCOMPARE(texts(f.ui), std::vector<std::string>{"Die Wahrheitstabelle lob_TT.csv ist nicht "
+                                                   "lesbar:\rdie letzte Zeile muss die Fallzahl "
+                                                   "2 tragen (gefunden: \"Tadel\")."});
+    QVERIFY(child<QFrame>(&d, "p_select")->isVisible());
+    QVERIFY(!child<QFrame>(&d, "p_data")->isVisible());
+}
+
+void QcaDialogsTest::menuItemsOpenTheDialogs() {
+    GuiFixture f;
+    gui::MainWindow w(f.ctx);
+    gui::registerCommands(w, f.ctx);
+    struct Case {
+        const char* item;
+        const char* dialog;
+        int mode;
+        QString presetName; // e_name before the dialog is shown (f_impldw only)
+    };
+    for (const Case& c : std::vector<Case>{
+             {"MWriteDT", "f_impldw", 150, "*.csv"},
+             {"MEditDT", "f_impldw", 152, "*_DT.csv"},
+             {"MWriteTT", "f_impldw", 151, "*.att"},
+             {"MenuItem17", "f_impldw", 153, "*.att"},
+             {"MTTfromDT", "f_impltr", 0, {}},
+             {"MenuItem19", "f_implgo", 0, {}},
+             {"MenuItem20", "f_implgn", 0, {}},
+         }) {
+        QVERIFY(w.action(c.item)->isEnabled());
+        QString seen, name;
+        int mode = -1;
+        onNextModal([&](QWidget* d) {
+            seen = d->objectName();
+            mode = f.ctx.modeNumber();
+            if (auto* e = child<QLineEdit>(d, "e_name"))
+                name = e->text();
+            static_cast<QDialog*>(d)->reject();
+        });
+        w.runCommand(c.item);
+        QCOMPARE(seen, QString(c.dialog));
+        QCOMPARE(mode, c.mode);
+        if (!c.presetName.isEmpty())
+            QCOMPARE(name, c.presetName);
+        QCOMPARE(f.ctx.modeNumber(), 0);
+    }
+    // The presets of the commands before the dialogs set their own captions.
+    f.ctx.modeNumber() = 152;
+    gui::f_impldw d(f.ctx);
+    d.setPresets("Wahrheitstabelle editieren (*_DT.csv)", "*_DT.csv");
+    QCOMPARE(d.windowTitle(), QString("Wahrheitstabelle editieren (*_DT.csv)"));
+}
+
+QTEST_MAIN(QcaDialogsTest)
+#include "qca_dialogs_test.moc"
