@@ -6,8 +6,11 @@ source scripts/setup.sh
 torva8_install_missing
 torva8_configure build
 cmake --build build --target torva8
-# The demo's configuration names absolute directories, so it is made on this machine.
-if [ ! -f demo/prg/torva8.ini ] && ./build/bin/torva8 --help | grep -q '^  open-project'; then
+# The demo's configuration names absolute directories, so it is made on this machine, and
+# made anew when the checkout has moved.
+prg="$(pwd)/demo/prg"
+if [ ! -f demo/prg/torva8.ini ] || [ "$(sed -n 8p demo/prg/torva8.ini | tr -d '\r')" != "$prg" ]; then
+  rm -f demo/prg/torva8.ini
   ./build/bin/torva8 --prg demo/prg open-project Demo >/dev/null || true
 fi
 exec ./build/bin/torva8 --prg demo/prg "$@"
