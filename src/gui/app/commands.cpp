@@ -7,6 +7,9 @@
 #include "project/newpro.h"
 // dialogs of the coding workspace
 // dialogs of retrieval
+#include "app/strings_retrieval.h"
+#include "retrieval/f_retc.h"
+#include "retrieval/fcatco.h"
 // dialogs of QCA
 #include "app/strings_qca.h"
 #include "qca/f_impldw.h"
@@ -25,6 +28,20 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("Mopen", {0, [&ctx](QWidget* p) { return new fopro(ctx, p); }});
     // coding workspace
     // retrieval
+    window.registerCommand("McreateC", {0, [&ctx](QWidget* p) { return new FCatco(ctx, p); }});
+    window.registerCommand("MedC", {50, [&ctx](QWidget* p) { return new FCatco(ctx, p); }});
+    auto retc = [&ctx](int mode, str::Text title) {
+        return Command{mode,
+                       [&ctx, title](QWidget* p) { return createRetrievalDialog(ctx, p, title); }};
+    };
+    window.registerCommand("MPartC", retc(10, str::RetPreset10));
+    window.registerCommand("SubC", retc(20, str::RetPreset20));
+    window.registerCommand("SuperC", retc(21, str::RetPreset21));
+    window.registerCommand("MOverlappC", retc(22, str::RetPreset22));
+    window.registerCommand("MMultipleC", retc(23, str::RetPreset23));
+    window.registerCommand("MCodeseq", retc(24, str::RetPreset24));
+    window.registerCommand("MUnusedC", retc(30, str::RetPreset30));
+    window.registerCommand("MCountC", retc(40, str::RetPreset40));
     // QCA
     auto impldw = [&ctx](int mode, str::Text suffix, str::Text name) {
         return Command{mode, [&ctx, suffix, name](QWidget* p) {

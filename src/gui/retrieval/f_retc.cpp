@@ -1,0 +1,254 @@
+#include "retrieval/f_retc.h"
+
+#include "app/f_distan.h"
+#include "app/strings_retrieval.h"
+#include "retrieval/catalogue.h"
+#include "retrieval/retrieval_run.h"
+#include "text/paths.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace torva::gui {
+
+FRetc::FRetc(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    setObjectName("f_retc");
+
+    p_select = new QWidget(this);
+    p_select->setObjectName("p_select");
+    Label1 = new QLabel(qs(str::RetLabel1), p_select);
+    Label1->setObjectName("Label1");
+    FileListBox1 = new QListWidget(p_select);
+    FileListBox1->setObjectName("FileListBox1");
+    Edit1 = new QLineEdit(p_select);
+    Edit1->setObjectName("Edit1");
+    ListBox1 = new QListWidget(p_select);
+    ListBox1->setObjectName("ListBox1");
+    CheckBox1 = new QCheckBox(qs(str::RetCheckBox1), p_select);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox2 = new QCheckBox(qs(str::RetCheckBox2), p_select);
+    CheckBox2->setObjectName("CheckBox2");
+    CheckBox2->setChecked(true);
+    CheckBox2->hide();
+    auto* selectGrid = new QGridLayout(p_select);
+    selectGrid->addWidget(Label1, 0, 0);
+    selectGrid->addWidget(FileListBox1, 1, 0, 2, 1);
+    selectGrid->addWidget(Edit1, 1, 1);
+    selectGrid->addWidget(ListBox1, 2, 1);
+    selectGrid->addWidget(CheckBox1, 3, 0, 1, 2);
+    selectGrid->addWidget(CheckBox2, 4, 0, 1, 2);
+    selectGrid->setRowStretch(2, 1);
+
+    p_buttons = new QWidget(this);
+    p_buttons->setObjectName("p_buttons");
+    b_ok = new QPushButton(qs(str::Ok), p_buttons);
+    b_ok->setObjectName("b_ok");
+    b_ok->setDefault(true);
+    b_cancel = new QPushButton(qs(str::Cancel), p_buttons);
+    b_cancel->setObjectName("b_cancel");
+    b_help = new QPushButton(qs(str::Help), p_buttons);
+    b_help->setObjectName("b_help");
+    auto* buttons = new QHBoxLayout(p_buttons);
+    buttons->addWidget(b_help);
+    buttons->addStretch();
+    buttons->addWidget(b_ok);
+    buttons->addWidget(b_cancel);
+
+    p_gauge = new QWidget(this);
+    p_gauge->setObjectName("p_gauge");
+    Label3 = new QLabel(qs(str::RetLabel3), p_gauge);
+    Label3->setObjectName("Label3");
+    Edit2 = new QLineEdit(p_gauge);
+    Edit2->setObjectName("Edit2");
+    Edit2->setReadOnly(true);
+    Gauge = new QProgressBar(p_gauge);
+    Gauge->setObjectName("Gauge");
+    SG = new QTableWidget(p_gauge);
+    SG->setObjectName("SG");
+    SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SG->horizontalHeader()->setDefaultSectionSize(120);
+    SG->hide();
+    auto* gauge = new QVBoxLayout(p_gauge);
+    gauge->addWidget(Label3);
+    gauge->addWidget(Edit2);
+    gauge->addWidget(Gauge);
+    gauge->addWidget(SG, 1);
+    p_gauge->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(p_select, 1);
+    layout->addWidget(p_gauge, 1);
+    layout->addWidget(p_buttons);
+
+    connect(FileListBox1, &QListWidget::itemClicked, this, &FRetc::FileListBox1Click);
+    connect(ListBox1, &QListWidget::itemClicked, this, &FRetc::ListBox1Click);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &FRetc::ListBox1Click);
+    connect(b_ok, &QPushButton::clicked, this, &FRetc::b_okClick);
+    connect(b_cancel, &QPushButton::clicked, this, &FRetc::reject);
+    connect(b_help, &QPushButton::clicked, this, &FRetc::b_helpClick);
+    resize(640, 480);
+}
+
+void FRetc::presetFromMenu(std::string_view title, std::string_view mask) {
+    setWindowTitle(qs(title));
+    mask_ = std::string(mask);
+    Edit1->setText(qs(mask));
+}
+
+FRetc* createRetrievalDialog(GuiContext& ctx, QWidget* parent, std::string_view title) {
+    auto* dialog = new FRetc(ctx, parent);
+    dialog->presetFromMenu(title, str::CatMask);
+    return dialog;
+}
+
+void FRetc::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        ctx_.guarded([this] { FormShow(); });
+    }
+}
+
+void FRetc::FormShow() {
+    const int mode = ctx_.modeNumber();
+    setWindowTitle(qs(std::string(str::RetCaption) +
+                      std::string(mode == 10 ? str::MPartC : std::string_view())));
+    Label1->setText(qs(str::RetLabel1));
+    CheckBox1->setText(qs(str::RetCheckBox1));
+    CheckBox2->setText(qs(str::RetCheckBox2));
+    Label3->setText(qs(str::RetLabel3));
+    FileListBox1->clear();
+    for (const auto& name : retrieval::listByMask(ctx_.project().CodDir, mask_))
+        FileListBox1->addItem(qs(name));
+    CheckBox2->setVisible(mode == 40);
+    if (FileListBox1->count() == 0)
+        ctx_.ui().inform(MessageKind::Message, str::RetNoCatalogue);
+}
+
+void FRetc::FileListBox1Click() {
+    const auto chosen = FileListBox1->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    Edit1->setText(chosen.first()->text());
+    catalogueFile_ = us(chosen.first()->text());
+    ListBox1->clear();
+    ctx_.guarded([this] {
+        const auto path = text::resolveInDir(ctx_.project().CodDir, catalogueFile_);
+        for (const auto& code : retrieval::loadCatalogue(path))
+            ListBox1->addItem(qs(code));
+    });
+}
+
+void FRetc::ListBox1Click() {
+    // A click on a code discards the choice of the catalogue.
+    ListBox1->clear();
+    FileListBox1->clearSelection();
+}
+
+void FRetc::b_helpClick() {
+    ctx_.ui().inform(MessageKind::Message, str::RetHelp);
+}
+
+void FRetc::b_okClick() {
+    retrieval::RetrievalRequest request;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        request.searchCodes.push_back(us(ListBox1->item(i)->text()));
+    const int mode = ctx_.modeNumber();
+    if (!retrieval::isSearchMode(mode))
+        return;
+    if (request.searchCodes.empty()) {
+        ctx_.ui().inform(MessageKind::Message, str::RetNoCodes);
+        return;
+    }
+    request.catalogueFile = catalogueFile_;
+    request.settings.mode = static_cast<retrieval::SearchMode>(mode);
+    request.settings.bySpeaker = CheckBox1->isChecked();
+    request.settings.countMissing = CheckBox2->isChecked();
+    if (mode == 24) {
+        // The distance is asked before every run; "&Close" keeps the value of the last run.
+        b_help->hide();
+        FDistan distance(ctx_, this);
+        distance.exec();
+    }
+    request.settings.distance = ctx_.app().CriticalDistance;
+
+    p_select->hide();
+    p_buttons->hide();
+    p_gauge->show();
+
+    retrieval::RetrievalHooks hooks;
+    hooks.onFile = [this](std::size_t index, std::size_t count, const std::string& name) {
+        Edit2->setText(qs(name));
+        Gauge->setRange(0, static_cast<int>(count));
+        Gauge->setValue(static_cast<int>(index));
+        ctx_.ui().progress(static_cast<int>(100 * index / count), name);
+        // Keep the window alive between data files; closing it stops the run.
+        QApplication::processEvents(QEventLoop::AllEvents);
+        return !stopRequested_;
+    };
+    hooks.openEditor = [this](const std::filesystem::path& workFile) {
+        ctx_.openInEditor(workFile.string());
+    };
+    hooks.onTable = [this](const retrieval::FrequencyTable& table) {
+        SG->setRowCount(static_cast<int>(table.rowCount()));
+        SG->setColumnCount(static_cast<int>(table.columnCount()));
+        for (std::size_t r = 0; r < table.rowCount(); ++r)
+            for (std::size_t c = 0; c < table.columnCount(); ++c)
+                SG->setItem(static_cast<int>(r), static_cast<int>(c),
+                            new QTableWidgetItem(qs(table.cells[r][c])));
+        SG->show();
+    };
+
+    running_ = true;
+    bool ran = false;
+    retrieval::RetrievalOutcome outcome = retrieval::RetrievalOutcome::Completed;
+    ctx_.guarded([&] {
+        outcome = retrieval::runRetrieval(ctx_.app(), request, ctx_.ui(), hooks).outcome;
+        ran = true;
+    });
+    running_ = false;
+    if (!ran)
+        return; // the error box has been shown; the progress view stays
+    switch (outcome) {
+    case retrieval::RetrievalOutcome::Completed:
+        Gauge->setValue(Gauge->maximum());
+        accept();
+        break;
+    case retrieval::RetrievalOutcome::MissingCodingFile:
+        // The progress view stays until the user closes the window.
+        break;
+    default:
+        QDialog::reject();
+        break;
+    }
+}
+
+void FRetc::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        stopRequested_ = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void FRetc::reject() {
+    if (running_) {
+        stopRequested_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace torva::gui

@@ -1,0 +1,74 @@
+#pragma once
+// The retrieval dialog: one dialog for the eight searches of the "Suche" menu. The user
+// chooses a catalogue, may separate the results by speaker, and OK runs the search over every
+// data file of the project while a progress view shows the file at work.
+
+#include "app/gui_context.h"
+
+#include <QDialog>
+
+#include <string>
+#include <string_view>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+namespace torva::gui {
+
+class FRetc : public QDialog {
+    Q_OBJECT
+public:
+    explicit FRetc(GuiContext& ctx, QWidget* parent = nullptr);
+
+    // What the menu command presets: the window title, the mask of the catalogue list and the
+    // text of the catalogue field.
+    void presetFromMenu(std::string_view title, std::string_view mask);
+
+    void FormShow();
+    void FileListBox1Click();
+    void ListBox1Click();
+    void b_okClick();
+    void b_helpClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public slots:
+    void reject() override;
+
+private:
+    GuiContext& ctx_;
+    bool shown_ = false;
+    bool running_ = false;
+    bool stopRequested_ = false;
+    std::string mask_;
+    std::string catalogueFile_;
+
+    QWidget* p_select;
+    QLabel* Label1;
+    QListWidget* FileListBox1;
+    QLineEdit* Edit1;
+    QListWidget* ListBox1;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
+    QWidget* p_buttons;
+    QPushButton* b_ok;
+    QPushButton* b_cancel;
+    QPushButton* b_help;
+    QWidget* p_gauge;
+    QLabel* Label3;
+    QLineEdit* Edit2;
+    QProgressBar* Gauge;
+    QTableWidget* SG;
+};
+
+// The dialog as a search command of the menu creates it, with its presets.
+FRetc* createRetrievalDialog(GuiContext& ctx, QWidget* parent, std::string_view title);
+
+} // namespace torva::gui

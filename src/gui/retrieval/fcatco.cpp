@@ -1,0 +1,247 @@
+#include "retrieval/fcatco.h"
+
+#include "app/config.h"
+#include "app/strings_retrieval.h"
+#include "retrieval/catalogue.h"
+#include "text/paths.h"
+#include "text/strings_util.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace torva::gui {
+
+namespace {
+
+QPushButton* button(const char* name, std::string_view text, QWidget* parent) {
+    auto* b = new QPushButton(qs(text), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+FCatco::FCatco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    setObjectName("fcatco");
+
+    createView_ = new QWidget(this);
+    createView_->setObjectName("createView");
+    Label1 = new QLabel(qs(str::CatLabel1), createView_);
+    Label1->setObjectName("Label1");
+    mcBox = new QListWidget(createView_);
+    mcBox->setObjectName("mcBox");
+    mcBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    SelBox = new QListWidget(createView_);
+    SelBox->setObjectName("SelBox");
+    Label2 = new QLabel(qs(str::CatLabel2), createView_);
+    Label2->setObjectName("Label2");
+    Edit1 = new QLineEdit(createView_);
+    Edit1->setObjectName("Edit1");
+    Edit1->installEventFilter(this);
+    BitBtn1 = button("BitBtn1", str::Ok, createView_);
+    BitBtn1->setDefault(true);
+    BitBtn2 = button("BitBtn2", str::Cancel, createView_);
+    BitBtn3 = button("BitBtn3", str::Help, createView_);
+    MessBtn = button("MessBtn", "", createView_);
+    MessBtn->hide();
+
+    auto* grid = new QGridLayout(createView_);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(mcBox, 1, 0, 3, 1);
+    grid->addWidget(Label2, 0, 1);
+    grid->addWidget(Edit1, 1, 1);
+    grid->addWidget(SelBox, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn3);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName("Panel2");
+    Label3 = new QLabel(qs(str::CatLabel3), Panel2);
+    Label3->setObjectName("Label3");
+    FileListBox1 = new QListWidget(Panel2);
+    FileListBox1->setObjectName("FileListBox1");
+    Edit2 = new QLineEdit(Panel2);
+    Edit2->setObjectName("Edit2");
+    Edit2->installEventFilter(this);
+    Memo1 = new QPlainTextEdit(Panel2);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    BitBtn7 = button("BitBtn7", str::Next, Panel2);
+    BitBtn8 = button("BitBtn8", str::Cancel, Panel2);
+    auto* panelGrid = new QGridLayout(Panel2);
+    panelGrid->addWidget(Label3, 0, 0);
+    panelGrid->addWidget(FileListBox1, 1, 0, 2, 1);
+    panelGrid->addWidget(Edit2, 1, 1);
+    panelGrid->addWidget(Memo1, 2, 1);
+    auto* panelButtons = new QHBoxLayout;
+    panelButtons->addStretch();
+    panelButtons->addWidget(BitBtn7);
+    panelButtons->addWidget(BitBtn8);
+    panelGrid->addLayout(panelButtons, 3, 0, 1, 2);
+    panelGrid->setRowStretch(2, 1);
+
+    // The edit panel covers the whole dialog while it is shown.
+    pages_ = new QStackedLayout(this);
+    pages_->addWidget(createView_);
+    pages_->addWidget(Panel2);
+    pages_->setCurrentWidget(createView_);
+
+    connect(mcBox, &QListWidget::itemClicked, this, &FCatco::mcBoxClick);
+    connect(SelBox, &QListWidget::itemClicked, this, &FCatco::SelBoxClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &FCatco::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, &FCatco::BitBtn3Click);
+    connect(MessBtn, &QPushButton::clicked, this, &FCatco::MessBtnClick);
+    connect(FileListBox1, &QListWidget::itemClicked, this, &FCatco::FileListBox1Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &FCatco::BitBtn7Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &FCatco::BitBtn8Click);
+    resize(640, 480);
+}
+
+void FCatco::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        ctx_.guarded([this] { FormShow(); });
+    }
+}
+
+bool FCatco::eventFilter(QObject* watched, QEvent* event) {
+    // A double-click clears the name fields.
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == Edit1 || watched == Edit2)) {
+        static_cast<QLineEdit*>(watched)->clear();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FCatco::FormShow() {
+    ProjectState& p = ctx_.project();
+    readProjectName(p, ConfigFile::load(p.ProgDir));
+    setWindowTitle(
+        qs(std::string(str::CatCreateCaption) + p.ProjectName + std::string(str::CatCaptionEnd)));
+    const auto codes = retrieval::catalogueRegisterCodes(p);
+    if (!codes) {
+        ctx_.ui().inform(MessageKind::Message, str::CatNoRegister);
+        return;
+    }
+    for (const auto& c : *codes)
+        mcBox->addItem(qs(c));
+
+    if (ctx_.modeNumber() != 50)
+        return;
+    setWindowTitle(
+        qs(std::string(str::CatEditCaption) + p.ProjectName + std::string(str::CatCaptionEnd)));
+    BitBtn7->setText(qs(str::Next));
+    BitBtn8->setText(qs(str::Cancel));
+    Label1->hide();
+    Label2->hide();
+    Label3->setText(qs(str::CatLabel3));
+    showPanel2(true);
+    for (const auto& name : retrieval::listCatalogues(p))
+        FileListBox1->addItem(qs(name));
+    if (FileListBox1->count() == 0)
+        ctx_.ui().inform(MessageKind::Message, str::CatNothingToEdit);
+}
+
+void FCatco::showPanel2(bool shown) {
+    pages_->setCurrentWidget(shown ? Panel2 : createView_);
+}
+
+void FCatco::showSelection() {
+    SelBox->clear();
+    for (const auto& c : selection_)
+        SelBox->addItem(qs(c));
+}
+
+void FCatco::mcBoxClick() {
+    std::vector<std::string> chosen;
+    for (int i = 0; i < mcBox->count(); ++i)
+        if (mcBox->item(i)->isSelected())
+            chosen.push_back(us(mcBox->item(i)->text()));
+    retrieval::addToSelection(selection_, chosen);
+    showSelection();
+}
+
+void FCatco::SelBoxClick(QListWidgetItem* item) {
+    const int row = SelBox->row(item);
+    if (row < 0 || static_cast<std::size_t>(row) >= selection_.size())
+        return;
+    selection_.erase(selection_.begin() + row);
+    showSelection();
+}
+
+void FCatco::BitBtn1Click() {
+    ctx_.guarded([this] {
+        const auto r =
+            retrieval::saveCatalogue(ctx_.project(), us(Edit1->text()), selection_, ctx_.ui());
+        Edit1->setText(qs(r.shownName));
+        switch (r.outcome) {
+        case retrieval::SaveCatalogueOutcome::Saved:
+            accept();
+            break;
+        case retrieval::SaveCatalogueOutcome::NoName:
+        case retrieval::SaveCatalogueOutcome::UnsafeName:
+        case retrieval::SaveCatalogueOutcome::Declined:
+            Edit1->setFocus();
+            break;
+        case retrieval::SaveCatalogueOutcome::EmptySelection:
+            break;
+        }
+    });
+}
+
+void FCatco::MessBtnClick() {
+    // The overwrite question is part of saving: it comes when the name is taken.
+    BitBtn1Click();
+}
+
+void FCatco::BitBtn3Click() {
+    ctx_.ui().inform(MessageKind::Message, str::CatHelp);
+}
+
+void FCatco::FileListBox1Click() {
+    const auto chosen = FileListBox1->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    Edit2->setText(chosen.first()->text());
+    ctx_.guarded([&] {
+        const auto path = text::resolveInDir(ctx_.project().CodDir, us(Edit2->text()));
+        // Each chosen catalogue is added below the ones chosen before.
+        for (const auto& line : retrieval::loadCatalogue(path))
+            Memo1->appendPlainText(qs(line));
+    });
+}
+
+void FCatco::BitBtn7Click() {
+    if (Edit2->text().isEmpty())
+        return;
+    ctx_.guarded([this] {
+        const std::string file = us(Edit2->text());
+        Edit1->setText(qs(text::cpDropRight(file, 4)));
+        const auto path = text::resolveInDir(ctx_.project().CodDir, file);
+        retrieval::addToSelection(selection_, retrieval::loadCatalogue(path));
+        showSelection();
+        showPanel2(false);
+    });
+}
+
+void FCatco::BitBtn8Click() {
+    ctx_.modeNumber() = 0;
+    reject();
+}
+
+} // namespace torva::gui

@@ -1,0 +1,441 @@
+// The catalogue dialog fcatco and the retrieval dialog f_retc, driven offscreen on the fixture
+// tree tests/fixtures/retrieval/study.
+
+#include "app/main_window.h"
+#include "gui_support.h"
+#include "retrieval/f_retc.h"
+#include "retrieval/fcatco.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace torva;
+using namespace torva::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Study = fs::path(TORVA8_FIXTURES) / "retrieval" / "study";
+
+// A GUI fixture on a copy of the study project.
+struct StudyFixture : GuiFixture {
+    explicit StudyFixture(int mode = 0, const std::string& nam = "study.nam") {
+        fs::copy(Study / "cod", tree.cod(), fs::copy_options::recursive);
+        const std::string b = tree.base();
+        writeFile(tree.path() / "prg" / "torva8.ini",
+                  crlf({"1", "Text", "study", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
+                        nam, "C:\\Program Files\\Notepad++\\notepad++.exe"}));
+        ctx.project().ProjectName = "study";
+        ctx.project().NamFileName = nam;
+        ctx.modeNumber() = mode;
+    }
+    fs::path cod(const std::string& n) const { return tree.path() / "cod" / n; }
+    fs::path res(const std::string& n) const { return tree.path() / "res" / n; }
+};
+
+std::string expected(const std::string& dir, const std::string& name = "work.}}}") {
+    return readFile(Study / "expected" / dir / name);
+}
+
+QStringList items(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void clickItem(QListWidget* list, const QString& text, Qt::KeyboardModifiers keys = {}) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable("no item " + text));
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, keys,
+                      list->visualItemRect(found.first()).center());
+}
+
+void click(QWidget* parent, const char* button) {
+    auto* b = child<QPushButton>(parent, button);
+    QVERIFY2(b, button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Shows a retrieval dialog as its menu command does and chooses the catalogue.
+void openWithCatalogue(StudyFixture& f, gui::FRetc& dlg, const QString& catalogue) {
+    dlg.presetFromMenu("preset", "*.cco");
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    clickItem(child<QListWidget>(&dlg, "FileListBox1"), catalogue);
+    (void)f;
+}
+
+} // namespace
+
+class RetrievalDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void catalogueCreate();
+    void catalogueNameChecks();
+    void catalogueWithoutRegister();
+    void catalogueEdit();
+    void catalogueEditWithoutCatalogues();
+    void retrievalView();
+    void retrievalWithoutCatalogue();
+    void retrievalParticularBySpeaker();
+    void retrievalSequencesAskTheDistance();
+    void retrievalFrequencies();
+    void retrievalMissingCodingFile();
+    void retrievalRefusedWithoutChosenCatalogue();
+    void dialogAndBatchCommandWriteTheSameBytes();
+    void menuCommands();
+};
+
+void RetrievalDialogsTest::catalogueCreate() {
+    StudyFixture f;
+    gui::FCatco dlg(f.ctx);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(dlg.windowTitle(), QString("Codekatalog erstellen (Projekt: study)"));
+    QCOMPARE(child<QLabel>(&dlg, "Label1")->text(), QString("Coderegister"));
+    QCOMPARE(child<QLabel>(&dlg, "Label2")->text(), QString("Name zum Speichern:"));
+    QVERIFY(!child<QWidget>(&dlg, "Panel2")->isVisible());
+    // The register is found from the lower-cased name of the data-file list.
+    QCOMPARE(f.ctx.project().NamFileName, std::string("study.nam"));
+    auto* mcBox = child<QListWidget>(&dlg, "mcBox");
+    QCOMPARE(items(mcBox), QStringList({" /$Bert", "/$Anna", "/$Bert", "a", "A", "AB", "B"}));
+
+    // Choose B, then extend the selection to A and AB: B stays once; the list is sorted.
+    auto* SelBox = child<QListWidget>(&dlg, "SelBox");
+    clickItem(mcBox, "B");
+    QCOMPARE(items(SelBox), QStringList({"B"}));
+    clickItem(mcBox, "A", Qt::ControlModifier);
+    clickItem(mcBox, "AB", Qt::ControlModifier);
+    QCOMPARE(items(SelBox), QStringList({"A", "AB", "B"}));
+    // A click on the selection removes the clicked code.
+    clickItem(SelBox, "AB");
+    QCOMPARE(items(SelBox), QStringList({"A", "B"}));
+
+    child<QLineEdit>(&dlg, "Edit1")->setText("themes.old");
+    click(&dlg, "BitBtn1");
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("themes"));
+    QCOMPARE(readFile(f.cod("themes.cco")), crlf({"A", "B"}));
+    QVERIFY(f.ui.messages.empty());
+
+    click(&dlg, "BitBtn3");
+    QCOMPARE(f.ui.messages.back().text.substr(0, 50),
+             std::string(" Zur Suche nach Codes oder codierten Textsegmente,"));
+}
+
+void RetrievalDialogsTest::catalogueNameChecks() {
+    StudyFixture f;
+    gui::FCatco dlg(f.ctx);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto* Edit1 = child<QLineEdit>(&dlg, "Edit1");
+    Edit1->setText("   ");
+    click(&dlg, "BitBtn1");
+    QCOMPARE(f.ui.messages.back().text, std::string("Name zum Speichern des Katalogs!"));
+    Edit1->setText("x");
+    click(&dlg, "BitBtn1");
+    QCOMPARE(f.ui.messages.back().text,
+             std::string("Der Katalog ist leer - \rkein Code ausgewählt!"));
+    // A double-click clears the name.
+    QTest::mouseDClick(Edit1, Qt::LeftButton);
+    QCOMPARE(Edit1->text(), QString());
+
+    clickItem(child<QListWidget>(&dlg, "mcBox"), "AB");
+    Edit1->setText("topics");
+    f.ui.scriptAnswers({false});
+    click(&dlg, "BitBtn1");
+    QCOMPARE(f.ui.questions.size(), std::size_t(1));
+    QCOMPARE(f.ui.questions[0].title, std::string("Achtung:"));
+    // " NEIN ": the name is cleared, nothing is written, the dialog stays.
+    QCOMPARE(Edit1->text(), QString());
+    QCOMPARE(readFile(f.cod("topics.cco")), crlf({"A", "B"}));
+    QVERIFY(dlg.isVisible());
+}
+
+void RetrievalDialogsTest::catalogueWithoutRegister() {
+    for (int mode : {0, 50}) {
+        StudyFixture f(mode);
+        fs::remove(f.cod("study.amc"));
+        gui::FCatco dlg(f.ctx);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(f.ui.messages.size(), std::size_t(1));
+        QCOMPARE(f.ui.messages[0].text,
+                 std::string("  Kein Projekt geöffnet und/\r  oder noch keine Codes! "));
+        QCOMPARE(child<QListWidget>(&dlg, "mcBox")->count(), 0);
+        QVERIFY(!child<QWidget>(&dlg, "Panel2")->isVisible());
+    }
+}
+
+void RetrievalDialogsTest::catalogueEdit() {
+    StudyFixture f(50);
+    writeFile(f.cod("more.cco"), crlf({"AB"}));
+    gui::FCatco dlg(f.ctx);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(dlg.windowTitle(), QString("Codekatalog editieren (Projekt: study)"));
+    QVERIFY(child<QWidget>(&dlg, "Panel2")->isVisible());
+    QCOMPARE(child<QLabel>(&dlg, "Label3")->text(), QString("Datei auswählen:"));
+    auto* files = child<QListWidget>(&dlg, "FileListBox1");
+    QCOMPARE(items(files), QStringList({"more.cco", "topics.cco"}));
+    // The preview collects every chosen catalogue.
+    clickItem(files, "more.cco");
+    clickItem(files, "topics.cco");
+    QCOMPARE(child<QLineEdit>(&dlg, "Edit2")->text(), QString("topics.cco"));
+    QCOMPARE(child<QPlainTextEdit>(&dlg, "Memo1")->toPlainText(), QString("AB\nA\nB"));
+    click(&dlg, "BitBtn7");
+    QVERIFY(!child<QWidget>(&dlg, "Panel2")->isVisible());
+    QVERIFY(!child<QLabel>(&dlg, "Label1")->isVisible());
+    QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("topics"));
+    auto* SelBox = child<QListWidget>(&dlg, "SelBox");
+    QCOMPARE(items(SelBox), QStringList({"A", "B"}));
+    clickItem(SelBox, "A");
+    clickItem(child<QListWidget>(&dlg, "mcBox"), "a");
+    f.ui.scriptAnswers({true});
+    click(&dlg, "BitBtn1");
+    QCOMPARE(f.ui.questions.at(0).text,
+             std::string("Es gibt schon einen Katalog \rtopics.cco\r - wollen Sie ihn mit dem "
+                         "neuen Katalog überschreiben?"));
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(readFile(f.cod("topics.cco")), crlf({"a", "B"}));
+}
+
+void RetrievalDialogsTest::catalogueEditWithoutCatalogues() {
+    StudyFixture f(50);
+    fs::remove(f.cod("topics.cco"));
+    gui::FCatco dlg(f.ctx);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(f.ui.messages.at(0).text,
+             std::string("Nichts zum Editieren - \rzuerst einen Codekatalog erstellen!"));
+    QVERIFY(child<QWidget>(&dlg, "Panel2")->isVisible());
+    // "Weiter" without a choice does nothing; "Abbruch" sets ModeNumber to 0 and closes.
+    click(&dlg, "BitBtn7");
+    QVERIFY(child<QWidget>(&dlg, "Panel2")->isVisible());
+    click(&dlg, "BitBtn8");
+    QCOMPARE(f.ctx.modeNumber(), 0);
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+}
+
+void RetrievalDialogsTest::retrievalView() {
+    for (int mode : {10, 20, 40}) {
+        StudyFixture f(mode);
+        gui::FRetc dlg(f.ctx);
+        openWithCatalogue(f, dlg, "topics.cco");
+        QCOMPARE(dlg.windowTitle(),
+                 mode == 10 ? QString("Suche: Bestimmte/r Code/s") : QString("Suche: "));
+        QCOMPARE(child<QLabel>(&dlg, "Label1")->text(), QString("Katalog auswählen"));
+        auto* CheckBox1 = child<QCheckBox>(&dlg, "CheckBox1");
+        QCOMPARE(CheckBox1->text(), QString("getrennt nach Sprechercodes"));
+        QVERIFY(!CheckBox1->isChecked());
+        auto* CheckBox2 = child<QCheckBox>(&dlg, "CheckBox2");
+        QCOMPARE(CheckBox2->text(), QString("Fehlende Daten berücksichtigen"));
+        QCOMPARE(CheckBox2->isVisible(), mode == 40);
+        QVERIFY(CheckBox2->isChecked());
+        QVERIFY(child<QWidget>(&dlg, "p_select")->isVisible());
+        QVERIFY(!child<QWidget>(&dlg, "p_gauge")->isVisible());
+        QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("topics.cco"));
+        QCOMPARE(items(child<QListWidget>(&dlg, "ListBox1")), QStringList({"A", "B"}));
+        QVERIFY(f.ui.messages.empty());
+        click(&dlg, "b_help");
+        QCOMPARE(f.ui.messages.back().text.substr(0, 30),
+                 std::string(" In diesem Fenster erscheinen "));
+    }
+}
+
+void RetrievalDialogsTest::retrievalWithoutCatalogue() {
+    StudyFixture f(10);
+    fs::remove(f.cod("topics.cco"));
+    gui::FRetc dlg(f.ctx);
+    dlg.presetFromMenu("Bestimmte Codes suchen", "*.cco");
+    QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("*.cco"));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(f.ui.messages.at(0).text,
+             std::string("K e i n  Codekatalog vorhanden -\rzuerst \"Codekatalog "
+                         "erstellen\"\r(im Menuepunkt \"Codekatalog\")"));
+    QVERIFY(dlg.isVisible());
+}
+
+void RetrievalDialogsTest::retrievalParticularBySpeaker() {
+    StudyFixture f(10);
+    gui::FRetc dlg(f.ctx);
+    openWithCatalogue(f, dlg, "topics.cco");
+    child<QCheckBox>(&dlg, "CheckBox1")->setChecked(true);
+    click(&dlg, "b_ok");
+    QCOMPARE(readFile(f.res("work.}}}")), expected("10-speaker"));
+    QCOMPARE(f.opened, std::vector<std::string>{f.res("work.}}}").string()});
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(!dlg.isVisible());
+    // The progress view named every data file, in lower case.
+    QCOMPARE(f.ui.progressItems, (std::vector<std::string>{"a.txt", "interview.txt", "b.mp3"}));
+    QCOMPARE(child<QLineEdit>(&dlg, "Edit2")->text(), QString("b.mp3"));
+    QVERIFY(f.ctx.app().OutputLines.empty());
+}
+
+void RetrievalDialogsTest::retrievalSequencesAskTheDistance() {
+    StudyFixture f(24);
+    gui::FRetc dlg(f.ctx);
+    openWithCatalogue(f, dlg, "topics.cco");
+    bool asked = false;
+    onNextModal([&asked](QWidget* w) {
+        asked = w->objectName() == "f_distan";
+        QTest::mouseClick(child<QPushButton>(w, "OKBtn"), Qt::LeftButton);
+    });
+    click(&dlg, "b_ok");
+    QVERIFY(asked);
+    QCOMPARE(f.ctx.app().CriticalDistance, 3);
+    QCOMPARE(readFile(f.res("work.}}}")), expected("24"));
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+}
+
+void RetrievalDialogsTest::retrievalFrequencies() {
+    struct Case {
+        bool bySpeaker;
+        bool countMissing;
+        const char* dir;
+    };
+    for (const Case& c :
+         {Case{false, true, "40"}, Case{false, false, "40-omit"}, Case{true, true, "40-speaker"}}) {
+        StudyFixture f(40);
+        gui::FRetc dlg(f.ctx);
+        openWithCatalogue(f, dlg, "topics.cco");
+        child<QCheckBox>(&dlg, "CheckBox1")->setChecked(c.bySpeaker);
+        child<QCheckBox>(&dlg, "CheckBox2")->setChecked(c.countMissing);
+        click(&dlg, "b_ok");
+        for (const char* file : {"work.}}}", "topics.txt", "topics_DT.CSV"})
+            QCOMPARE(readFile(f.res(file)), expected(c.dir, file));
+        QCOMPARE(f.opened, std::vector<std::string>{f.res("work.}}}").string()});
+        QCOMPARE(f.ui.messages.back().text,
+                 "Die Tabelle wird gespeichert in " + f.res("topics_DT.CSV").string());
+        auto* SG = child<QTableWidget>(&dlg, "SG");
+        QCOMPARE(SG->rowCount(), 4);
+        QCOMPARE(SG->columnWidth(1), 120);
+        QCOMPARE(SG->item(0, 1)->text(), QString("A"));
+        QCOMPARE(SG->item(1, 0)->text(), QString("a"));
+        QCOMPARE(SG->item(1, 1)->text(), QString("          " + QString(c.bySpeaker ? "2" : "3")));
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+}
+
+void RetrievalDialogsTest::retrievalMissingCodingFile() {
+    StudyFixture f(10, "broken.nam");
+    gui::FRetc dlg(f.ctx);
+    openWithCatalogue(f, dlg, "topics.cco");
+    click(&dlg, "b_ok");
+    QCOMPARE(f.ui.messages.at(0).text, std::string("Datei c.aco nicht gefunden!"));
+    QCOMPARE(readFile(f.res("work.}}}")), expected("10-broken"));
+    QVERIFY(f.opened.empty());
+    // The dialog stays in its progress view, without buttons, until the user closes it.
+    QVERIFY(dlg.isVisible());
+    QVERIFY(child<QWidget>(&dlg, "p_gauge")->isVisible());
+    QVERIFY(!child<QWidget>(&dlg, "p_buttons")->isVisible());
+    QCOMPARE(child<QLineEdit>(&dlg, "Edit2")->text(), QString("c.txt"));
+    dlg.close();
+    QVERIFY(!dlg.isVisible());
+}
+
+void RetrievalDialogsTest::retrievalRefusedWithoutChosenCatalogue() {
+    StudyFixture f(10);
+    gui::FRetc dlg(f.ctx);
+    dlg.presetFromMenu("x", "*.cco");
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    click(&dlg, "b_ok");
+    QCOMPARE(f.ui.messages.at(0).text,
+             std::string("Kein Codekatalog ausgewählt -\rbitte links einen Katalog mit Codes "
+                         "anklicken!"));
+    QVERIFY(child<QWidget>(&dlg, "p_select")->isVisible());
+    // A click on a code of the chosen catalogue discards the choice.
+    clickItem(child<QListWidget>(&dlg, "FileListBox1"), "topics.cco");
+    clickItem(child<QListWidget>(&dlg, "ListBox1"), "B");
+    QCOMPARE(child<QListWidget>(&dlg, "ListBox1")->count(), 0);
+    QVERIFY(child<QListWidget>(&dlg, "FileListBox1")->selectedItems().isEmpty());
+    click(&dlg, "b_ok");
+    QCOMPARE(f.ui.messages.size(), std::size_t(2));
+    QVERIFY(!fs::exists(f.res("work.}}}")));
+}
+
+void RetrievalDialogsTest::dialogAndBatchCommandWriteTheSameBytes() {
+    struct Case {
+        int mode;
+        bool bySpeaker;
+        bool countMissing;
+        QStringList args;
+    };
+    const std::vector<Case> cases = {
+        {20, true, true, {"retrieve", "20", "topics", "--by-speaker"}},
+        {21, false, true, {"retrieve", "21", "topics"}},
+        {22, true, true, {"retrieve", "22", "topics", "--by-speaker"}},
+        {23, false, true, {"retrieve", "23", "topics"}},
+        {30, true, true, {"retrieve", "30", "topics", "--by-speaker"}},
+        {40, true, false, {"retrieve", "40", "topics", "--by-speaker", "--omit-zero"}},
+    };
+    for (const auto& c : cases) {
+        StudyFixture gui(c.mode);
+        gui::FRetc dlg(gui.ctx);
+        openWithCatalogue(gui, dlg, "topics.cco");
+        child<QCheckBox>(&dlg, "CheckBox1")->setChecked(c.bySpeaker);
+        child<QCheckBox>(&dlg, "CheckBox2")->setChecked(c.countMissing);
+        click(&dlg, "b_ok");
+
+        StudyFixture batch;
+        QProcess p;
+        p.start(TORVA8_BIN,
+                QStringList({"--prg", QString::fromStdString(batch.tree.prg())}) + c.args);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        for (const char* file : {"work.}}}", "topics.txt", "topics_DT.CSV"}) {
+            QCOMPARE(fs::exists(gui.res(file)), fs::exists(batch.res(file)));
+            QCOMPARE(readFile(gui.res(file)), readFile(batch.res(file)));
+        }
+        QVERIFY(!readFile(gui.res("work.}}}")).empty());
+    }
+}
+
+void RetrievalDialogsTest::menuCommands() {
+    StudyFixture f;
+    gui::MainWindow w(f.ctx);
+    registerCommands(w, f.ctx);
+    struct Case {
+        const char* item;
+        int mode;
+        const char* dialog;
+    };
+    for (const Case& c : {Case{"McreateC", 0, "fcatco"}, Case{"MedC", 50, "fcatco"},
+                          Case{"MPartC", 10, "f_retc"}, Case{"SubC", 20, "f_retc"},
+                          Case{"SuperC", 21, "f_retc"}, Case{"MOverlappC", 22, "f_retc"},
+                          Case{"MMultipleC", 23, "f_retc"}, Case{"MCodeseq", 24, "f_retc"},
+                          Case{"MUnusedC", 30, "f_retc"}, Case{"MCountC", 40, "f_retc"}}) {
+        QString seen;
+        int mode = -1;
+        QString edit1;
+        onNextModal([&](QWidget* d) {
+            seen = d->objectName();
+            mode = f.ctx.modeNumber();
+            if (auto* e = child<QLineEdit>(d, "Edit1"))
+                edit1 = e->text();
+            static_cast<QDialog*>(d)->reject();
+        });
+        w.runCommand(c.item);
+        QCOMPARE(seen, QString(c.dialog));
+        QCOMPARE(mode, c.mode);
+        QCOMPARE(f.ctx.modeNumber(), 0);
+        if (QString(c.dialog) == "f_retc")
+            QCOMPARE(edit1, QString("*.cco"));
+    }
+}
+
+QTEST_MAIN(RetrievalDialogsTest)
+#include "retrieval_dialogs_test.moc"
