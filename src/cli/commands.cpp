@@ -22,6 +22,12 @@ std::span<const CommandSpec> commands() {
         {"rebuild-register", "", "rebuild the code register from all coding files",
          runRebuildRegister},
         // memos
+        {"memo add", "DATAFILE POSITION CODE LINE...",
+         "save a memo (each LINE one line of its text)", runMemoAdd},
+        {"memo delete", "DATAFILE POSITION CODE --yes", "delete the memos of that key",
+         runMemoDelete},
+        {"memo list", "all | text WORD | code CODE | file DATAFILE",
+         "write the memo listing as the work file", runMemoList},
         // catalogues and retrieval
         {"catalogue", "NAME CODE... [--yes]",
          "save a code catalogue (--yes overwrites an existing one)", runCatalogue},
@@ -29,8 +35,7 @@ std::span<const CommandSpec> commands() {
          "run retrieval mode 10, 20, 21, 22, 23, 24, 30 or 40 with the catalogue", runRetrieve},
         // QCA
         {"qca table", "NAME --data|--truth ROW... [--yes]",
-         "write a data or truth table; each ROW is one case's values joined by \";\"",
-         runQcaTable},
+         "write a data or truth table; each ROW is one case's values joined by \";\"", runQcaTable},
         {"qca convert", "DATATABLE PERCENT NAME [--yes]",
          "turn a data table into a truth table by the critical percentage", runQcaConvert},
         {"qca minimise", "TRUTHTABLE CRITERION [--false]",

@@ -13,6 +13,9 @@ int runUncode(CliContext& ctx, const std::vector<std::string>& args);
 int runRebuildRegister(CliContext& ctx, const std::vector<std::string>& args);
 
 // memos
+int runMemoAdd(CliContext& ctx, const std::vector<std::string>& args);
+int runMemoDelete(CliContext& ctx, const std::vector<std::string>& args);
+int runMemoList(CliContext& ctx, const std::vector<std::string>& args);
 
 // catalogues and retrieval
 int runCatalogue(CliContext& ctx, const std::vector<std::string>& args);

@@ -6,6 +6,8 @@
 #include "project/fopro.h"
 #include "project/newpro.h"
 // dialogs of the coding workspace
+#include "coding/f_memos.h"
+#include "coding/faudioan.h"
 // dialogs of retrieval
 #include "app/strings_retrieval.h"
 #include "retrieval/f_retc.h"
@@ -27,6 +29,8 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MNew", {0, [&ctx](QWidget* p) { return new newpro(ctx, p); }});
     window.registerCommand("Mopen", {0, [&ctx](QWidget* p) { return new fopro(ctx, p); }});
     // coding workspace
+    window.registerCommand("MQual", {0, [&ctx](QWidget* p) { return new faudioan(ctx, {}, p); }});
+    window.registerCommand("MMemos", {0, [&ctx](QWidget* p) { return new f_memos(ctx, p); }});
     // retrieval
     window.registerCommand("McreateC", {0, [&ctx](QWidget* p) { return new FCatco(ctx, p); }});
     window.registerCommand("MedC", {50, [&ctx](QWidget* p) { return new FCatco(ctx, p); }});

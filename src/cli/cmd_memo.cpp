@@ -1,0 +1,160 @@
+// memo add, memo delete and memo list: what the memo dialog f_memos does on a save, a delete
+// and a listing of its browser, without windows.
+#include "app/config.h"
+#include "app/strings_coding.h"
+#include "app/strings_workspace.h"
+#include "app/work_file.h"
+#include "coding/memo.h"
+#include "commands_list.h"
+#include "project/data_file_list.h"
+#include "text/paths.h"
+#include "text/strings_util.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace torva::cli {
+namespace {
+
+// The memo dialog's opening: the project name from line 2 of the configuration. False (after
+// the message) when there is no configuration.
+bool openMemos(CliContext& ctx) {
+    ConfigFile config = ConfigFile::load(ctx.app.Project.ProgDir);
+    if (!config.exists()) {
+        ctx.ui.inform(MessageKind::Message, str::NoDataFileList);
+        return false;
+    }
+    readProjectName(ctx.app.Project, config);
+    return true;
+}
+
+// The data file as the project's list spells it (the dialog offers only those); nothing
+// (after the message) when the project has no list or does not list the file.
+std::optional<std::string> listedDataFile(CliContext& ctx, const std::string& dataFile) {
+    if (dataFile.empty() || !text::isSafeFileName(dataFile))
+        throw UsageError("invalid file name: " + dataFile);
+    auto list = project::readDataFileList(project::namFilePath(ctx.app.Project));
+    if (!list) {
+        ctx.ui.inform(MessageKind::Message, str::NoDataFileList);
+        return std::nullopt;
+    }
+    auto it = std::find_if(list->begin(), list->end(), [&](const std::string& listed) {
+        return text::sameNameIgnoringCase(listed, dataFile);
+    });
+    if (it == list->end()) {
+        ctx.ui.inform(MessageKind::Error, std::string(str::DataFileNotInProject) + dataFile);
+        return std::nullopt;
+    }
+    return *it;
+}
+
+// Key fields are single lines; a separator inside one would split the memo line wrongly.
+void checkKeyField(const std::string& value, std::string_view what) {
+    if (value.find_first_of("\r\n") != std::string::npos)
+        throw UsageError(std::string(what) + " must not contain a line break");
+    for (std::string_view sep : {"|a|", "|b|", "|c|"})
+        if (value.find(sep) != std::string::npos)
+            throw UsageError(std::string(what) + " must not contain " + std::string(sep));
+}
+
+// The key arguments of "memo add" and "memo delete", after the dialog's opening: the data
+// file as the project lists it; nothing (after the message) when that fails.
+std::optional<std::string> memoKeyFile(CliContext& ctx, const std::vector<std::string>& args) {
+    checkKeyField(args[1], "the position");
+    checkKeyField(args[2], "the code");
+    if (!openMemos(ctx))
+        return std::nullopt;
+    return listedDataFile(ctx, args[0]);
+}
+
+} // namespace
+
+int runMemoAdd(CliContext& ctx, const std::vector<std::string>& args) {
+    if (args.size() < 3)
+        throw UsageError("a data file, a position, a code and the lines of the memo are needed");
+    auto dataFile = memoKeyFile(ctx, args);
+    if (!dataFile)
+        return 1;
+    std::vector<std::string> textLines;
+    for (std::size_t i = 3; i < args.size(); ++i)
+        for (auto& l : coding::editorLines(args[i]))
+            textLines.push_back(std::move(l));
+    if (args.size() > 3 && textLines.empty())
+        textLines.emplace_back();
+    const auto path = coding::memoFilePath(ctx.app.Project);
+    if (coding::saveMemo(path, *dataFile, args[1], args[2], textLines, ctx.ui) !=
+        coding::MemoSaveOutcome::Saved)
+        return 1;
+    ctx.reportWritten(path);
+    return 0;
+}
+
+int runMemoDelete(CliContext& ctx, const std::vector<std::string>& args) {
+    if (args.size() != 3)
+        throw UsageError("a data file, a position and a code are needed");
+    auto dataFile = memoKeyFile(ctx, args);
+    if (!dataFile)
+        return 1;
+    const auto path = coding::memoFilePath(ctx.app.Project);
+    auto result = coding::deleteMemos(path, *dataFile, args[1], args[2], ctx.ui);
+    switch (result.outcome) {
+    case coding::MemoDeleteOutcome::Declined:
+        return 0;
+    case coding::MemoDeleteOutcome::NoMemoFile:
+        return 1;
+    case coding::MemoDeleteOutcome::Deleted:
+        break;
+    }
+    ctx.reportWritten(path);
+    return 0;
+}
+
+int runMemoList(CliContext& ctx, const std::vector<std::string>& args) {
+    if (args.empty())
+        throw UsageError("a selection is needed: all, text WORD, code CODE or file DATAFILE");
+    coding::MemoQuery query;
+    const std::string& kind = args[0];
+    const std::size_t expected = kind == "all" ? 1 : 2;
+    if (kind == "all")
+        query.selection = coding::MemoSelection::All;
+    else if (kind == "text")
+        query.selection = coding::MemoSelection::Text;
+    else if (kind == "code")
+        query.selection = coding::MemoSelection::Code;
+    else if (kind == "file")
+        query.selection = coding::MemoSelection::File;
+    else
+        throw UsageError("unknown selection: " + kind);
+    if (args.size() != expected)
+        throw UsageError(expected == 1 ? "\"all\" takes no further argument"
+                                       : "\"" + kind + "\" needs one argument");
+    if (kind == "text")
+        query.word = args[1];
+    else if (kind == "code")
+        query.code = args[1];
+    else if (kind == "file")
+        query.file = args[1];
+    if (!openMemos(ctx))
+        return 1;
+    const auto path = coding::memoFilePath(ctx.app.Project);
+    auto memoLines = text::readLines(path);
+    if (!memoLines) {
+        ctx.ui.inform(MessageKind::Message, str::NoMemos);
+        return 1;
+    }
+    auto listing = coding::memoListing(*memoLines, query, path.string(), ctx.ui);
+    if (!listing)
+        return 1;
+    ctx.app.ModeNumber = 32;
+    // The old work file goes first, so a failed write never leaves a stale result behind.
+    std::error_code ec;
+    std::filesystem::remove(workFilePath(ctx.app.Project), ec);
+    ctx.app.OutputLines = listing->lines;
+    const auto written = saveWorkFile(ctx.app.Project, ctx.app.OutputLines);
+    ctx.app.OutputLines.clear();
+    ctx.app.ModeNumber = 0;
+    ctx.reportWritten(written);
+    return 0;
+}
+
+} // namespace torva::cli

@@ -1,0 +1,137 @@
+#include "coding/transcript_view.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace torva::gui {
+namespace {
+
+class LineNumberArea : public QWidget {
+public:
+    explicit LineNumberArea(TranscriptView* view) : QWidget(view), view_(view) {}
+    QSize sizeHint() const override { return {view_->lineNumberAreaWidth(), 0}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { view_->paintLineNumbers(event); }
+
+private:
+    TranscriptView* view_;
+};
+
+} // namespace
+
+TranscriptView::TranscriptView(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Selecting with the keyboard needs the focus; the text itself cannot change.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    numbers_ = new LineNumberArea(this);
+    connect(this, &QPlainTextEdit::blockCountChanged, this,
+            [this] { setViewportMargins(lineNumberAreaWidth(), 0, 0, 0); });
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
+        if (dy != 0)
+            numbers_->scroll(0, dy);
+        else
+            numbers_->update(0, rect.y(), numbers_->width(), rect.height());
+    });
+    setViewportMargins(lineNumberAreaWidth(), 0, 0, 0);
+}
+
+void TranscriptView::setLines(const std::vector<std::string>& lines) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(lines.size()));
+    for (const auto& l : lines)
+        list << QString::fromUtf8(l.data(), static_cast<qsizetype>(l.size()));
+    setPlainText(list.join(QLatin1Char('\n')));
+    highlight_ = {0, 0};
+    setExtraSelections({});
+}
+
+int TranscriptView::lineNumberAreaWidth() const {
+    int digits = 1;
+    for (int max = std::max(1, blockCount()); max >= 10; max /= 10)
+        ++digits;
+    return 14 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(digits, 3);
+}
+
+void TranscriptView::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    const QRect cr = contentsRect();
+    numbers_->setGeometry(QRect(cr.left(), cr.top(), lineNumberAreaWidth(), cr.height()));
+}
+
+void TranscriptView::paintLineNumbers(QPaintEvent* event) {
+    QPainter p(numbers_);
+    p.fillRect(event->rect(), QColor(236, 238, 242));
+    QTextBlock block = firstVisibleBlock();
+    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+    int bottom = top + qRound(blockBoundingRect(block).height());
+    const int w = numbers_->width() - 6;
+    while (block.isValid() && top <= event->rect().bottom()) {
+        if (block.isVisible() && bottom >= event->rect().top()) {
+            const int line = block.blockNumber() + 1;
+            const bool hot = line >= highlight_.first && line <= highlight_.second;
+            p.setPen(hot ? QColor(0, 90, 170) : QColor(120, 125, 135));
+            QFont f = font();
+            f.setBold(hot);
+            p.setFont(f);
+            p.drawText(0, top, w, fontMetrics().height(), Qt::AlignRight, QString::number(line));
+        }
+        block = block.next();
+        top = bottom;
+        bottom = top + qRound(blockBoundingRect(block).height());
+    }
+}
+
+std::pair<int, int> TranscriptView::selectedLines() const {
+    const QTextCursor c = textCursor();
+    const QTextDocument* doc = document();
+    int first = doc->findBlock(c.selectionStart()).blockNumber() + 1;
+    int last = doc->findBlock(c.selectionEnd()).blockNumber() + 1;
+    // A selection that ends at the very start of a line does not take that line.
+    if (c.hasSelection() && last > first &&
+        doc->findBlock(c.selectionEnd()).position() == c.selectionEnd())
+        --last;
+    return {first, last};
+}
+
+void TranscriptView::selectLines(int first, int last) {
+    const int n = blockCount();
+    first = std::clamp(first, 1, n);
+    last = std::clamp(last, first, n);
+    QTextCursor c(document()->findBlockByNumber(first - 1));
+    const QTextBlock end = document()->findBlockByNumber(last - 1);
+    c.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void TranscriptView::highlightLines(int first, int last) {
+    const int n = blockCount();
+    if (last < first || last < 1 || first > n) {
+        highlight_ = {0, 0};
+        setExtraSelections({});
+        numbers_->update();
+        return;
+    }
+    first = std::max(first, 1);
+    last = std::min(last, n);
+    highlight_ = {first, last};
+    QTextEdit::ExtraSelection sel;
+    sel.format.setBackground(QColor(255, 236, 150));
+    sel.format.setProperty(QTextFormat::FullWidthSelection, true);
+    QTextCursor c(document()->findBlockByNumber(first - 1));
+    const QTextBlock end = document()->findBlockByNumber(last - 1);
+    c.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
+    sel.cursor = c;
+    setExtraSelections({sel});
+    // Scroll the segment into view (the scroll bar of a plain text edit counts lines).
+    const int firstVisible = firstVisibleBlock().blockNumber();
+    const int visibleLines = std::max(1, viewport()->height() / fontMetrics().height());
+    if (first - 1 < firstVisible || last - 1 >= firstVisible + visibleLines)
+        verticalScrollBar()->setValue(std::max(0, first - 3));
+    numbers_->update();
+}
+
+} // namespace torva::gui
