@@ -102,6 +102,7 @@ private slots:
     void minimisationFalseAndItsStops();
     void minimisationRefusesUnreadableTables();
     void menuItemsOpenTheDialogs();
+    void demoTableThroughTheMenu();
 };
 
 void QcaDialogsTest::editorWritesDataTable() {
@@ -530,6 +531,55 @@ void QcaDialogsTest::menuItemsOpenTheDialogs() {
     gui::f_impldw d(f.ctx);
     d.setPresets("Wahrheitstabelle editieren (*_DT.csv)", "*_DT.csv");
     QCOMPARE(d.windowTitle(), QString("Wahrheitstabelle editieren (*_DT.csv)"));
+}
+
+void QcaDialogsTest::demoTableThroughTheMenu() {
+    // The demo's data table is edited and saved, converted, and minimised, each from its menu
+    // command; the report ends up in the editor.
+    GuiFixture f;
+    std::filesystem::copy_file(std::filesystem::path(TORVA8_DEMO) / "res" / "Schule_DT.csv",
+                               res(f, "Schule_DT.csv"));
+    gui::MainWindow w(f.ctx);
+    gui::registerCommands(w, f.ctx);
+    f.ui.defaultAnswer = true;
+
+    onNextModal([&](QWidget* d) {
+        clickItem(child<QListWidget>(d, "FileListBox1"), "Schule_DT.csv");
+        child<QTableWidget>(d, "SG")->item(10, 4)->setText("1");
+        click(d, "OKBtn");
+        child<QLineEdit>(d, "e_name")->setText("Schule");
+        click(d, "b_savo");
+    });
+    w.runCommand("MEditDT");
+    QCOMPARE(f.ui.questions.size(), std::size_t{1});
+    QVERIFY(readFile(res(f, "Schule_DT.csv")).find("10;2;1;1;1\r\n") != std::string::npos);
+
+    onNextModal([&](QWidget* d) {
+        clickItem(child<QListWidget>(d, "FileListBox1"), "Schule_DT.csv");
+        click(d, "OKBtn2");
+        click(d, "OKBtn3");
+        child<QLineEdit>(d, "e_name")->setText("Schule");
+        click(d, "b_savo");
+    });
+    w.runCommand("MTTfromDT");
+    QCOMPARE(readFile(res(f, "Schule_TT.csv")),
+             crlf({";A;B;C;D", "1;A;B;c;D", "2;A;b;C;D", "3;a;B;C;D", "4;a;b;c;d", "5;A;B;C;D",
+                   "6;a;b;C;d", "7;A;b;c;d", "8;a;B;c;D", "9;A;B;c;D", "10;a;b;c;d"}));
+
+    onNextModal([&](QWidget* d) {
+        clickItem(child<QListWidget>(d, "FileListBox1"), "Schule_TT.csv");
+        click(d, "OKBtn");
+        pressCell(child<QTableWidget>(d, "SG"), 0, 4);
+        click(d, "OKBtn2");
+        click(d, "CancelBtn");
+    });
+    w.runCommand("MenuItem19");
+    QCOMPARE(f.opened.back(), res(f, "work.}}}").string());
+    const std::string report = readFile(res(f, "Schule_TT_Output_T.txt"));
+    QVERIFY(report.find(crlf({" Implikant/en", "      AC", "      B", " FÄLLE:"})) !=
+            std::string::npos);
+    QCOMPARE(readFile(cod(f, "imp$$$.imp")), crlf({"4", "M = AC + B + ", "E = B + AC + "}));
+    QCOMPARE(f.ctx.modeNumber(), 0);
 }
 
 QTEST_MAIN(QcaDialogsTest)
