@@ -76,11 +76,15 @@ int runMemoAdd(CliContext& ctx, const std::vector<std::string>& args) {
     if (!dataFile)
         return 1;
     std::vector<std::string> textLines;
-    for (std::size_t i = 3; i < args.size(); ++i)
-        for (auto& l : coding::editorLines(args[i]))
+    // Each argument is one line of the text (an empty argument an empty line); one that holds
+    // line breaks gives several.
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        auto lines = coding::editorLines(args[i]);
+        if (lines.empty())
+            lines.emplace_back();
+        for (auto& l : lines)
             textLines.push_back(std::move(l));
-    if (args.size() > 3 && textLines.empty())
-        textLines.emplace_back();
+    }
     const auto path = coding::memoFilePath(ctx.app.Project);
     if (coding::saveMemo(path, *dataFile, args[1], args[2], textLines, ctx.ui) !=
         coding::MemoSaveOutcome::Saved)

@@ -365,24 +365,30 @@ void faudioan::buildLayout() {
     connect(ProgBar, &TrackBar::mouseDown, this, &faudioan::ProgBarMouseDown);
     connect(ProgBar, &TrackBar::mouseUp, this, &faudioan::ProgBarMouseUp);
 
-    // ---- Keyboard: named in the tooltips
+    // ---- Keyboard: named in the tooltips. The keys act at once (a button's own shortcut
+    // would animate a click first), and only where their button could be pressed.
     const QKeySequence playKey(Qt::Key_F5), pos1Key(Qt::Key_F6), pos2Key(Qt::Key_F7),
         codeKey(Qt::Key_F8), loopKey(Qt::Key_F9), saveKey(Qt::CTRL | Qt::Key_S);
-    auto* playPause = new QShortcut(playKey, this);
-    playPause->setObjectName("PlayPauseShortcut");
-    connect(playPause, &QShortcut::activated, this, &faudioan::PlayPauseKey);
+    auto key = [this](const QKeySequence& seq, QWidget* button, void (faudioan::*handler)()) {
+        auto* shortcut = new QShortcut(seq, this);
+        connect(shortcut, &QShortcut::activated, this, [this, button, handler] {
+            if (button->isVisibleTo(this) && button->isEnabled())
+                (this->*handler)();
+        });
+    };
+    key(playKey, PlayBtn, &faudioan::PlayPauseKey);
+    key(pos1Key, Pos1Btn, &faudioan::Pos1BtnClick);
+    key(pos2Key, Pos2Btn, &faudioan::Pos2BtnClick);
+    key(codeKey, CodeBtn, &faudioan::CodeBtnClick);
+    key(loopKey, LoopBtn, &faudioan::LoopBtnClick);
+    key(saveKey, csaveBtn, &faudioan::csaveBtnClick);
     for (QPushButton* b : {PlayBtn, PauseBtn, ResumeBtn})
         b->setToolTip(withShortcut(str::TipPlayPause, playKey));
     StopBtn->setToolTip(qs(str::TipStop));
-    Pos1Btn->setShortcut(pos1Key);
     Pos1Btn->setToolTip(withShortcut(str::TipPos1, pos1Key));
-    Pos2Btn->setShortcut(pos2Key);
     Pos2Btn->setToolTip(withShortcut(str::TipPos2, pos2Key));
-    CodeBtn->setShortcut(codeKey);
     CodeBtn->setToolTip(withShortcut(str::TipCode, codeKey));
-    LoopBtn->setShortcut(loopKey);
     LoopBtn->setToolTip(withShortcut(str::TipLoop, loopKey));
-    csaveBtn->setShortcut(saveKey);
     csaveBtn->setToolTip(withShortcut(str::TipSave, saveKey));
 }
 
