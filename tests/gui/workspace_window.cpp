@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
                 ecod1->clear();
                 QTest::keyClicks(ecod1, "Schichtarbeit");
             }
+            shot("workspace_coding");
             click(find<QPushButton>(ws, "csaveBtn"));
             const auto& p = ctx.project();
             const std::string line = (QString("%1").arg(from.toInt(), 5) +
@@ -188,7 +190,22 @@ int main(int argc, char** argv) {
             clickCell(cg, row, 0);
             check(cg && row >= 0 && cg->item(row, 0)->text() == "X", "memo marked in column M");
 
-            // 3. The timeline of the catalogue.
+            // 3. Substitute: the first "Beruf" is found and the "OK" button armed.
+            click(find<QPushButton>(ws, "substitB"));
+            auto* holmc = find<QListWidget>(ws, "holmc");
+            for (const char* code : {"Beruf", "Arbeit"}) {
+                const auto items =
+                    holmc ? holmc->findItems(code, Qt::MatchExactly) : QList<QListWidgetItem*>();
+                if (!items.isEmpty())
+                    QTest::mouseClick(holmc->viewport(), Qt::LeftButton, {},
+                                      holmc->visualItemRect(items.first()).center());
+            }
+            click(find<QPushButton>(ws, "NextBtn"));
+            check(find<QLineEdit>(ws, "RepEdit")->text().contains("Beruf"), "match shown");
+            shot("workspace_replace");
+            click(find<QPushButton>(ws, "FRCBtn"));
+
+            // 4. The timeline of the catalogue.
             click(find<QPushButton>(ws, "BtnTimeLine"));
             onModal([&](QWidget* timeline) {
                 check(timeline->windowTitle() == "Zeitlinie", "timeline open");
@@ -200,7 +217,7 @@ int main(int argc, char** argv) {
         });
         window.runCommand("MQual");
 
-        // 4. A transcript: lines selected, coded with "Code", shown highlighted.
+        // 5. A transcript: lines selected, coded with "Code", shown highlighted.
         onModal([&](QWidget* ws) {
             auto* sg1 = find<QTableWidget>(ws, "SG1");
             clickCell(sg1, rowOf(sg1, 1, transcript), 1);

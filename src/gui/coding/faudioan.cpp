@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -156,8 +157,10 @@ void faudioan::buildLayout() {
     Codieren->setObjectName("Codieren");
     lvon = makeLabel(Codieren, "lvon", str::LabelFrom);
     evon = makeEdit(Codieren, "evon", 10);
+    evon->setMaximumWidth(110);
     lbis = makeLabel(Codieren, "lbis", str::LabelTo);
     ebis = makeEdit(Codieren, "ebis", 10);
+    ebis->setMaximumWidth(110);
     mcbox = new QListWidget(Codieren);
     mcbox->setObjectName("mcbox");
     mcbox->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -198,6 +201,7 @@ void faudioan::buildLayout() {
     FRPanel->setFrameShape(QFrame::StyledPanel);
     holmc = new QListWidget(FRPanel);
     holmc->setObjectName("holmc");
+    holmc->setMinimumWidth(170);
     LabFLabel = makeLabel(FRPanel, "LabFLabel", str::Search);
     LabFEdit = makeEdit(FRPanel, "LabFEdit", 60);
     LabFEdit->setReadOnly(true);
@@ -220,14 +224,13 @@ void faudioan::buildLayout() {
         g->addWidget(LabRLabel, 1, 1);
         g->addWidget(LabREdit, 1, 2, 1, 2);
         g->addWidget(RepEdit, 2, 1, 1, 3);
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(FRBtn);
-        buttons->addWidget(NextBtn);
-        buttons->addWidget(AllBtn);
-        buttons->addWidget(RepBtn);
-        buttons->addStretch();
-        buttons->addWidget(FRCBtn);
-        g->addLayout(buttons, 3, 1, 1, 3);
+        auto* buttons = new QGridLayout;
+        buttons->addWidget(FRBtn, 0, 0);
+        buttons->addWidget(NextBtn, 0, 1);
+        buttons->addWidget(AllBtn, 0, 2);
+        buttons->addWidget(RepBtn, 1, 0);
+        buttons->addWidget(FRCBtn, 1, 2);
+        g->addLayout(buttons, 3, 1, 2, 3);
         g->setRowStretch(5, 1);
         g->setColumnStretch(0, 2);
         g->setColumnStretch(2, 3);
@@ -237,7 +240,7 @@ void faudioan::buildLayout() {
     ListBox4->setObjectName("ListBox4");
     ListBox4->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ListBox4->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListBox4->setMinimumWidth(220);
+    ListBox4->setMinimumWidth(170);
     ListBox4->hide();
 
     // ---- Question panel
@@ -303,10 +306,22 @@ void faudioan::buildLayout() {
     left->addWidget(PlayerPanel, 1);
     left->addWidget(MessYNC);
     left->addLayout(panels);
+    // A splitter keeps the player and the grid where they are when panels come and go.
+    auto* leftSide = new QWidget(WorkArea);
+    leftSide->setObjectName("LeftSide");
+    left->setContentsMargins(0, 0, 0, 0);
+    leftSide->setLayout(left);
+    auto* splitter = new QSplitter(Qt::Horizontal, WorkArea);
+    splitter->setObjectName("WorkSplitter");
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(leftSide);
+    splitter->addWidget(CG);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setSizes({660, 400});
     auto* work = new QHBoxLayout(WorkArea);
     work->setContentsMargins(0, 0, 0, 0);
-    work->addLayout(left, 3);
-    work->addWidget(CG, 2);
+    work->addWidget(splitter);
     WorkArea->hide();
 
     auto* bar = new QVBoxLayout;
@@ -760,7 +775,7 @@ void faudioan::setRepArmed(bool armed) {
     RepBtn->setProperty("armed", armed);
     RepBtn->setStyleSheet(armed ? "QPushButton#RepBtn { background-color: #2e7d32; color: white; "
                                   "font-weight: bold; }"
-                                : "QPushButton#RepBtn { color: white; }");
+                                : QString());
 }
 
 void faudioan::searchBClick() {
