@@ -122,6 +122,7 @@ class WorkspaceTest : public QObject {
 private slots:
     void initTestCase();
     void openingListsTheProjectFiles();
+    void unsafeListEntry();
     void positionsFromThePlayer();
     void savingThreeCodesAndRefusals();
     void deleteAsksFirst();
@@ -182,6 +183,21 @@ void WorkspaceTest::openingListsTheProjectFiles() {
     w.ws->csaveBtnClick();
     w.open();
     QCOMPARE(w.get<QTableWidget>("SG1")->item(0, 0)->text(), QString("  X  "));
+}
+
+void WorkspaceTest::unsafeListEntry() {
+    // a data-file list entry with a path would put its coding file outside the code directory
+    Workspace w;
+    writeFile(w.cod("P.nam"), crlf({"../../evil.mp3", "int1.mp3"}));
+    w.open();
+    w.ws->SG1Click(0);
+    QCOMPARE(w.messages(), std::vector<std::string>{"Ungültiger Dateiname in der Dateiliste des "
+                                                    "Projekts (mit Pfadangabe): ../../evil.mp3"});
+    QCOMPARE(w.f.ui.messages[0].kind, MessageKind::Error);
+    QVERIFY(w.ws->currentDataFile().empty());
+    QVERIFY(w.shown("SG1"));
+    w.ws->SG1Click(1);
+    QCOMPARE(w.ws->currentDataFile(), std::string("int1.mp3"));
 }
 
 void WorkspaceTest::positionsFromThePlayer() {

@@ -106,6 +106,10 @@ inline constexpr Text TranscriptHint =
     "Zeilen markieren, dann \"Pos. 1\" / \"Pos. 2\" (erste / letzte markierte Zeile) oder "
     "\"Code\" (beide).";
 inline constexpr Text TranscriptUnreadable = "Die Textdatei kann nicht gelesen werden: ";
+inline constexpr Text RecordingMissing = "Die Aufnahme wurde nicht gefunden: ";
+// A data-file list entry that would name a file outside the installation's directories.
+inline constexpr Text UnsafeDataFileName =
+    "Ungültiger Dateiname in der Dateiliste des Projekts (mit Pfadangabe): ";
 // Keyboard shortcuts named in the button tooltips.
 inline constexpr Text TipPlayPause = "Abspielen / Anhalten / Weiter";
 inline constexpr Text TipPos1 = "Aktuelle Stelle als Anfang (von) übernehmen";

@@ -461,6 +461,11 @@ void faudioan::SG1Click(int row) {
     }
     if (!dataFile_.empty())
         return;
+    // The coding file is written beside the others, never elsewhere.
+    if (!text::isSafeFileName(name)) {
+        ctx_.ui().inform(MessageKind::Error, std::string(str::UnsafeDataFileName) + name);
+        return;
+    }
     ctx_.guarded([&] { openDataFile(name); });
 }
 
@@ -513,7 +518,7 @@ void faudioan::setUpPlayer() {
     }
     player_->setVideoWindow(static_cast<quintptr>(MediaPlayer->winId()));
     if (!std::filesystem::exists(dataFilePath().toStdString())) {
-        PlaybackNote->setText(qs(str::TranscriptUnreadable) + dataFilePath());
+        PlaybackNote->setText(qs(str::RecordingMissing) + dataFilePath());
         PlaybackNote->show();
     }
 }
@@ -1104,7 +1109,7 @@ void faudioan::Pos1BtnClick() {
         const auto [first, last] = Transcript->selectedLines();
         showCodingEntry();
         evon->setText(QString::number(first));
-        Transcript->highlightLines(first, std::max(first, ebis->text().toInt()));
+        Transcript->highlightLines(first, last);
         return;
     }
     if (playing())
