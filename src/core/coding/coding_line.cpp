@@ -3,21 +3,6 @@
 #include "text/strings_util.h"
 
 namespace torva::coding {
-namespace {
-
-// Byte offset of code point `n` in a UTF-8 text (the size when it has fewer).
-std::size_t offsetOfCodePoint(std::string_view s, std::size_t n) {
-    std::size_t i = 0;
-    while (i < s.size() && n > 0) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-            ++i;
-        --n;
-    }
-    return i;
-}
-
-} // namespace
 
 CodeKind codeKind(std::string_view code) {
     if (code.empty() || code[0] != '/')
@@ -30,8 +15,8 @@ CodingLine::CodingLine(std::string start, std::string end, std::string code)
       from_(text::toIntOr0(start_)), to_(text::toIntOr0(end_)) {}
 
 CodingLine CodingLine::parse(std::string_view line) {
-    const std::size_t a = offsetOfCodePoint(line, PositionWidth);
-    const std::size_t b = a + offsetOfCodePoint(line.substr(a), PositionWidth);
+    const std::size_t a = text::cpOffset(line, PositionWidth);
+    const std::size_t b = a + text::cpOffset(line.substr(a), PositionWidth);
     return CodingLine(std::string(line.substr(0, a)), std::string(line.substr(a, b - a)),
                       std::string(line.substr(b)));
 }
@@ -58,7 +43,7 @@ std::string_view codeField(std::string_view line) {
         if (ascii)
             return line.substr(2 * PositionWidth);
     }
-    return line.substr(offsetOfCodePoint(line, 2 * PositionWidth));
+    return line.substr(text::cpOffset(line, 2 * PositionWidth));
 }
 
 } // namespace torva::coding

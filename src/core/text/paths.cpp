@@ -1,5 +1,7 @@
 #include "text/paths.h"
 
+#include "text/strings_util.h"
+
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utypes.h>
@@ -10,15 +12,9 @@ namespace torva::text {
 namespace {
 
 std::u16string foldCase(std::string_view s) {
+    std::u16string u = toU16(s);
+    const auto len = static_cast<int32_t>(u.size());
     UErrorCode err = U_ZERO_ERROR;
-    int32_t len = 0;
-    u_strFromUTF8WithSub(nullptr, 0, &len, s.data(), static_cast<int32_t>(s.size()), 0xFFFD,
-                         nullptr, &err);
-    std::u16string u(static_cast<std::size_t>(len), u'\0');
-    err = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(u.data(), len, nullptr, s.data(), static_cast<int32_t>(s.size()), 0xFFFD,
-                         nullptr, &err);
-    err = U_ZERO_ERROR;
     int32_t flen = u_strFoldCase(nullptr, 0, u.data(), len, U_FOLD_CASE_DEFAULT, &err);
     std::u16string f(static_cast<std::size_t>(flen), u'\0');
     err = U_ZERO_ERROR;

@@ -12,8 +12,9 @@ bool isContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
-// Byte offset of code point n (or s.size() when the text is shorter).
-std::size_t offsetOf(std::string_view s, std::size_t n) {
+} // namespace
+
+std::size_t cpOffset(std::string_view s, std::size_t n) {
     std::size_t i = 0;
     while (n > 0 && i < s.size()) {
         ++i;
@@ -36,7 +37,7 @@ std::u16string toU16(std::string_view s) {
     return u;
 }
 
-std::string fromU16(const std::u16string& u) {
+std::string fromU16(std::u16string_view u) {
     UErrorCode err = U_ZERO_ERROR;
     int32_t len = 0;
     u_strToUTF8(nullptr, 0, &len, u.data(), static_cast<int32_t>(u.size()), &err);
@@ -45,8 +46,6 @@ std::string fromU16(const std::u16string& u) {
     u_strToUTF8(s.data(), len, nullptr, u.data(), static_cast<int32_t>(u.size()), &err);
     return s;
 }
-
-} // namespace
 
 std::size_t cpLength(std::string_view s) {
     std::size_t n = 0;
@@ -57,29 +56,29 @@ std::size_t cpLength(std::string_view s) {
 }
 
 std::string cpLeft(std::string_view s, std::size_t n) {
-    return std::string(s.substr(0, offsetOf(s, n)));
+    return std::string(s.substr(0, cpOffset(s, n)));
 }
 
 std::string cpRight(std::string_view s, std::size_t n) {
     std::size_t len = cpLength(s);
-    return n >= len ? std::string(s) : std::string(s.substr(offsetOf(s, len - n)));
+    return n >= len ? std::string(s) : std::string(s.substr(cpOffset(s, len - n)));
 }
 
 std::string cpDropLeft(std::string_view s, std::size_t n) {
-    return std::string(s.substr(offsetOf(s, n)));
+    return std::string(s.substr(cpOffset(s, n)));
 }
 
 std::string cpDropRight(std::string_view s, std::size_t n) {
     std::size_t len = cpLength(s);
-    return n >= len ? std::string() : std::string(s.substr(0, offsetOf(s, len - n)));
+    return n >= len ? std::string() : std::string(s.substr(0, cpOffset(s, len - n)));
 }
 
 std::string cpMid(std::string_view s, std::size_t start, std::size_t count) {
-    std::size_t b = offsetOf(s, start);
+    std::size_t b = cpOffset(s, start);
     std::string_view rest = s.substr(b);
     if (count == std::string::npos)
         return std::string(rest);
-    return std::string(rest.substr(0, offsetOf(rest, count)));
+    return std::string(rest.substr(0, cpOffset(rest, count)));
 }
 
 std::string padRight(std::string_view s, std::size_t n, char fill) {
@@ -148,44 +147,36 @@ long long toIntOr0(std::string_view s) {
     return parseInt(s).value_or(0);
 }
 
-std::string toLower(std::string_view s) {
+namespace {
+// Maps a text's case: ASCII directly, anything else through ICU.
+template <typename IcuMap>
+std::string mapCase(std::string_view s, char from, char to, IcuMap icuMap) {
     bool ascii = true;
     for (char c : s)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) {
         std::string out(s);
         for (char& c : out)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
+            if (c >= from && c <= static_cast<char>(from + 25))
+                c = static_cast<char>(c - from + to);
         return out;
     }
     auto u = toU16(s);
     UErrorCode err = U_ZERO_ERROR;
-    int32_t len = u_strToLower(nullptr, 0, u.data(), static_cast<int32_t>(u.size()), "", &err);
-    std::u16string l(static_cast<std::size_t>(len), u'\0');
+    int32_t len = icuMap(nullptr, 0, u.data(), static_cast<int32_t>(u.size()), "", &err);
+    std::u16string mapped(static_cast<std::size_t>(len), u'\0');
     err = U_ZERO_ERROR;
-    u_strToLower(l.data(), len, u.data(), static_cast<int32_t>(u.size()), "", &err);
-    return fromU16(l);
+    icuMap(mapped.data(), len, u.data(), static_cast<int32_t>(u.size()), "", &err);
+    return fromU16(mapped);
+}
+} // namespace
+
+std::string toLower(std::string_view s) {
+    return mapCase(s, 'A', 'a', u_strToLower);
 }
 
 std::string toUpper(std::string_view s) {
-    bool ascii = true;
-    for (char c : s)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) {
-        std::string out(s);
-        for (char& c : out)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-        return out;
-    }
-    auto u = toU16(s);
-    UErrorCode err = U_ZERO_ERROR;
-    int32_t len = u_strToUpper(nullptr, 0, u.data(), static_cast<int32_t>(u.size()), "", &err);
-    std::u16string l(static_cast<std::size_t>(len), u'\0');
-    err = U_ZERO_ERROR;
-    u_strToUpper(l.data(), len, u.data(), static_cast<int32_t>(u.size()), "", &err);
-    return fromU16(l);
+    return mapCase(s, 'a', 'A', u_strToUpper);
 }
 
 bool startsWith(std::string_view s, std::string_view prefix) {

@@ -11,6 +11,12 @@ namespace torva::text {
 
 // Number of code points of a UTF-8 text (a stray byte counts as one).
 std::size_t cpLength(std::string_view s);
+// Byte offset of code point n (the size when the text has fewer).
+std::size_t cpOffset(std::string_view s, std::size_t n);
+
+// UTF-8 to UTF-16 (invalid bytes become U+FFFD) and back.
+std::u16string toU16(std::string_view s);
+std::string fromU16(std::u16string_view u);
 
 // The first n code points.
 std::string cpLeft(std::string_view s, std::size_t n);
