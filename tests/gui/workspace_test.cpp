@@ -168,6 +168,9 @@ void WorkspaceTest::openingListsTheProjectFiles() {
     QCOMPARE(sg1->item(2, 0)->text(), QString("  X  ")); // int2.aco exists
     QVERIFY(!w.shown("CG"));
     QVERIFY(!w.shown("PlayerPanel"));
+    QVERIFY(!w.get<QPushButton>("searchB")->isEnabled());
+    QVERIFY(!w.get<QPushButton>("substitB")->isEnabled());
+    QVERIFY(w.get<QPushButton>("BtnTimeLine")->isEnabled());
     QCOMPARE(w.playersMade, 0); // nothing plays before a file is chosen
 
     // the first save in a new file marks it at the next opening
@@ -175,6 +178,7 @@ void WorkspaceTest::openingListsTheProjectFiles() {
     QCOMPARE(ws.windowTitle(), QString("Q U A L I tative Inhaltsanalyse - int1.mp3"));
     QVERIFY(!sg1->isVisible());
     QVERIFY(w.shown("CG"));
+    QVERIFY(w.get<QPushButton>("searchB")->isEnabled());
     QCOMPARE(w.playersMade, 1);
     QVERIFY(w.fake->called("setVideoWindow"));
     w.setText("evon", "1");
@@ -739,6 +743,28 @@ void WorkspaceTest::timeline() {
     // back to the coded segments
     QVERIFY(!sg1->isVisible());
     QVERIFY(w.shown("CG"));
+    // a second click on "Zeitlinie" goes back without a timeline
+    w.click("BtnTimeLine");
+    QVERIFY(sg1->isVisible());
+    w.click("BtnTimeLine");
+    QVERIFY(!sg1->isVisible());
+    QVERIFY(w.shown("CG"));
+
+    // from the file list: the timeline of no coding lines, then the file list again
+    Workspace fresh;
+    writeFile(fresh.cod("Themen.cco"), crlf({"A"}));
+    fresh.open();
+    fresh.click("BtnTimeLine");
+    onNextModal([&](QWidget* dlg) {
+        columns = child<gui::TimelineGrid>(dlg, "StringGrid1")->marks().columnCount();
+        dlg->close();
+    });
+    fresh.ws->SG1Click(0);
+    QCOMPARE(columns, 0LL);
+    auto* list = fresh.get<QTableWidget>("SG1");
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->horizontalHeaderItem(1)->text(), QString("Textdatei"));
+    QCOMPARE(list->item(0, 1)->text(), QString("int1.mp3"));
 }
 
 void WorkspaceTest::helpTexts() {

@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
         // 1. A recording: play, code a segment with Pos. 1 / Pos. 2, keep playing.
         onModal([&](QWidget* ws) {
             auto* sg1 = find<QTableWidget>(ws, "SG1");
+            shot("workspace_files");
             clickCell(sg1, rowOf(sg1, 1, recording), 1);
             check(ws->windowTitle().endsWith(" - " + recording), "title names the recording");
             auto* timeLabel = find<QLabel>(ws, "ProgLabel1");

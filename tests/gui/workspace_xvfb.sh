@@ -2,7 +2,8 @@
 # The coding workspace in a real window: a copy of the demo installation with its project,
 # the workspace opened from the main window, a demo recording played with libVLC for a few
 # seconds, a segment coded with Pos. 1 / Pos. 2, a memo, the timeline and a transcript.
-# Screenshots (workspace_recording.png, memo.png, timeline.png, workspace_transcript.png)
+# Screenshots (workspace_files.png, workspace_recording.png, workspace_coding.png,
+# workspace_replace.png, memo.png, timeline.png, workspace_transcript.png)
 # go into TORVA8_SHOT_DIR so the windows can be looked at.
 set -u
 : "${TORVA8_BIN:?}" "${TORVA8_WORKSPACE_WINDOW:?}" "${TORVA8_DEMO:?}"

@@ -420,6 +420,9 @@ void faudioan::FormShow() {
     cursor_ = -1;
     playToEnd_ = false;
     showFileChoice(true);
+    // While a file is chosen only help, the timeline and closing are of use.
+    searchB->setEnabled(false);
+    substitB->setEnabled(false);
 }
 
 void faudioan::fillDataFiles() {
@@ -471,6 +474,8 @@ void faudioan::SG1Click(int row) {
 
 void faudioan::openDataFile(const std::string& name) {
     dataFile_ = name;
+    searchB->setEnabled(true);
+    substitB->setEnabled(true);
     setWindowTitle(qs(str::WorkspaceTitle) + qs(str::TitleFileSep) + fromUtf8(name));
     showFileChoice(false);
     paths_ = coding::workspacePaths(ctx_.project(), name);
@@ -956,8 +961,8 @@ void faudioan::keyPressEvent(QKeyEvent* event) {
         // Escape closes a panel, never the workspace (a click on "Schließen" does that).
         if (MessYNC->isVisible())
             CaBClick();
-        else if (sg1Content_ == Sg1Content::Catalogues && !dataFile_.empty())
-            showFileChoice(false);
+        else if (sg1Content_ == Sg1Content::Catalogues && SG1->isVisibleTo(this))
+            BtnTimeLineClick();
         else if (Codieren->isVisible())
             ccancBtnClick();
         else if (FRPanel->isVisible())
@@ -978,9 +983,11 @@ void faudioan::HBtn1Click() {
 }
 
 void faudioan::BtnTimeLineClick() {
-    // A second click while the catalogues are listed goes back to the coded segments.
-    if (sg1Content_ == Sg1Content::Catalogues && SG1->isVisibleTo(this) && !dataFile_.empty()) {
-        showFileChoice(false);
+    // A second click while the catalogues are listed goes back to where the user was.
+    if (sg1Content_ == Sg1Content::Catalogues && SG1->isVisibleTo(this)) {
+        if (dataFile_.empty())
+            fillDataFiles();
+        showFileChoice(dataFile_.empty());
         return;
     }
     std::vector<std::string> catalogues;
