@@ -3,10 +3,14 @@
 
 #include "retrieval/frequency_table.h"
 #include "retrieval/listing.h"
+#include "retrieval/range_index.h"
 
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 using namespace torva;
 using namespace torva::retrieval;
@@ -98,4 +102,29 @@ TEST(RetrievalListing, FrequencyTableWithoutFrequencyLines) {
     EXPECT_EQ(table.columnCount(), 1u);
     EXPECT_EQ(frequencyTableLines(table), (Lines{"", "a", ""}));
     EXPECT_EQ(frequencyTableLines(buildFrequencyTable({})), Lines{""});
+}
+
+TEST(RetrievalRangeIndex, ReportsExactlyThePointsInTheBox) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<long long> v(-20, 60);
+    for (int n : {0, 1, 7, 8, 9, 100, 333}) {
+        std::vector<RangeIndex::Point> points;
+        for (int i = 0; i < n; ++i)
+            points.push_back({v(rng), v(rng), static_cast<std::uint32_t>(i)});
+        const RangeIndex index(points);
+        for (int q = 0; q < 200; ++q) {
+            long long x1 = v(rng), x2 = v(rng), y1 = v(rng), y2 = v(rng);
+            if (q % 3 == 0)
+                x1 = RangeIndex::Min;
+            if (q % 5 == 0)
+                y2 = RangeIndex::Max;
+            std::vector<std::uint32_t> found, want;
+            index.collect(x1, x2, y1, y2, found);
+            for (const auto& p : points)
+                if (p.x >= x1 && p.x <= x2 && p.y >= y1 && p.y <= y2)
+                    want.push_back(p.id);
+            std::sort(found.begin(), found.end());
+            ASSERT_EQ(found, want) << n << " " << q;
+        }
+    }
 }

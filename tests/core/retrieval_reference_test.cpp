@@ -62,7 +62,9 @@ TEST(RetrievalReference, IndexedSearchesEqualFullScans) {
         // From empty files to files dense enough that most segments meet several others.
         const int n = round < 10 ? round : 20 + round * 2;
         const auto lines = randomFile(rng, n, round % 2 ? 40 : 3 * n);
-        const CodingIndex file(lines);
+        // Every code gathered, and only the search codes (as a run gathers them).
+        const CodingIndex all(lines);
+        const CodingIndex some(lines, std::vector<std::string>{"A", "B", "Z", "/$Anna", "a"});
         for (int mode : {10, 20, 21, 22, 23, 24, 30, 40}) {
             for (bool sep : {false, true}) {
                 for (bool missing : {false, true}) {
@@ -76,11 +78,13 @@ TEST(RetrievalReference, IndexedSearchesEqualFullScans) {
                     s.bySpeaker = sep;
                     s.countMissing = missing;
                     s.distance = d;
-                    std::vector<std::string> out;
-                    searchFile(s, file, "f.txt", catalogue, out);
+                    std::vector<std::string> out, outSome;
+                    searchFile(s, all, "f.txt", catalogue, out);
+                    searchFile(s, some, "f.txt", catalogue, outSome);
                     const auto want =
                         test::reference::search(mode, lines, "f.txt", catalogue, sep, missing, d);
                     ASSERT_EQ(out, want);
+                    ASSERT_EQ(outSome, want);
                 }
             }
         }

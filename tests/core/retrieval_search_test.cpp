@@ -14,10 +14,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 CodingIndex indexOf(const Lines& raw) {
-    std::vector<coding::CodingLine> lines;
-    for (const auto& l : raw)
-        lines.push_back(coding::CodingLine::parse(l));
-    return CodingIndex(std::move(lines));
+    return CodingIndex(raw);
 }
 
 std::string dashes(std::size_t n) {
@@ -391,13 +388,12 @@ TEST(RetrievalSearch, MatchingIsExactAfterTrimming) {
 }
 
 TEST(RetrievalSearch, SpeakerListOfVirtFiles) {
-    std::vector<coding::CodingLine> lines;
-    for (const char* l : {"    1    2/$Zoe", "    3    4 /$Max", "    5    6/$anna",
-                          "    7    8/$Zoe", "    9   10/$Bob ", "   11   12/$Bob"})
-        lines.push_back(coding::CodingLine::parse(l));
+    const Lines lines = {"    1    2/$Zoe", "    3    4 /$Max", "    5    6/$anna",
+                         "    7    8/$Zoe", "    9   10/$Bob ", "   11   12/$Bob"};
     // A code column beginning with a blank is no speaker code; identical entries once; the
     // entries stay untrimmed, so "/$Bob" and "/$Bob " are two.
     EXPECT_EQ(VirtFiles(lines), (Lines{"/$anna", "/$Bob", "/$Bob ", "/$Zoe"}));
+    EXPECT_EQ(CodingIndex(lines).speakers(), VirtFiles(lines));
 }
 
 TEST(RetrievalSearch, ParticularBySpeakerCountsPerSpeakerAndRepeatsNestedSegments) {

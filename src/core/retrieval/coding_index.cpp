@@ -4,6 +4,7 @@
 #include "text/strings_util.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 namespace torva::retrieval {
@@ -11,7 +12,7 @@ namespace {
 
 // A text of up to 7 bytes as a number with the same byte order: the bytes from the top, the
 // length in the lowest byte (a prefix sorts first).
-bool shortKey(const std::string& s, long long& key) {
+bool shortKey(std::string_view s, long long& key) {
     if (s.size() > 7)
         return false;
     std::uint64_t k = 0;
@@ -23,16 +24,73 @@ bool shortKey(const std::string& s, long long& key) {
     return true;
 }
 
+// Byte offset of code point `n` (the size when the text has fewer).
+std::size_t offsetOfCodePoint(std::string_view s, std::size_t n) {
+    std::size_t i = 0;
+    while (i < s.size() && n > 0) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+            ++i;
+        --n;
+    }
+    return i;
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+bool beginsWithSpeakerMark(std::string_view column) {
+    return column.size() >= 2 && column[0] == '/' && column[1] == '$';
+}
+
+// The number of a position field as text::toIntOr0 reads it, without its detour through
+// the general conversion for the usual blanks-then-digits field.
+long long positionValue(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    if (i == s.size() || s.size() - i > 18)
+        return text::toIntOr0(s);
+    long long v = 0;
+    for (std::size_t j = i; j < s.size(); ++j) {
+        if (s[j] < '0' || s[j] > '9')
+            return text::toIntOr0(s);
+        v = v * 10 + (s[j] - '0');
+    }
+    return v;
+}
+
 } // namespace
 
-std::vector<std::string> VirtFiles(const std::vector<coding::CodingLine>& lines) {
+LineFields::LineFields(std::string_view line) {
+    constexpr std::size_t W = coding::PositionWidth;
+    std::size_t a = W, b = 2 * W;
+    bool ascii = line.size() >= 2 * W;
+    for (std::size_t i = 0; i < 2 * W && ascii; ++i)
+        ascii = static_cast<unsigned char>(line[i]) < 0x80;
+    if (!ascii) {
+        a = offsetOfCodePoint(line, W);
+        b = a + offsetOfCodePoint(line.substr(a), W);
+    }
+    start_ = line.substr(0, a);
+    end_ = line.substr(a, b - a);
+    column_ = line.substr(b);
+    from_ = positionValue(start_);
+    to_ = positionValue(end_);
+}
+
+std::vector<std::string> VirtFiles(const text::Lines& codingLines) {
     std::vector<std::string> list;
     std::unordered_set<std::string_view> seen;
-    for (const auto& l : lines) {
-        const std::string& column = l.code();
-        if (column.size() >= 2 && column[0] == '/' && column[1] == '$' &&
-            seen.insert(column).second)
-            list.push_back(column);
+    for (const auto& l : codingLines) {
+        const std::string_view column = coding::codeField(l);
+        if (beginsWithSpeakerMark(column) && seen.insert(column).second)
+            list.emplace_back(column);
     }
     std::stable_sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) {
         return text::lessCaseBlind(a, b);
@@ -40,38 +98,130 @@ std::vector<std::string> VirtFiles(const std::vector<coding::CodingLine>& lines)
     return list;
 }
 
-CodingIndex::CodingIndex(std::vector<coding::CodingLine> lines) : lines_(std::move(lines)) {
-    const std::size_t n = lines_.size();
-    codes_.reserve(n);
-    for (LineId i = 0; i < n; ++i) {
-        codes_.push_back(text::trim(lines_[i].code()));
-        byCode_[codes_.back()].push_back(i);
-    }
-    speakers_ = VirtFiles(lines_);
+namespace {
 
-    fromRank_.resize(n);
-    toRank_.resize(n);
-    bool allShort = true;
-    for (LineId i = 0; i < n && allShort; ++i)
-        allShort = shortKey(lines_[i].startText(), fromRank_[i]) &&
-                   shortKey(lines_[i].endText(), toRank_[i]);
-    if (!allShort) {
-        // Unusual position texts: rank them among all texts of the file instead.
-        std::vector<std::string_view> texts;
-        texts.reserve(2 * n);
-        for (const auto& l : lines_) {
-            texts.push_back(l.startText());
-            texts.push_back(l.endText());
+text::Lines textsOf(const std::vector<coding::CodingLine>& lines) {
+    text::Lines out;
+    out.reserve(lines.size());
+    for (const auto& l : lines)
+        out.push_back(l.text());
+    return out;
+}
+
+// A quick test that a code is none of the wanted ones, before the hash look-up: a bit per
+// mix of the code's length and its first and last eight bytes (false positives only).
+class CodeFilter {
+public:
+    explicit CodeFilter(const std::vector<std::string>& codes) {
+        for (const auto& c : codes) {
+            const std::uint64_t h = mix(c);
+            bits_[h / 64] |= std::uint64_t{1} << (h % 64);
         }
-        std::sort(texts.begin(), texts.end());
-        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
-        auto rank = [&texts](std::string_view s) {
-            return static_cast<long long>(std::lower_bound(texts.begin(), texts.end(), s) -
-                                          texts.begin());
-        };
-        for (LineId i = 0; i < n; ++i) {
-            fromRank_[i] = rank(lines_[i].startText());
-            toRank_[i] = rank(lines_[i].endText());
+    }
+    bool mayHold(std::string_view c) const {
+        const std::uint64_t h = mix(c);
+        return (bits_[h / 64] >> (h % 64) & 1) != 0;
+    }
+
+private:
+    static constexpr std::size_t Bits = 4096;
+
+    static std::uint64_t mix(std::string_view c) {
+        std::uint64_t head = 0, tail = 0;
+        const std::size_t n = std::min<std::size_t>(c.size(), 8);
+        if (n > 0) {
+            std::memcpy(&head, c.data(), n);
+            std::memcpy(&tail, c.data() + c.size() - n, n);
+        }
+        std::uint64_t h = c.size() * 0x9E3779B97F4A7C15ull;
+        h ^= head * 0xFF51AFD7ED558CCDull;
+        h = (h << 31) | (h >> 33);
+        h ^= tail * 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 29;
+        return (h * 0x94D049BB133111EBull >> 40) % Bits;
+    }
+
+    std::uint64_t bits_[Bits / 64] = {};
+};
+
+} // namespace
+
+CodingIndex::CodingIndex(const std::vector<coding::CodingLine>& lines,
+                         const std::optional<std::vector<std::string>>& searchCodes)
+    : CodingIndex(textsOf(lines), searchCodes) {}
+
+CodingIndex::CodingIndex(text::Lines lines,
+                         const std::optional<std::vector<std::string>>& searchCodes)
+    : lines_(std::move(lines)) {
+    gatherCodes(searchCodes);
+}
+
+std::string_view CodingIndex::code(LineId i) const {
+    return trimmed(coding::codeField(lines_[i]));
+}
+
+void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& searchCodes) {
+    std::optional<CodeFilter> filter;
+    if (searchCodes) {
+        searchCodes_ = *searchCodes;
+        filter.emplace(searchCodes_);
+        for (const auto& c : searchCodes_)
+            byCode_.try_emplace(c);
+    }
+    std::unordered_set<std::string_view> speakerColumns;
+    for (LineId i = 0; i < lines_.size(); ++i) {
+        const std::string_view column = coding::codeField(lines_[i]);
+        const std::string_view c = trimmed(column);
+        if (beginsWithSpeakerMark(column) && speakerColumns.insert(column).second)
+            speakers_.emplace_back(column);
+        if (!filter || beginsWithSpeakerMark(c)) {
+            byCode_[c].push_back(i);
+        } else if (filter->mayHold(c)) {
+            if (auto it = byCode_.find(c); it != byCode_.end())
+                it->second.push_back(i);
+        }
+    }
+    // The speaker list as VirtFiles gives it.
+    std::stable_sort(
+        speakers_.begin(), speakers_.end(),
+        [](const std::string& a, const std::string& b) { return text::lessCaseBlind(a, b); });
+}
+
+void CodingIndex::computeTextKeys() const {
+    // Only the gathered lines (occurrences and speaker segments) are ever compared as texts.
+    const std::size_t n = lines_.size();
+    fromKey_.assign(n, 0);
+    toKey_.assign(n, 0);
+    bool allShort = true;
+    for (const auto& [code, ids] : byCode_) {
+        for (LineId i : ids) {
+            const LineFields f(lines_[i]);
+            allShort = allShort && shortKey(f.startText(), fromKey_[i]) &&
+                       shortKey(f.endText(), toKey_[i]);
+        }
+    }
+    if (allShort)
+        return;
+    // Unusual position texts: rank them among the texts of these lines instead.
+    std::vector<std::string_view> texts;
+    for (const auto& [code, ids] : byCode_) {
+        for (LineId i : ids) {
+            const LineFields f(lines_[i]);
+            texts.push_back(f.startText());
+            texts.push_back(f.endText());
+        }
+    }
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+    auto rank = [&texts](std::string_view s) {
+        return static_cast<long long>(std::lower_bound(texts.begin(), texts.end(), s) -
+                                      texts.begin());
+    };
+    for (const auto& [code, ids] : byCode_) {
+        for (LineId i : ids) {
+            const LineFields f(lines_[i]);
+            fromKey_[i] = rank(f.startText());
+            toKey_[i] = rank(f.endText());
         }
     }
 }
@@ -91,8 +241,10 @@ const RangeIndex& CodingIndex::positionIndex() const {
     if (!positions_) {
         std::vector<RangeIndex::Point> points;
         points.reserve(lines_.size());
-        for (LineId i = 0; i < lines_.size(); ++i)
-            points.push_back({lines_[i].from(), lines_[i].to(), i});
+        for (LineId i = 0; i < lines_.size(); ++i) {
+            const LineFields f(lines_[i]);
+            points.push_back({f.from(), f.to(), i});
+        }
         positions_ = std::make_unique<RangeIndex>(std::move(points));
     }
     return *positions_;
@@ -102,8 +254,10 @@ const RangeIndex& CodingIndex::speakerIndex(std::string_view speaker) const {
     auto it = speakerIndexes_.find(speaker);
     if (it == speakerIndexes_.end()) {
         std::vector<RangeIndex::Point> points;
+        if (fromKey_.size() != lines_.size())
+            computeTextKeys();
         for (LineId p : occurrences(speaker))
-            points.push_back({fromRank_[p], toRank_[p], p});
+            points.push_back({fromKey_[p], toKey_[p], p});
         it = speakerIndexes_.emplace(std::string(speaker), RangeIndex(std::move(points))).first;
     }
     return it->second;
@@ -119,8 +273,8 @@ void CodingIndex::segmentsHolding(std::string_view speaker, LineId k, bool stric
     const RangeIndex& ix = speakerIndex(speaker);
     if (ix.empty())
         return;
-    const long long f = fromRank_[k];
-    const long long t = toRank_[k];
+    const long long f = fromKey_[k];
+    const long long t = toKey_[k];
     if (strict) {
         if (f == RangeIndex::Min || t == RangeIndex::Max)
             return;

@@ -1,19 +1,21 @@
 #pragma once
-// One coding file prepared for the searches: its lines in file order, each line's code with
-// blanks removed, the lines of every code, the speaker list (VirtFiles), and range indexes
-// built on first use.
+// One coding file prepared for the searches: its lines in file order, each line's fields and
+// code with blanks removed, the lines of the codes searched for and of the speaker codes, the
+// speaker list (VirtFiles), and range indexes built on first use.
 //
 // Positions are compared two ways. As numbers (the integer value of the field, 0 when it is
 // not a number) for the partner rules of the structure searches, and as texts (byte order) for
-// the speaker containment. For the text order every from and to text gets its rank among all
-// position texts of the file, so both comparisons become comparisons of integers.
+// the speaker containment. For the text order every from and to text gets a key with the same
+// order, so both comparisons become comparisons of integers.
 
 #include "coding/coding_line.h"
 #include "retrieval/range_index.h"
+#include "text/text_file.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,62 +26,81 @@ namespace torva::retrieval {
 
 using LineId = std::uint32_t;
 
+// The fields of one coding line, as views into the loaded line (split by characters as
+// coding::CodingLine does, without copying).
+class LineFields {
+public:
+    explicit LineFields(std::string_view line);
+
+    std::string_view startText() const { return start_; }
+    std::string_view endText() const { return end_; }
+    // The code column, untrimmed.
+    std::string_view code() const { return column_; }
+    long long from() const { return from_; }
+    long long to() const { return to_; }
+
+private:
+    std::string_view start_, end_, column_;
+    long long from_ = 0, to_ = 0;
+};
+
 // The speaker list of a coding file: for each line, in file order, whose code column begins
 // with "/$", its code column as it stands (untrimmed), each identical entry once, sorted
 // case-blind.
-std::vector<std::string> VirtFiles(const std::vector<coding::CodingLine>& lines);
+std::vector<std::string> VirtFiles(const text::Lines& codingLines);
 
 class CodingIndex {
 public:
-    explicit CodingIndex(std::vector<coding::CodingLine> lines);
+    // The lines of a coding file as loaded (blank lines already dropped). With `searchCodes`
+    // (trimmed) only the lines of these codes and of speaker codes are gathered by code, which
+    // is all the searches ask for; without it every code is.
+    explicit CodingIndex(text::Lines lines,
+                         const std::optional<std::vector<std::string>>& searchCodes = {});
+    explicit CodingIndex(const std::vector<coding::CodingLine>& lines,
+                         const std::optional<std::vector<std::string>>& searchCodes = {});
     ~CodingIndex();
     CodingIndex(CodingIndex&&) noexcept;
     CodingIndex& operator=(CodingIndex&&) noexcept;
 
     std::size_t size() const { return lines_.size(); }
-    const coding::CodingLine& line(LineId i) const { return lines_[i]; }
+    // The fields of a line, split when asked for: most lines of a file are never looked at.
+    LineFields line(LineId i) const { return LineFields(lines_[i]); }
     // The code with blanks removed at both ends.
-    const std::string& code(LineId i) const { return codes_[i]; }
+    std::string_view code(LineId i) const;
 
-    // Lines whose code equals `code` (already trimmed), in file order.
+    // Lines whose code equals `code` (trimmed), in file order: for a search code given at
+    // construction, a speaker code, or (without search codes) any code.
     std::span<const LineId> occurrences(std::string_view code) const;
 
     // The speaker list (VirtFiles), entries untrimmed.
     const std::vector<std::string>& speakers() const { return speakers_; }
-
-    // Rank of the from and to text of a line among all position texts of the file.
-    long long fromRank(LineId i) const { return fromRank_[i]; }
-    long long toRank(LineId i) const { return toRank_[i]; }
 
     // Lines L with xlo <= from(L) <= xhi and ylo <= to(L) <= yhi (integer values), appended
     // to `out` in no particular order.
     void linesWithin(long long xlo, long long xhi, long long ylo, long long yhi,
                      std::vector<LineId>& out) const;
 
-    // Segment lines P of the speaker code `speaker` (trimmed) that hold line `k`: from text of
-    // P <= from text of k and to text of P >= to text of k; with `strict` both comparisons
-    // are strict. Appended to `out` in no particular order.
+    // Segment lines P of the speaker code `speaker` (trimmed) that hold line `k`, one of the
+    // occurrences(): from text of P <= from text of k and to text of P >= to text of k; with
+    // `strict` both comparisons are strict. Appended to `out` in no particular order.
     void segmentsHolding(std::string_view speaker, LineId k, bool strict,
                          std::vector<LineId>& out) const;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-
+    void gatherCodes(const std::optional<std::vector<std::string>>& searchCodes);
+    void computeTextKeys() const;
     const RangeIndex& positionIndex() const;
     const RangeIndex& speakerIndex(std::string_view speaker) const;
 
-    std::vector<coding::CodingLine> lines_;
-    std::vector<std::string> codes_;
-    std::unordered_map<std::string, std::vector<LineId>, Hash, std::equal_to<>> byCode_;
+    // The views of byCode_ point into the strings of lines_ and searchCodes_; moving the
+    // vectors keeps them where they are.
+    text::Lines lines_;
+    std::vector<std::string> searchCodes_;
+    std::unordered_map<std::string_view, std::vector<LineId>> byCode_;
     std::vector<std::string> speakers_;
-    std::vector<long long> fromRank_, toRank_;
 
     // Built on first use.
+    mutable std::vector<long long> fromKey_, toKey_;
     mutable std::unique_ptr<RangeIndex> positions_;
     mutable std::map<std::string, RangeIndex, std::less<>> speakerIndexes_;
 };

@@ -5,16 +5,24 @@
 namespace torva::retrieval {
 
 RangeIndex::RangeIndex(std::vector<Point> points) : points_(std::move(points)) {
-    std::sort(points_.begin(), points_.end(),
-              [](const Point& a, const Point& b) { return a.x != b.x ? a.x < b.x : a.id < b.id; });
+    // Coding files are kept sorted by start, so the points usually come in order already.
+    const auto before = [](const Point& a, const Point& b) {
+        return a.x != b.x ? a.x < b.x : a.id < b.id;
+    };
+    if (!std::is_sorted(points_.begin(), points_.end(), before))
+        std::sort(points_.begin(), points_.end(), before);
+    const std::size_t blocks = (points_.size() + Block - 1) / Block;
     size_ = 1;
-    while (size_ < points_.size())
+    while (size_ < blocks)
         size_ *= 2;
     minY_.assign(2 * size_, Max);
     maxY_.assign(2 * size_, Min);
+    xs_.reserve(points_.size());
     for (std::size_t i = 0; i < points_.size(); ++i) {
-        minY_[size_ + i] = points_[i].y;
-        maxY_[size_ + i] = points_[i].y;
+        xs_.push_back(points_[i].x);
+        const std::size_t leaf = size_ + i / Block;
+        minY_[leaf] = std::min(minY_[leaf], points_[i].y);
+        maxY_[leaf] = std::max(maxY_[leaf], points_[i].y);
     }
     for (std::size_t n = size_ - 1; n >= 1; --n) {
         minY_[n] = std::min(minY_[2 * n], minY_[2 * n + 1]);
@@ -23,17 +31,11 @@ RangeIndex::RangeIndex(std::vector<Point> points) : points_(std::move(points)) {
 }
 
 std::size_t RangeIndex::lowerX(long long x) const {
-    return static_cast<std::size_t>(
-        std::lower_bound(points_.begin(), points_.end(), x,
-                         [](const Point& p, long long v) { return p.x < v; }) -
-        points_.begin());
+    return static_cast<std::size_t>(std::lower_bound(xs_.begin(), xs_.end(), x) - xs_.begin());
 }
 
 std::size_t RangeIndex::upperX(long long x) const {
-    return static_cast<std::size_t>(
-        std::upper_bound(points_.begin(), points_.end(), x,
-                         [](long long v, const Point& p) { return v < p.x; }) -
-        points_.begin());
+    return static_cast<std::size_t>(std::upper_bound(xs_.begin(), xs_.end(), x) - xs_.begin());
 }
 
 } // namespace torva::retrieval

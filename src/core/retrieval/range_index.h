@@ -6,8 +6,10 @@
 //
 // The points are sorted by x; a tree over that order keeps the smallest and the largest y of
 // every stretch, so a query descends only into stretches that can hold an answer. A query
-// costs about (answers + 1) * log(n).
+// costs about (answers + 1) * log(n). The leaves are blocks of a few points, which keeps the
+// tree small to build for every file.
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -53,22 +55,29 @@ private:
     std::size_t lowerX(long long x) const;
     std::size_t upperX(long long x) const;
 
+    static constexpr std::size_t Block = 8; // points per leaf
+
+    // Node `node` covers the blocks [nb, ne); [l, r) is the range of points asked for.
     template <typename F>
-    void visit(std::size_t node, std::size_t nl, std::size_t nr, std::size_t l, std::size_t r,
+    void visit(std::size_t node, std::size_t nb, std::size_t ne, std::size_t l, std::size_t r,
                long long ylo, long long yhi, F& f) const {
-        if (nr <= l || r <= nl || maxY_[node] < ylo || minY_[node] > yhi)
+        if (ne * Block <= l || r <= nb * Block || maxY_[node] < ylo || minY_[node] > yhi)
             return;
-        if (nr - nl == 1) {
-            f(points_[nl].id);
+        if (ne - nb == 1) {
+            const std::size_t end = std::min(r, ne * Block);
+            for (std::size_t i = std::max(l, nb * Block); i < end; ++i)
+                if (points_[i].y >= ylo && points_[i].y <= yhi)
+                    f(points_[i].id);
             return;
         }
-        const std::size_t mid = nl + (nr - nl) / 2;
-        visit(2 * node, nl, mid, l, r, ylo, yhi, f);
-        visit(2 * node + 1, mid, nr, l, r, ylo, yhi, f);
+        const std::size_t mid = nb + (ne - nb) / 2;
+        visit(2 * node, nb, mid, l, r, ylo, yhi, f);
+        visit(2 * node + 1, mid, ne, l, r, ylo, yhi, f);
     }
 
     std::vector<Point> points_; // sorted by x
-    std::size_t size_ = 0;      // leaves: a power of two >= points_.size()
+    std::vector<long long> xs_; // their x, for the binary searches
+    std::size_t size_ = 0;      // leaves: a power of two >= the number of blocks
     std::vector<long long> minY_, maxY_;
 };
 

@@ -77,6 +77,9 @@ RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, I
     const SearchSettings& settings = request.settings;
     WorkFileWriter work(p);
     bool speakerCodesShown = false;
+    std::vector<std::string> wanted;
+    for (const auto& c : request.searchCodes)
+        wanted.push_back(text::trim(c));
     auto stop = [&](RetrievalOutcome outcome) {
         result.outcome = outcome;
         if (work.written())
@@ -93,7 +96,8 @@ RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, I
             ui.inform(MessageKind::Message, notFound(codingName));
             return stop(RetrievalOutcome::MissingCodingFile);
         }
-        const CodingIndex file(coding::readCodingLines(text::resolveInDir(p.CodDir, codingName)));
+        const CodingIndex file(coding::loadCodingFile(text::resolveInDir(p.CodDir, codingName)),
+                               wanted);
         if (settings.mode == SearchMode::Frequency && settings.bySpeaker && !speakerCodesShown &&
             listsSpeakerCodes(request.searchCodes)) {
             ui.inform(MessageKind::Message, str::RetSpeakerCodesCounted);

@@ -34,14 +34,13 @@ std::vector<Pair> speakerPairs(const CodingIndex& file, std::string_view speaker
     return pairs;
 }
 
-void appendPositions(std::string& s, const coding::CodingLine& l, std::string_view between) {
+void appendPositions(std::string& s, const LineFields& l, std::string_view between) {
     s.append(l.startText()).append(between).append(l.endText());
 }
 
 // ---- Particular codes (10) ----------------------------------------------------------------
 
-std::string particularItem(const coding::CodingLine& k, std::string_view between,
-                           std::string_view code) {
+std::string particularItem(const LineFields& k, std::string_view between, std::string_view code) {
     std::string s;
     s.reserve(16 + code.size());
     s.append("  ");
