@@ -93,6 +93,7 @@ private slots:
     void retrievalFrequencies();
     void retrievalMissingCodingFile();
     void retrievalRefusedWithoutChosenCatalogue();
+    void closingTheWindowStopsTheRun();
     void dialogAndBatchCommandWriteTheSameBytes();
     void menuCommands();
 };
@@ -365,6 +366,21 @@ void RetrievalDialogsTest::retrievalRefusedWithoutChosenCatalogue() {
     click(&dlg, "b_ok");
     QCOMPARE(f.ui.messages.size(), std::size_t(2));
     QVERIFY(!fs::exists(f.res("work.}}}")));
+}
+
+void RetrievalDialogsTest::closingTheWindowStopsTheRun() {
+    StudyFixture f(10);
+    writeFile(f.res("work.}}}"), "old\r\n");
+    gui::FRetc dlg(f.ctx);
+    openWithCatalogue(f, dlg, "topics.cco");
+    // Events are processed between data files: the close comes before the first one.
+    QTimer::singleShot(0, &dlg, [&dlg] { dlg.close(); });
+    click(&dlg, "b_ok");
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(readFile(f.res("work.}}}")), std::string("old\r\n"));
+    QVERIFY(f.opened.empty());
+    QVERIFY(f.ui.messages.empty());
 }
 
 void RetrievalDialogsTest::dialogAndBatchCommandWriteTheSameBytes() {

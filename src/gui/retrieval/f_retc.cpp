@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -78,6 +79,10 @@ FRetc::FRetc(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     SG->setObjectName("SG");
     SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SG->horizontalHeader()->setDefaultSectionSize(120);
+    // Row 0 and column 0 hold the headings; the counts are right-aligned by blanks.
+    SG->horizontalHeader()->hide();
+    SG->verticalHeader()->hide();
+    SG->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     SG->hide();
     auto* gauge = new QVBoxLayout(p_gauge);
     gauge->addWidget(Label3);
