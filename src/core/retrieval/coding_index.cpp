@@ -24,18 +24,6 @@ bool shortKey(std::string_view s, long long& key) {
     return true;
 }
 
-// Byte offset of code point `n` (the size when the text has fewer).
-std::size_t offsetOfCodePoint(std::string_view s, std::size_t n) {
-    std::size_t i = 0;
-    while (i < s.size() && n > 0) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
-            ++i;
-        --n;
-    }
-    return i;
-}
-
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
         s.remove_prefix(1);
@@ -74,8 +62,8 @@ LineFields::LineFields(std::string_view line) {
     for (std::size_t i = 0; i < 2 * W && ascii; ++i)
         ascii = static_cast<unsigned char>(line[i]) < 0x80;
     if (!ascii) {
-        a = offsetOfCodePoint(line, W);
-        b = a + offsetOfCodePoint(line.substr(a), W);
+        a = text::cpOffset(line, W);
+        b = a + text::cpOffset(line.substr(a), W);
     }
     start_ = line.substr(0, a);
     end_ = line.substr(a, b - a);
