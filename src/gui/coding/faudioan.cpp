@@ -420,7 +420,7 @@ void faudioan::FormShow() {
     cursor_ = -1;
     playToEnd_ = false;
     showFileChoice(true);
-    // While a file is chosen only help, the timeline and closing are of use.
+    // Until a file is chosen only help, the timeline and closing are of use.
     searchB->setEnabled(false);
     substitB->setEnabled(false);
 }
