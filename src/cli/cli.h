@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -65,6 +66,11 @@ void printHelp(std::ostream& out);
 // A file argument: refused (UsageError) when it holds a path separator or ".."; `ext` (for
 // example ".cco") is appended when the name does not already end in it (ignoring case).
 std::string fileArgument(const std::string& name, std::string_view ext);
+
+// A data file of the current project as its data-file list spells it (matched ignoring
+// case); nothing, after the message, when the project has no list or does not list the file.
+// A name with a path in it is a UsageError.
+std::optional<std::string> listedDataFile(CliContext& ctx, const std::string& dataFile);
 
 // A whole-number argument, or UsageError.
 long long intArgument(const std::string& value, std::string_view what);

@@ -29,26 +29,6 @@ bool openWorkspace(CliContext& ctx) {
     return true;
 }
 
-// The data file as the project lists it; nothing (after the message) when the project has
-// no data-file list or does not list the file.
-std::optional<std::string> listedDataFile(CliContext& ctx, const std::string& dataFile) {
-    if (dataFile.empty() || !text::isSafeFileName(dataFile))
-        throw UsageError("invalid file name: " + dataFile);
-    auto list = project::readDataFileList(project::namFilePath(ctx.app.Project));
-    if (!list) {
-        ctx.ui.inform(MessageKind::Message, str::NoDataFileList);
-        return std::nullopt;
-    }
-    auto it = std::find_if(list->begin(), list->end(), [&](const std::string& listed) {
-        return text::sameNameIgnoringCase(listed, dataFile);
-    });
-    if (it == list->end()) {
-        ctx.ui.inform(MessageKind::Error, std::string(str::DataFileNotInProject) + dataFile);
-        return std::nullopt;
-    }
-    return *it;
-}
-
 // The coding file of a data file of the current project, after the workspace's guard and
 // opening; nothing (after the message) when one of them fails.
 std::optional<std::filesystem::path> workspaceCodingFile(CliContext& ctx,

@@ -28,26 +28,6 @@ bool openMemos(CliContext& ctx) {
     return true;
 }
 
-// The data file as the project's list spells it (the dialog offers only those); nothing
-// (after the message) when the project has no list or does not list the file.
-std::optional<std::string> listedDataFile(CliContext& ctx, const std::string& dataFile) {
-    if (dataFile.empty() || !text::isSafeFileName(dataFile))
-        throw UsageError("invalid file name: " + dataFile);
-    auto list = project::readDataFileList(project::namFilePath(ctx.app.Project));
-    if (!list) {
-        ctx.ui.inform(MessageKind::Message, str::NoDataFileList);
-        return std::nullopt;
-    }
-    auto it = std::find_if(list->begin(), list->end(), [&](const std::string& listed) {
-        return text::sameNameIgnoringCase(listed, dataFile);
-    });
-    if (it == list->end()) {
-        ctx.ui.inform(MessageKind::Error, std::string(str::DataFileNotInProject) + dataFile);
-        return std::nullopt;
-    }
-    return *it;
-}
-
 // Key fields are single lines; a separator inside one would split the memo line wrongly.
 void checkKeyField(const std::string& value, std::string_view what) {
     if (value.find_first_of("\r\n") != std::string::npos)

@@ -1,0 +1,29 @@
+#include "cli.h"
+
+#include "app/strings_coding.h"
+#include "project/data_file_list.h"
+#include "text/paths.h"
+
+#include <algorithm>
+
+namespace torva::cli {
+
+std::optional<std::string> listedDataFile(CliContext& ctx, const std::string& dataFile) {
+    if (dataFile.empty() || !text::isSafeFileName(dataFile))
+        throw UsageError("invalid file name: " + dataFile);
+    auto list = project::readDataFileList(project::namFilePath(ctx.app.Project));
+    if (!list) {
+        ctx.ui.inform(MessageKind::Message, str::NoDataFileList);
+        return std::nullopt;
+    }
+    auto it = std::find_if(list->begin(), list->end(), [&](const std::string& listed) {
+        return text::sameNameIgnoringCase(listed, dataFile);
+    });
+    if (it == list->end()) {
+        ctx.ui.inform(MessageKind::Error, std::string(str::DataFileNotInProject) + dataFile);
+        return std::nullopt;
+    }
+    return *it;
+}
+
+} // namespace torva::cli
