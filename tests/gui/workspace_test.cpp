@@ -126,6 +126,7 @@ private slots:
     void positionsFromThePlayer();
     void savingThreeCodesAndRefusals();
     void deleteAsksFirst();
+    void gridChangesWhileAQuestionWaits();
     void searchNextAndAll();
     void substituteSingleAndAll();
     void memoMarksAndMemoDialog();
@@ -335,6 +336,24 @@ void WorkspaceTest::deleteAsksFirst() {
     w.click("CaB");
     QVERIFY(!w.shown("MessYNC"));
     QCOMPARE(w.column(3), QStringList({"X", "Y"}));
+}
+
+void WorkspaceTest::gridChangesWhileAQuestionWaits() {
+    // the question is about the row that was clicked, even when a save moves the rows
+    Workspace w;
+    writeFile(w.cod("int1.aco"), crlf({"   35   50X", "   60   70Y"}));
+    writeFile(w.cod("P.amc"), crlf({"X|1", "Y|1", "Z|1"}));
+    w.openFile("int1.mp3");
+    w.ws->CGClick(1, 1);
+    QVERIFY(w.shown("MessYNC"));
+    w.setText("evon", "10");
+    w.setText("ebis", "20");
+    w.setText("ecod1", "N");
+    w.ws->csaveBtnClick();
+    QCOMPARE(w.read("int1.aco"), crlf({"   10   20N", "   35   50X", "   60   70Y"}));
+    w.click("YesB");
+    QCOMPARE(w.read("int1.aco"), crlf({"   10   20N", "   35   50X"}));
+    QCOMPARE(w.column(3), QStringList({"N", "X"}));
 }
 
 void WorkspaceTest::searchNextAndAll() {

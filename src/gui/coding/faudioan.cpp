@@ -688,7 +688,7 @@ void faudioan::CGClick(int row, int column) {
     case 2:
         CG->selectRow(row);
         ctx_.modeNumber() = 501;
-        questionRow_ = row;
+        questionSegment_ = rows_[static_cast<std::size_t>(row)];
         showQuestion(Question::Delete, str::DeleteQuestion);
         break;
     case 3:
@@ -741,17 +741,16 @@ void faudioan::YesBClick() {
     hideQuestion();
     if (q == Question::Delete) {
         ctx_.guarded([&] {
-            if (questionRow_ < 0 || questionRow_ >= static_cast<int>(rows_.size()))
+            if (!questionSegment_)
                 return;
-            auto change =
-                coding::deleteSegmentCode(paths_, rows_[static_cast<std::size_t>(questionRow_)]);
+            auto change = coding::deleteSegmentCode(paths_, *questionSegment_);
             codingLines_ = std::move(change.lines);
             reloadRegister();
             rows_ = coding::segmentRows(codingLines_);
             fillCG();
             markMemoRows();
         });
-        questionRow_ = -1;
+        questionSegment_.reset();
         ctx_.modeNumber() = baseMode();
     } else if (q == Question::ReplaceAll) {
         setRepArmed(true);
@@ -762,7 +761,7 @@ void faudioan::NoBClick() {
     const Question q = question_;
     hideQuestion();
     if (q == Question::Delete) {
-        questionRow_ = -1;
+        questionSegment_.reset();
         ctx_.modeNumber() = baseMode();
     } else if (q == Question::ReplaceAll) {
         replaceAll_ = false;

@@ -159,7 +159,8 @@ private:
     bool repArmed_ = false;
     bool substitute_ = false;
     Question question_ = Question::None;
-    int questionRow_ = -1;
+    // The segment the delete question is about; the rows may move before it is answered.
+    std::optional<coding::SegmentRow> questionSegment_;
     bool playToEnd_ = false;
     bool dragging_ = false;
     bool transcript_ = false;
