@@ -53,7 +53,6 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(torva::gui::qs(torva::str::AppTitle));
-    QApplication::setApplicationDisplayName(torva::gui::qs(torva::str::AppTitle));
     torva::gui::GuiContext ctx(progDir);
     torva::gui::MainWindow window(ctx);
     ctx.setInteraction(nullptr);

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Starts the real program in a virtual X server on a temporary installation and checks that
-# the main window "Analyse Qualitativer Daten" appears; saves a screenshot beside the build.
+# the main window appears with exactly the title "Analyse Qualitativer Daten" (nothing appended
+# by the platform); saves a screenshot beside the build.
 set -u
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
@@ -9,7 +10,7 @@ shot="${TORVA8_SHOT_DIR:-$tree}/main_window.png"
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   "$0" --prg "$1" & pid=$!
   for i in $(seq 1 50); do
-    if xwininfo -root -tree 2>/dev/null | grep -q "Analyse Qualitativer Daten"; then
+    if xwininfo -root -tree 2>/dev/null | grep -qF "\"Analyse Qualitativer Daten\":"; then
       found=1; break
     fi
     sleep 0.2
