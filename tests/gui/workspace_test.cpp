@@ -354,6 +354,37 @@ void WorkspaceTest::gridChangesWhileAQuestionWaits() {
     w.click("YesB");
     QCOMPARE(w.read("int1.aco"), crlf({"   10   20N", "   35   50X"}));
     QCOMPARE(w.column(3), QStringList({"N", "X"}));
+
+    // substitute: a delete above the found row leaves "OK" on the row "RepEdit" shows
+    Workspace s;
+    writeFile(s.cod("int1.aco"),
+              crlf({"    5   17B", "   60   70B", "   80   90B", "   85   95B"}));
+    writeFile(s.cod("P.amc"), crlf({"A|1", "B|4"}));
+    s.openFile("int1.mp3");
+    s.click("substitB");
+    s.clickList("holmc", "B");
+    s.clickList("holmc", "A");
+    s.click("FRBtn");
+    s.click("NextBtn");
+    QCOMPARE(s.text("RepEdit"), QString("   60   70   B"));
+    s.ws->CGClick(0, 1);
+    QCOMPARE(s.f.ctx.modeNumber(), 501);
+    s.click("YesB");
+    QCOMPARE(s.f.ctx.modeNumber(), 502);
+    s.click("RepBtn");
+    QCOMPARE(s.read("int1.aco"), crlf({"   60   70A", "   80   90B", "   85   95B"}));
+    // the found row deleted: "OK" has nothing to replace until the next match is shown
+    s.click("NextBtn");
+    QCOMPARE(s.text("RepEdit"), QString("   80   90   B"));
+    s.ws->CGClick(1, 2);
+    s.click("YesB");
+    QVERIFY(!s.ws->repArmed());
+    s.click("RepBtn");
+    QCOMPARE(s.read("int1.aco"), crlf({"   60   70A", "   85   95B"}));
+    s.click("NextBtn");
+    QCOMPARE(s.text("RepEdit"), QString("   85   95   B"));
+    s.click("RepBtn");
+    QCOMPARE(s.read("int1.aco"), crlf({"   60   70A", "   85   95A"}));
 }
 
 void WorkspaceTest::searchNextAndAll() {

@@ -743,7 +743,20 @@ void faudioan::YesBClick() {
         ctx_.guarded([&] {
             if (!questionSegment_)
                 return;
-            auto change = coding::deleteSegmentCode(paths_, *questionSegment_);
+            const coding::SegmentRow& asked = *questionSegment_;
+            const std::string key = text::trim(asked.from + asked.to + asked.code);
+            const int removedAt = static_cast<int>(
+                std::find_if(codingLines_.begin(), codingLines_.end(),
+                             [&](const std::string& l) { return text::trim(l) == key; }) -
+                codingLines_.begin());
+            auto change = coding::deleteSegmentCode(paths_, asked);
+            // The rows below the removed line move up by one, and the search cursor with them;
+            // a found row that is gone can no longer be replaced.
+            if (change.changed > 0 && cursor_ >= removedAt) {
+                if (cursor_ == removedAt && !replaceAll_)
+                    setRepArmed(false);
+                --cursor_;
+            }
             codingLines_ = std::move(change.lines);
             reloadRegister();
             rows_ = coding::segmentRows(codingLines_);
