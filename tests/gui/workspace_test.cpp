@@ -385,6 +385,20 @@ void WorkspaceTest::gridChangesWhileAQuestionWaits() {
     QCOMPARE(s.text("RepEdit"), QString("   85   95   B"));
     s.click("RepBtn");
     QCOMPARE(s.read("int1.aco"), crlf({"   60   70A", "   85   95A"}));
+
+    // "Alle" while a delete question waits: the replace-all question is asked in mode 502
+    writeFile(s.cod("int1.aco"), crlf({"   60   70A", "   85   95B"}));
+    writeFile(s.cod("P.amc"), crlf({"A|1", "B|1"}));
+    s.click("substitB");
+    s.clickList("holmc", "A");
+    s.clickList("holmc", "B");
+    s.ws->CGClick(0, 1);
+    QCOMPARE(s.f.ctx.modeNumber(), 501);
+    s.click("AllBtn");
+    QCOMPARE(s.items("ListBox2"), QStringList({" Soll dieser Code wirklich ersetzt werden? "}));
+    QCOMPARE(s.f.ctx.modeNumber(), 502);
+    s.click("NoB");
+    QCOMPARE(s.f.ctx.modeNumber(), 502);
 }
 
 void WorkspaceTest::searchNextAndAll() {

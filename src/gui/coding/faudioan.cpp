@@ -904,6 +904,9 @@ void faudioan::AllBtnClick() {
     if (substitute_) {
         replaceAll_ = true;
         setRepArmed(false);
+        // This question takes the panel's place of a delete question still waiting.
+        questionSegment_.reset();
+        ctx_.modeNumber() = 502;
         showQuestion(Question::ReplaceAll, str::ReplaceQuestion);
     }
 }
