@@ -20,7 +20,10 @@ TEST(Directories, DerivedByRemovingFourCharacters) {
     };
     for (const auto& c : std::vector<Case>{{"/inst/prg", "/inst"},
                                            {"/inst/bin", "/inst"}, // whatever the 4 characters are
-                                           {"/Ärger/prg", "/Ärger"}}) {
+                                           {"/Ärger/prg", "/Ärger"},
+                                           // installed at the root: the subdirectories are
+                                           // still base + separator + name
+                                           {"/prg", ""}}) {
         ProjectState s;
         deriveDirectories(s, c.prog);
         EXPECT_EQ(s.ProgDir, c.prog);
@@ -37,8 +40,8 @@ TEST(Config, LinesByIndexInBothForms) {
     EXPECT_FALSE(missing.exists());
     EXPECT_EQ(missing.get(2), "");
 
-    const std::vector<std::string> ten = {"1", "Text", "Studie", "/b", "/b/cod", "/b/mco",
-                                          "/b/res", "/b/prg", "Studie.nam", "C:\\ed.exe"};
+    const std::vector<std::string> ten = {"1",      "Text",   "Studie", "/b",         "/b/cod",
+                                          "/b/mco", "/b/res", "/b/prg", "Studie.nam", "C:\\ed.exe"};
     writeFile(t.path() / "prg" / "torva8.ini", crlf(ten));
     ConfigFile c = ConfigFile::load(t.prg());
     ASSERT_TRUE(c.exists());
@@ -80,8 +83,8 @@ TEST(Config, LinesByIndexInBothForms) {
 
 TEST(Config, WriterKeepsUntouchedLinesAndExtends) {
     TempTree t;
-    writeFile(t.path() / "prg" / "torva8.ini", crlf({"1", "text", "&", "x", "y", "z", "w", "v",
-                                                     "&", "e", "extra"}));
+    writeFile(t.path() / "prg" / "torva8.ini",
+              crlf({"1", "text", "&", "x", "y", "z", "w", "v", "&", "e", "extra"}));
     ConfigFile c = ConfigFile::load(t.prg());
     c.set(2, "Neu");
     c.set(8, "Neu.nam");
@@ -95,9 +98,8 @@ TEST(Config, WriterKeepsUntouchedLinesAndExtends) {
 
 TEST(Config, NewProjectDialogResetForgetsTheProject) {
     TempTree t;
-    writeFile(t.path() / "prg" / "torva8.ini",
-              crlf({"1", "Text", "Alt", "/o", "/o/cod", "/o/mco", "/o/res", "/o/prg", "Alt.nam",
-                    "C:\\x"}));
+    writeFile(t.path() / "prg" / "torva8.ini", crlf({"1", "Text", "Alt", "/o", "/o/cod", "/o/mco",
+                                                     "/o/res", "/o/prg", "Alt.nam", "C:\\x"}));
     ConfigFile c = ConfigFile::load(t.prg());
     ProjectState derived;
     deriveDirectories(derived, t.prg());

@@ -3,14 +3,20 @@
 #include "text/paths.h"
 #include "text/strings_util.h"
 
+#include <filesystem>
+
 namespace torva {
 
 void deriveDirectories(ProjectState& state, const std::string& progDir) {
     state.ProgDir = progDir;
     state.BaseDir = text::cpDropRight(progDir, 4);
-    state.CodDir = text::joinPath(state.BaseDir, "cod");
-    state.McoDir = text::joinPath(state.BaseDir, "mco");
-    state.ResDir = text::joinPath(state.BaseDir, "res");
+    // base + separator + name, also when the base is empty (a program directory "/prg"):
+    // the subdirectories then lie at the root, not relative to the working directory.
+    const std::string base =
+        state.BaseDir + static_cast<char>(std::filesystem::path::preferred_separator);
+    state.CodDir = base + "cod";
+    state.McoDir = base + "mco";
+    state.ResDir = base + "res";
 }
 
 } // namespace torva
