@@ -55,7 +55,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(torva::gui::qs(torva::str::AppTitle));
     torva::gui::GuiContext ctx(progDir);
     torva::gui::MainWindow window(ctx);
-    ctx.setInteraction(nullptr);
     torva::gui::registerCommands(window, ctx);
     window.show();
     return QApplication::exec();

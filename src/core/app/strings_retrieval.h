@@ -58,16 +58,6 @@ inline constexpr Text RetNoCodes =
     "Kein Codekatalog ausgewählt -\rbitte links einen Katalog mit Codes anklicken!";
 inline constexpr Text RetEmptyFileList = "Die Dateiliste des Projekts enthält keine Datei!";
 
-// Menu presets of the eight search commands (window titles before the dialog sets its own).
-inline constexpr Text RetPreset10 = "Bestimmte Codes suchen";
-inline constexpr Text RetPreset20 = "Hierarchische Codierung: Untergeordnete Codes suchen";
-inline constexpr Text RetPreset21 = "Suche nach eingebetteten Codes: Übergeordnete Codes";
-inline constexpr Text RetPreset22 = "Überlappende Codes suchen";
-inline constexpr Text RetPreset23 = "Suche nach Mehrfachcodierungen";
-inline constexpr Text RetPreset24 = "Codesequenzen suchen";
-inline constexpr Text RetPreset30 = "Nicht verwendete Codes suchen";
-inline constexpr Text RetPreset40 = "Häufigkeit von Codes";
-
 // ---- Listings -----------------------------------------------------------------------------
 inline constexpr Text RetTitle10 = "Suche nach bestimmten Codierungen";
 inline constexpr Text RetTitle20 = "Suche nach eingebetteten Codierungen: Untergeordnete Codes";

@@ -1,6 +1,7 @@
 // Which menu item opens which dialog, with its ModeNumber and presets. An item without a line
 // here stays disabled.
 #include "app/main_window.h"
+#include "app/strings.h"
 
 // dialogs of the projects
 #include "project/fopro.h"
@@ -23,6 +24,18 @@
 #include "app/f_hilfe.h"
 
 namespace torva::gui {
+namespace {
+
+// A dialog whose window title the command presets (ModeNumber stays 0).
+template <typename Dialog> Command titled(GuiContext& ctx, str::Text title) {
+    return Command{0, [&ctx, title](QWidget* p) {
+                       auto* d = new Dialog(ctx, p);
+                       d->setWindowTitle(qs(title));
+                       return d;
+                   }};
+}
+
+} // namespace
 
 void registerCommands(MainWindow& window, GuiContext& ctx) {
     // projects
@@ -38,14 +51,14 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
         return Command{mode,
                        [&ctx, title](QWidget* p) { return createRetrievalDialog(ctx, p, title); }};
     };
-    window.registerCommand("MPartC", retc(10, str::RetPreset10));
-    window.registerCommand("SubC", retc(20, str::RetPreset20));
-    window.registerCommand("SuperC", retc(21, str::RetPreset21));
-    window.registerCommand("MOverlappC", retc(22, str::RetPreset22));
-    window.registerCommand("MMultipleC", retc(23, str::RetPreset23));
-    window.registerCommand("MCodeseq", retc(24, str::RetPreset24));
-    window.registerCommand("MUnusedC", retc(30, str::RetPreset30));
-    window.registerCommand("MCountC", retc(40, str::RetPreset40));
+    window.registerCommand("MPartC", retc(10, str::TitlePartC));
+    window.registerCommand("SubC", retc(20, str::TitleSubC));
+    window.registerCommand("SuperC", retc(21, str::TitleSuperC));
+    window.registerCommand("MOverlappC", retc(22, str::TitleOverlappC));
+    window.registerCommand("MMultipleC", retc(23, str::TitleMultipleC));
+    window.registerCommand("MCodeseq", retc(24, str::TitleCodeseq));
+    window.registerCommand("MUnusedC", retc(30, str::TitleUnusedC));
+    window.registerCommand("MCountC", retc(40, str::TitleCountC));
     // QCA
     auto impldw = [&ctx](int mode, str::Text suffix, str::Text name) {
         return Command{mode, [&ctx, suffix, name](QWidget* p) {
@@ -59,26 +72,12 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MEditDT", impldw(152, str::TitleSuffixEditDT, str::PresetNameEditDT));
     window.registerCommand("MWriteTT", impldw(151, str::TitleSuffixTT, str::PresetNameTT));
     window.registerCommand("MenuItem17", impldw(153, str::TitleSuffixTT, str::PresetNameTT));
-    window.registerCommand("MTTfromDT", {0, [&ctx](QWidget* p) {
-                                             auto* d = new f_impltr(ctx, p);
-                                             d->setWindowTitle(qs(str::TitleTTfromDT));
-                                             return d;
-                                         }});
-    window.registerCommand("MenuItem19", {0, [&ctx](QWidget* p) {
-                                              auto* d = new f_implgo(ctx, p);
-                                              d->setWindowTitle(qs(str::TitleMinimise));
-                                              return d;
-                                          }});
-    window.registerCommand("MenuItem20", {0, [&ctx](QWidget* p) {
-                                              auto* d = new f_implgn(ctx, p);
-                                              d->setWindowTitle(qs(str::TitleMinimise));
-                                              return d;
-                                          }});
+    window.registerCommand("MTTfromDT", titled<f_impltr>(ctx, str::TitleTTfromDT));
+    window.registerCommand("MenuItem19", titled<f_implgo>(ctx, str::TitleMinimise));
+    window.registerCommand("MenuItem20", titled<f_implgn>(ctx, str::TitleMinimise));
     // help and about
     window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
     window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});
-    (void)window;
-    (void)ctx;
 }
 
 } // namespace torva::gui
