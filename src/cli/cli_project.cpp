@@ -9,8 +9,7 @@
 namespace torva::cli {
 
 std::optional<std::string> listedDataFile(CliContext& ctx, const std::string& dataFile) {
-    if (dataFile.empty() || !text::isSafeFileName(dataFile))
-        throw UsageError("invalid file name: " + dataFile);
+    fileArgument(dataFile, "");
     auto list = project::readDataFileList(project::namFilePath(ctx.app.Project));
     if (!list) {
         ctx.ui.inform(MessageKind::Message, str::NoDataFileList);

@@ -22,11 +22,10 @@ int runNewProject(CliContext& ctx, const std::vector<std::string>& args) {
     deriveDirectories(derived, ctx.app.StartDir);
     std::vector<std::string> chosen;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i].empty() || !text::isSafeFileName(args[i]))
-            throw UsageError("invalid file name: " + args[i]);
-        if (!text::existsInDir(derived.BaseDir, args[i]))
-            throw UsageError("no such data file in " + derived.BaseDir + ": " + args[i]);
-        chosen.push_back(text::resolveInDir(derived.BaseDir, args[i]).filename().string());
+        const std::string dataFile = fileArgument(args[i], "");
+        if (!text::existsInDir(derived.BaseDir, dataFile))
+            throw UsageError("no such data file in " + derived.BaseDir + ": " + dataFile);
+        chosen.push_back(text::resolveInDir(derived.BaseDir, dataFile).filename().string());
     }
 
     ConfigFile config = project::showNewProject(ctx.app);
