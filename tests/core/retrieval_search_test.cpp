@@ -26,6 +26,23 @@ std::string item(const std::string& rest) {
 std::string seq(const std::string& rest) {
     return std::string(27, ' ') + rest;
 }
+// Joins the parts of an expected listing.
+Lines join(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const auto& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+// The two A lines of F1 on 2-5, each one's line followed by the same partners.
+Lines bothAOn2To5(const std::string& head, const Lines& partners) {
+    Lines out;
+    for (int k = 0; k < 2; ++k) {
+        out.push_back(head);
+        for (const auto& p : partners)
+            out.push_back(item(p));
+    }
+    return out;
+}
 const std::string D = "\x7F--> ";
 const std::string P = "\xC2\xB6--> ";
 
@@ -59,213 +76,175 @@ const Lines AZ = {"A", "Z"};
 
 TEST(RetrievalSearch, NestedNotSeparated) {
     // Equal bounds count as nested: each of the two A lines lists the other.
-    const Lines expected = {
-        " ",
-        " Suche nach eingebetteten Codierungen: Untergeordnete Codes in >>f.txt<<",
-        dashes(71),
-        D + "A",
-        " ",
-        "      2 -     5: A",
-        item("    2-    5: A"),
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        item("    3-    4: D"),
-        "      2 -     5: A",
-        item("    2-    5: A"),
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        item("    3-    4: D"),
-        D + "Z",
-        " ",
-        " 2 Fund(e)",
-    };
+    const Lines expected =
+        join({{
+                  " ",
+                  " Suche nach eingebetteten Codierungen: Untergeordnete Codes in >>f.txt<<",
+                  dashes(71),
+                  D + "A",
+                  " ",
+              },
+              bothAOn2To5("      2 -     5: A",
+                          {"    2-    5: A", "    2-    5: B", "    2-    5: C", "    3-    4: D"}),
+              {
+                  D + "Z",
+                  " ",
+                  " 2 Fund(e)",
+              }});
     EXPECT_EQ(run(20, F1, AZ, false), expected);
 }
 
 TEST(RetrievalSearch, NestedBySpeaker) {
-    const Lines expected = {
-        " ",
-        " Suche nach eingebetteten Codierungen: Untergeordnete Codes in >>f.txt<<",
-        dashes(71),
-        " ",
-        " /$  Segment: /$Anna",
-        "/--> A",
-        "      2 -     5: A / ",
-        item("    2-    5: A"),
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        item("    3-    4: D"),
-        "      2 -     5: A / ",
-        item("    2-    5: A"),
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        item("    3-    4: D"),
-        "/--> Z",
-        " 2 Fund(e)",
-        " ",
-        " /$  Segment: /$Bert",
-        "/--> A",
-        "/--> Z",
-        " 0 Fund(e)",
-    };
+    const Lines expected =
+        join({{
+                  " ",
+                  " Suche nach eingebetteten Codierungen: Untergeordnete Codes in >>f.txt<<",
+                  dashes(71),
+                  " ",
+                  " /$  Segment: /$Anna",
+                  "/--> A",
+              },
+              bothAOn2To5("      2 -     5: A / ",
+                          {"    2-    5: A", "    2-    5: B", "    2-    5: C", "    3-    4: D"}),
+              {
+                  "/--> Z",
+                  " 2 Fund(e)",
+                  " ",
+                  " /$  Segment: /$Bert",
+                  "/--> A",
+                  "/--> Z",
+                  " 0 Fund(e)",
+              }});
     EXPECT_EQ(run(20, F1, AZ, true), expected);
 }
 
 TEST(RetrievalSearch, ContainingNotSeparated) {
-    const Lines expected = {
-        " Suche nach eingebetteten Codes: Übergeordnete Codes in >>f.txt<<",
-        dashes(64),
-        D + "A",
-        " ",
-        "      2 -     5: A",
-        item("    1-   20: /$Anna"),
-        item("    2-    5: A"),
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        "      2 -     5: A",
-        item("    1-   20: /$Anna"),
-        item("    2-    5: A"),
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        "     22 -    25: A",
-        item("   21-   30: /$Bert"),
-        D + "Z",
-        " ",
-        " 3 Fund(e)",
-    };
+    const Lines expected =
+        join({{
+                  " Suche nach eingebetteten Codes: Übergeordnete Codes in >>f.txt<<",
+                  dashes(64),
+                  D + "A",
+                  " ",
+              },
+              bothAOn2To5("      2 -     5: A", {"    1-   20: /$Anna", "    2-    5: A",
+                                                 "    2-    5: B", "    2-    5: C"}),
+              {
+                  "     22 -    25: A",
+                  item("   21-   30: /$Bert"),
+                  D + "Z",
+                  " ",
+                  " 3 Fund(e)",
+              }});
     EXPECT_EQ(run(21, F1, AZ, false), expected);
 }
 
 TEST(RetrievalSearch, ContainingBySpeakerHasTheSegmentAsPartner) {
-    const Lines expected = {
-        " Suche nach eingebetteten Codes: Übergeordnete Codes in >>f.txt<<",
-        dashes(64),
-        " ",
-        " /$  Segment: /$Anna",
-        P + "A",
-        "      2 -     5: A / ",
-        item("    1-   20: /$Anna"),
-        item("    2-    5: A"),
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        "      2 -     5: A / ",
-        item("    1-   20: /$Anna"),
-        item("    2-    5: A"),
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        P + "Z",
-        " 2 Fund(e)",
-        " ",
-        " /$  Segment: /$Bert",
-        P + "A",
-        "     22 -    25: A / ",
-        item("   21-   30: /$Bert"),
-        P + "Z",
-        " 1 Fund(e)",
-    };
+    const Lines expected =
+        join({{
+                  " Suche nach eingebetteten Codes: Übergeordnete Codes in >>f.txt<<",
+                  dashes(64),
+                  " ",
+                  " /$  Segment: /$Anna",
+                  P + "A",
+              },
+              bothAOn2To5("      2 -     5: A / ", {"    1-   20: /$Anna", "    2-    5: A",
+                                                    "    2-    5: B", "    2-    5: C"}),
+              {
+                  P + "Z",
+                  " 2 Fund(e)",
+                  " ",
+                  " /$  Segment: /$Bert",
+                  P + "A",
+                  "     22 -    25: A / ",
+                  item("   21-   30: /$Bert"),
+                  P + "Z",
+                  " 1 Fund(e)",
+              }});
     EXPECT_EQ(run(21, F1, AZ, true), expected);
 }
 
 TEST(RetrievalSearch, OverlappingNotSeparatedListsTheOtherOccurrence) {
-    const Lines expected = {
-        " Suche nach überlappenden Codierungen in >>f.txt<<",
-        dashes(49),
-        " ",
-        D + "A",
-        " ",
-        "      2 -     5:  A | ",
-        item("    1-   20: /$Anna"),
-        item("    2-    5: A"),
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        item("    3-    4: D"),
-        item("    4-    9: E"),
-        "      2 -     5:  A | ",
-        item("    1-   20: /$Anna"),
-        item("    2-    5: A"),
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        item("    3-    4: D"),
-        item("    4-    9: E"),
-        "     22 -    25:  A | ",
-        item("   21-   30: /$Bert"),
-        D + "Z",
-        " ",
-        " 3 Fund(e)",
-    };
+    const Lines expected =
+        join({{
+                  " Suche nach überlappenden Codierungen in >>f.txt<<",
+                  dashes(49),
+                  " ",
+                  D + "A",
+                  " ",
+              },
+              bothAOn2To5("      2 -     5:  A | ",
+                          {"    1-   20: /$Anna", "    2-    5: A", "    2-    5: B",
+                           "    2-    5: C", "    3-    4: D", "    4-    9: E"}),
+              {
+                  "     22 -    25:  A | ",
+                  item("   21-   30: /$Bert"),
+                  D + "Z",
+                  " ",
+                  " 3 Fund(e)",
+              }});
     EXPECT_EQ(run(22, F1, AZ, false), expected);
 }
 
 TEST(RetrievalSearch, OverlappingBySpeakerLeavesOutTheSearchCode) {
-    const Lines expected = {
-        " Suche nach überlappenden Codierungen in >>f.txt<<",
-        dashes(49),
-        " ",
-        " ",
-        " /$  Segment: /$Anna",
-        D + "A",
-        "      2 -     5: A / ",
-        item("    1-   20: /$Anna"),
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        item("    3-    4: D"),
-        item("    4-    9: E"),
-        "      2 -     5: A / ",
-        item("    1-   20: /$Anna"),
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        item("    3-    4: D"),
-        item("    4-    9: E"),
-        D + "Z",
-        " ",
-        " /$  Segment: /$Bert",
-        D + "A",
-        "     22 -    25: A / ",
-        item("   21-   30: /$Bert"),
-        D + "Z",
-        " 3 Fund(e)",
-    };
+    const Lines expected =
+        join({{
+                  " Suche nach überlappenden Codierungen in >>f.txt<<",
+                  dashes(49),
+                  " ",
+                  " ",
+                  " /$  Segment: /$Anna",
+                  D + "A",
+              },
+              bothAOn2To5("      2 -     5: A / ",
+                          {"    1-   20: /$Anna", "    2-    5: B", "    2-    5: C",
+                           "    3-    4: D", "    4-    9: E"}),
+              {
+                  D + "Z",
+                  " ",
+                  " /$  Segment: /$Bert",
+                  D + "A",
+                  "     22 -    25: A / ",
+                  item("   21-   30: /$Bert"),
+                  D + "Z",
+                  " 3 Fund(e)",
+              }});
     EXPECT_EQ(run(22, F1, AZ, true), expected);
 }
 
 TEST(RetrievalSearch, MultipleCodings) {
-    const Lines notSeparated = {
-        " Suche nach Mehrfachcodierungen in >>f.txt<<",
-        dashes(43),
-        " ",
-        D + "A",
-        " ",
-        "      2 -     5: A | ",
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        "      2 -     5: A | ",
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        D + "Z",
-        " ",
-        " 2 Fund(e)",
-    };
+    const Lines notSeparated =
+        join({{
+                  " Suche nach Mehrfachcodierungen in >>f.txt<<",
+                  dashes(43),
+                  " ",
+                  D + "A",
+                  " ",
+              },
+              bothAOn2To5("      2 -     5: A | ", {"    2-    5: B", "    2-    5: C"}),
+              {
+                  D + "Z",
+                  " ",
+                  " 2 Fund(e)",
+              }});
     EXPECT_EQ(run(23, F1, AZ, false), notSeparated);
-    const Lines separated = {
-        " Suche nach Mehrfachcodierungen in >>f.txt<<",
-        dashes(43),
-        " ",
-        " ",
-        " /$  Segment: /$Anna",
-        D + "A",
-        "      2 -     5: A | ",
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        "      2 -     5: A | ",
-        item("    2-    5: B"),
-        item("    2-    5: C"),
-        D + "Z",
-        " ",
-        " /$  Segment: /$Bert",
-        D + "A",
-        D + "Z",
-        " 2 Fund(e)",
-    };
+    const Lines separated =
+        join({{
+                  " Suche nach Mehrfachcodierungen in >>f.txt<<",
+                  dashes(43),
+                  " ",
+                  " ",
+                  " /$  Segment: /$Anna",
+                  D + "A",
+              },
+              bothAOn2To5("      2 -     5: A | ", {"    2-    5: B", "    2-    5: C"}),
+              {
+                  D + "Z",
+                  " ",
+                  " /$  Segment: /$Bert",
+                  D + "A",
+                  D + "Z",
+                  " 2 Fund(e)",
+              }});
     EXPECT_EQ(run(23, F1, AZ, true), separated);
 }
 
