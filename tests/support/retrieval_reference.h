@@ -74,6 +74,26 @@ inline bool liesIn(const CodingLine& k, const CodingLine& p) {
     return !(k.startText() < p.startText()) && !(k.endText() > p.endText());
 }
 
+// Opens a speaker's part of a separated listing; gives the speaker code trimmed.
+inline std::string openSegment(Lines& out, const std::string& opening, const std::string& e) {
+    std::string s = text::trim(e);
+    out.push_back(opening);
+    out.push_back(" /$  Segment: " + s);
+    return s;
+}
+
+// Calls visit(k) for every line k coded c that lies in a segment of speaker s, once per such
+// segment, segments in file order.
+template <class Visit>
+void eachInSegments(const std::vector<CodingLine>& f, std::string_view s, std::string_view c,
+                    Visit visit) {
+    for (const auto& p : f)
+        if (code(p) == s)
+            for (std::size_t k = 0; k < f.size(); ++k)
+                if (code(f[k]) == c && liesIn(f[k], p))
+                    visit(k);
+}
+
 inline std::string freq(long long n, const std::string& c) {
     std::string num = std::to_string(n);
     return " " + std::string(10 - std::min<std::size_t>(10, num.size()), ' ') + num + ": " + c;
@@ -107,19 +127,13 @@ inline Lines search(int mode, const std::vector<CodingLine>& f, const std::strin
         long long n = 0;
         if (sep) {
             for (const auto& e : vifi) {
-                const std::string s = text::trim(e);
-                out.push_back(" ");
-                out.push_back(" /$  Segment: " + s);
+                const std::string s = openSegment(out, " ", e);
                 for (const auto& c : codes) {
                     out.push_back("/--> " + c);
-                    for (const auto& p : f)
-                        if (code(p) == s)
-                            for (const auto& k : f)
-                                if (code(k) == tv(c) && liesIn(k, p)) {
-                                    ++n;
-                                    out.push_back("  " + k.startText() + "-" + k.endText() + ": " +
-                                                  c);
-                                }
+                    eachInSegments(f, s, tv(c), [&](std::size_t k) {
+                        ++n;
+                        out.push_back("  " + f[k].startText() + "-" + f[k].endText() + ": " + c);
+                    });
                 }
                 out.push_back(" " + std::to_string(n) + " Fund(e)");
                 n = 0;
@@ -172,16 +186,10 @@ inline Lines search(int mode, const std::vector<CodingLine>& f, const std::strin
         };
         if (sep) {
             for (const auto& e : vifi) {
-                const std::string s = text::trim(e);
-                out.push_back(" ");
-                out.push_back(" /$  Segment: " + s);
+                const std::string s = openSegment(out, " ", e);
                 for (const auto& c : codes) {
                     out.push_back(marker + c);
-                    for (const auto& p : f)
-                        if (code(p) == s)
-                            for (std::size_t o = 0; o < f.size(); ++o)
-                                if (code(f[o]) == tv(c) && liesIn(f[o], p))
-                                    evaluate(o, c);
+                    eachInSegments(f, s, tv(c), [&](std::size_t o) { evaluate(o, c); });
                 }
                 if (mode == 20 || mode == 21) {
                     out.push_back(" " + std::to_string(n) + " Fund(e)");
@@ -226,9 +234,7 @@ inline Lines search(int mode, const std::vector<CodingLine>& f, const std::strin
         };
         if (sep) {
             for (const auto& e : vifi) {
-                const std::string s = text::trim(e);
-                out.push_back("----- ");
-                out.push_back(" /$  Segment: " + s);
+                const std::string s = openSegment(out, "----- ", e);
                 for (const auto& c : codes) {
                     out.push_back("\x7F--> " + c);
                     std::vector<std::size_t> occ;
@@ -282,8 +288,7 @@ inline Lines search(int mode, const std::vector<CodingLine>& f, const std::strin
             return out;
         }
         for (const auto& e : vifi) {
-            out.push_back(" ");
-            out.push_back(" /$  Segment: " + text::trim(e));
+            openSegment(out, " ", e);
             usage();
         }
         out.push_back("  ");
@@ -292,19 +297,13 @@ inline Lines search(int mode, const std::vector<CodingLine>& f, const std::strin
     header(out, title(40), file);
     if (sep) {
         for (const auto& e : vifi) {
-            const std::string s = text::trim(e);
-            out.push_back(" ");
-            out.push_back(" /$  Segment: " + s);
+            const std::string s = openSegment(out, " ", e);
             for (const auto& c0 : codes) {
                 const std::string c = text::trim(c0);
                 if (text::startsWith(c, "/$"))
                     continue;
                 long long n = 0;
-                for (const auto& p : f)
-                    if (code(p) == s)
-                        for (const auto& k : f)
-                            if (code(k) == c && liesIn(k, p))
-                                ++n;
+                eachInSegments(f, s, c, [&n](std::size_t) { ++n; });
                 if (countMissing || n > 0)
                     out.push_back(freq(n, c));
             }
