@@ -479,12 +479,8 @@ void faudioan::openDataFile(const std::string& name) {
     setWindowTitle(qs(str::WorkspaceTitle) + qs(str::TitleFileSep) + fromUtf8(name));
     showFileChoice(false);
     paths_ = coding::workspacePaths(ctx_.project(), name);
-    codingLines_ = coding::loadCodingFile(paths_.codingFile);
-    coding::sortCodingLines(codingLines_);
-    rows_ = coding::segmentRows(codingLines_);
     reloadRegister();
-    markMemoRows();
-    fillCG();
+    reloadCodingFile();
     if (coding::dataFileKind(text::resolveInDir(ctx_.project().BaseDir, name)) ==
         coding::DataFileKind::Transcript)
         setUpTranscript();
@@ -546,6 +542,19 @@ void faudioan::setUpTranscript() {
 }
 
 // ---- Grid, register and memos ---------------------------------------------------------------
+
+void faudioan::reloadCodingFile() {
+    text::Lines lines = coding::loadCodingFile(paths_.codingFile);
+    coding::sortCodingLines(lines);
+    showCodingLines(std::move(lines));
+}
+
+void faudioan::showCodingLines(text::Lines sortedLines) {
+    codingLines_ = std::move(sortedLines);
+    rows_ = coding::segmentRows(codingLines_);
+    fillCG();
+    markMemoRows();
+}
 
 void faudioan::fillCG() {
     CG->setRowCount(static_cast<int>(rows_.size()));
@@ -635,11 +644,7 @@ void faudioan::csaveBtnClick() {
         if (coding::saveSegment(paths_.codingFile, us(evon->text()), us(ebis->text()), entries,
                                 ctx_.ui()) != coding::SaveSegmentOutcome::Saved)
             return;
-        codingLines_ = coding::loadCodingFile(paths_.codingFile);
-        coding::sortCodingLines(codingLines_);
-        rows_ = coding::segmentRows(codingLines_);
-        fillCG();
-        markMemoRows();
+        reloadCodingFile();
         rebuildRegister();
         hideCodingEntry();
         // Show the segment just saved.
@@ -757,11 +762,8 @@ void faudioan::YesBClick() {
                     setRepArmed(false);
                 --cursor_;
             }
-            codingLines_ = std::move(change.lines);
             reloadRegister();
-            rows_ = coding::segmentRows(codingLines_);
-            fillCG();
-            markMemoRows();
+            showCodingLines(std::move(change.lines));
         });
         questionSegment_.reset();
         ctx_.modeNumber() = baseMode();
@@ -932,10 +934,7 @@ void faudioan::RepBtnClick() {
             change = coding::replaceSegmentCode(
                 paths_.codingFile, searched, rows_[static_cast<std::size_t>(cursor_)], replacement);
         }
-        codingLines_ = std::move(change.lines);
-        rows_ = coding::segmentRows(codingLines_);
-        fillCG();
-        markMemoRows();
+        showCodingLines(std::move(change.lines));
         rebuildRegister();
     });
     setRepArmed(false);

@@ -117,6 +117,11 @@ private:
     void openDataFile(const std::string& name);
     void setUpPlayer();
     void setUpTranscript();
+    // Reads the coding file and shows its lines.
+    void reloadCodingFile();
+    // Takes the coding file's sorted lines as they are now into rows with memo marks and
+    // shows them in the grid.
+    void showCodingLines(text::Lines sortedLines);
     void fillCG();
     void markMemoRows();
     void reloadRegister();
