@@ -144,6 +144,11 @@ void QcaDialogsTest::editorWritesDataTable() {
     QVERIFY(child<QFrame>(&d, "p_name")->isVisible());
     QCOMPARE(name->text(), QString());
     QCOMPARE(name->maxLength(), 34);
+    // "Abbruch" in the name panel hides it again; OK brings it back.
+    click(&d, "b_savc");
+    QVERIFY(!child<QFrame>(&d, "p_name")->isVisible());
+    click(&d, "OKBtn");
+    QVERIFY(child<QFrame>(&d, "p_name")->isVisible());
 
     // An empty name does nothing; test.csv saves test_DT.csv and its copy test_DT.txt.
     click(&d, "b_savo");

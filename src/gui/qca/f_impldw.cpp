@@ -62,10 +62,8 @@ f_impldw::f_impldw(GuiContext& ctx, QWidget* parent)
 
     const auto names = qcagrid::namePanel(this);
     p_name = names.p_name;
-    Label1 = names.Label1;
     e_name = names.e_name;
     b_savo = names.b_savo;
-    b_savc = names.b_savc;
 
     connect(sprow, &QSpinBox::valueChanged, this, [this] { sprowChange(); });
     connect(spcol, &QSpinBox::valueChanged, this, [this] { spcolChange(); });
@@ -73,7 +71,6 @@ f_impldw::f_impldw(GuiContext& ctx, QWidget* parent)
     connect(OKBtn, &QPushButton::clicked, this, &f_impldw::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &f_impldw::CancelBtnClick);
     connect(b_savo, &QPushButton::clicked, this, &f_impldw::b_savoClick);
-    connect(b_savc, &QPushButton::clicked, this, &f_impldw::b_savcClick);
 
     auto* grid = new QGridLayout(this);
     auto* spins = new QHBoxLayout;
@@ -183,10 +180,6 @@ void f_impldw::b_savoClick() {
         ctx_.ui().inform(MessageKind::Message, qca::editedTableSavedMessage(result));
         accept();
     });
-}
-
-void f_impldw::b_savcClick() {
-    p_name->hide();
 }
 
 } // namespace torva::gui

@@ -33,7 +33,6 @@ public:
     void OKBtnClick();
     void CancelBtnClick();
     void b_savoClick();
-    void b_savcClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -58,10 +57,8 @@ private:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QFrame* p_name;
-    QLabel* Label1;
     QLineEdit* e_name;
     QPushButton* b_savo;
-    QPushButton* b_savc;
 };
 
 } // namespace torva::gui

@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,17 +59,14 @@ f_impltr::f_impltr(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
 
     const auto names = qcagrid::namePanel(this);
     p_name = names.p_name;
-    Label1 = names.Label1;
     e_name = names.e_name;
     b_savo = names.b_savo;
-    b_savc = names.b_savc;
 
     connect(FileListBox1, &QListWidget::itemClicked, this, [this] { FileListBox1Click(); });
     connect(Spcutoff, &QSpinBox::valueChanged, this, [this] { SpcutoffChange(); });
     connect(OKBtn2, &QPushButton::clicked, this, &f_impltr::OKBtn2Click);
     connect(OKBtn3, &QPushButton::clicked, this, &f_impltr::OKBtn3Click);
     connect(b_savo, &QPushButton::clicked, this, &f_impltr::b_savoClick);
-    connect(b_savc, &QPushButton::clicked, this, &f_impltr::b_savcClick);
     connect(CancelBtn, &QPushButton::clicked, this, &f_impltr::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &f_impltr::HelpBtnClick);
 
@@ -169,10 +165,6 @@ void f_impltr::b_savoClick() {
         ctx_.openInEditor(result.table.string());
         accept();
     });
-}
-
-void f_impltr::b_savcClick() {
-    p_name->hide();
 }
 
 void f_impltr::CancelBtnClick() {

@@ -11,7 +11,6 @@
 
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -31,7 +30,6 @@ public:
     void OKBtn2Click();
     void OKBtn3Click();
     void b_savoClick();
-    void b_savcClick();
     void CancelBtnClick();
     void HelpBtnClick();
 
@@ -52,10 +50,8 @@ private:
     QPushButton* OKBtn2;
     QPushButton* OKBtn3;
     QFrame* p_name;
-    QLabel* Label1;
     QLineEdit* e_name;
     QPushButton* b_savo;
-    QPushButton* b_savc;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
 };

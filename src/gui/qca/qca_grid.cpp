@@ -135,6 +135,7 @@ NamePanel namePanel(QWidget* parent) {
     layout->addWidget(n.e_name, 1, 0, 1, 2);
     layout->addWidget(n.b_savo, 2, 0);
     layout->addWidget(n.b_savc, 2, 1);
+    QObject::connect(n.b_savc, &QPushButton::clicked, n.p_name, &QWidget::hide);
     n.p_name->hide();
     return n;
 }

@@ -45,7 +45,7 @@ std::vector<std::vector<std::string>> rows(const QTableWidget* grid);
 void listFiles(QListWidget* list, const std::filesystem::path& dir, std::string_view suffix);
 
 // The name panel p_name: Label1 "Name zum Speichern eingeben", e_name (34 characters at most),
-// b_savo "Speichern" and b_savc "Abbruch".
+// b_savo "Speichern" and b_savc "Abbruch", which hides the panel again.
 struct NamePanel {
     QFrame* p_name;
     QLabel* Label1;
