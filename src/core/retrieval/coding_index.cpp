@@ -32,9 +32,23 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-bool beginsWithSpeakerMark(std::string_view column) {
-    return column.size() >= 2 && column[0] == '/' && column[1] == '$';
-}
+// The speaker list gathered while the lines are read: each code column that is a speaker
+// code once, in file order, then sorted case-blind.
+class SpeakerList {
+public:
+    void add(std::string_view column) {
+        if (coding::isSpeakerCode(column) && seen_.insert(column).second)
+            list_.emplace_back(column);
+    }
+    std::vector<std::string> sorted() && {
+        text::sortCaseBlind(list_);
+        return std::move(list_);
+    }
+
+private:
+    std::unordered_set<std::string_view> seen_;
+    std::vector<std::string> list_;
+};
 
 // The number of a position field as text::toIntOr0 reads it, without its detour through
 // the general conversion for the usual blanks-then-digits field.
@@ -73,17 +87,10 @@ LineFields::LineFields(std::string_view line) {
 }
 
 std::vector<std::string> VirtFiles(const text::Lines& codingLines) {
-    std::vector<std::string> list;
-    std::unordered_set<std::string_view> seen;
-    for (const auto& l : codingLines) {
-        const std::string_view column = coding::codeField(l);
-        if (beginsWithSpeakerMark(column) && seen.insert(column).second)
-            list.emplace_back(column);
-    }
-    std::stable_sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) {
-        return text::lessCaseBlind(a, b);
-    });
-    return list;
+    SpeakerList list;
+    for (const auto& l : codingLines)
+        list.add(coding::codeField(l));
+    return std::move(list).sorted();
 }
 
 namespace {
@@ -156,23 +163,19 @@ void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& sea
         for (const auto& c : searchCodes_)
             byCode_.try_emplace(c);
     }
-    std::unordered_set<std::string_view> speakerColumns;
+    SpeakerList speakers;
     for (LineId i = 0; i < lines_.size(); ++i) {
         const std::string_view column = coding::codeField(lines_[i]);
         const std::string_view c = trimmed(column);
-        if (beginsWithSpeakerMark(column) && speakerColumns.insert(column).second)
-            speakers_.emplace_back(column);
-        if (!filter || beginsWithSpeakerMark(c)) {
+        speakers.add(column);
+        if (!filter || coding::isSpeakerCode(c)) {
             byCode_[c].push_back(i);
         } else if (filter->mayHold(c)) {
             if (auto it = byCode_.find(c); it != byCode_.end())
                 it->second.push_back(i);
         }
     }
-    // The speaker list as VirtFiles gives it.
-    std::stable_sort(
-        speakers_.begin(), speakers_.end(),
-        [](const std::string& a, const std::string& b) { return text::lessCaseBlind(a, b); });
+    speakers_ = std::move(speakers).sorted();
 }
 
 void CodingIndex::computeTextKeys() const {
