@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QMetaObject>
-#include <QThread>
 
 #include <dlfcn.h>
 
@@ -218,15 +217,9 @@ void VlcPlayer::resume() {
 }
 
 void VlcPlayer::stop() {
-    if (!available())
-        return;
-    pause();
-    if (state() == Playing)
+    // libVLC 3 stops synchronously: the state has left "playing" when this returns.
+    if (available())
         vlc_->stopFn(vlc_->mp);
-    // Wait up to a second for the state to leave "playing".
-    for (int i = 0; i < 20 && state() == Playing; ++i)
-        QThread::msleep(50);
-    vlc_->stopFn(vlc_->mp);
 }
 
 qint64 VlcPlayer::length() const {
