@@ -23,6 +23,19 @@ std::string withText(std::string_view pattern, std::string_view value) {
     return s;
 }
 
+// The three code entries after the rules of saving: an entry that is empty after trimming
+// becomes "@", and an entry equal to the one after it becomes "@" (only neighbours are
+// compared, so A, B, A keeps both A).
+std::array<std::string, 3> normaliseEntries(const std::array<std::string, 3>& entries) {
+    std::array<std::string, 3> e;
+    for (std::size_t i = 0; i < 3; ++i)
+        e[i] = text::trim(entries[i]).empty() ? std::string(NoCode) : entries[i];
+    for (std::size_t k = 1; k < 3; ++k)
+        if (e[k] != NoCode && e[k] == e[k - 1])
+            e[k - 1] = std::string(NoCode);
+    return e;
+}
+
 } // namespace
 
 std::string codingFileName(std::string_view dataFile) {
@@ -67,24 +80,6 @@ void sortCodingLines(text::Lines& lines) {
 void saveCodingFile(const std::filesystem::path& path, text::Lines lines) {
     sortCodingLines(lines);
     text::writeLines(path, lines);
-}
-
-void writeCodingLines(const std::filesystem::path& path, const std::vector<CodingLine>& lines) {
-    text::Lines out;
-    out.reserve(lines.size());
-    for (const auto& l : lines)
-        out.push_back(l.text());
-    saveCodingFile(path, std::move(out));
-}
-
-std::array<std::string, 3> normaliseEntries(const std::array<std::string, 3>& entries) {
-    std::array<std::string, 3> e;
-    for (std::size_t i = 0; i < 3; ++i)
-        e[i] = text::trim(entries[i]).empty() ? std::string(NoCode) : entries[i];
-    for (std::size_t k = 1; k < 3; ++k)
-        if (e[k] != NoCode && e[k] == e[k - 1])
-            e[k - 1] = std::string(NoCode);
-    return e;
 }
 
 SaveSegmentOutcome saveSegment(const std::filesystem::path& codingFile, std::string_view start,

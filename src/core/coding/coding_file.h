@@ -19,9 +19,7 @@ namespace torva::coding {
 // (interview1.mp3 gives interview1.aco).
 std::string codingFileName(std::string_view dataFile);
 
-// The lower-case form some readers use. For a three-letter extension it is the data file
-// name in lower case without its last 4 characters + ".aco"; for any other name it is the
-// lower case of codingFileName, so that both forms always name the same file.
+// codingFileName in lower case, the form some readers use.
 std::string codingFileNameLower(std::string_view dataFile);
 
 // The coding file of a data file in `codDir`, found without regard to letter case (a data
@@ -46,7 +44,6 @@ void sortCodingLines(text::Lines& lines);
 
 // Sorts the lines and writes the whole file (UTF-8, CR LF, atomic).
 void saveCodingFile(const std::filesystem::path& path, text::Lines lines);
-void writeCodingLines(const std::filesystem::path& path, const std::vector<CodingLine>& lines);
 
 // ---- Saving a segment ----------------------------------------------------------------------
 
@@ -57,11 +54,6 @@ enum class SaveSegmentOutcome {
     PositionOutOfRange, // a position outside 0 to 99999
     EndBeforeStart,     // "bis" smaller than "von"
 };
-
-// The three code entries after the rules of saving: an entry that is empty after trimming
-// becomes "@", and an entry equal to the one after it becomes "@" (only neighbours are
-// compared, so A, B, A keeps both A).
-std::array<std::string, 3> normaliseEntries(const std::array<std::string, 3>& entries);
 
 // Saves a segment as the coding workspace does: checks the entries and positions (showing
 // the workspace's messages), appends one formatted line per code and saves the coding file
