@@ -1234,8 +1234,7 @@ void faudioan::MediaPlayerOpening() {
 }
 
 void faudioan::MediaPlayerLengthChanged(qint64 ms) {
-    lengthMs_ = std::max<qint64>(0, ms);
-    ProgBar->setMaximum(static_cast<int>(lengthMs_ / 100));
+    ProgBar->setMaximum(static_cast<int>(std::max<qint64>(0, ms) / 100));
     ProgLabel2->setText(QString::number(ProgBar->maximum()));
     showClock();
 }

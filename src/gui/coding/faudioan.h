@@ -170,7 +170,6 @@ private:
     bool dragging_ = false;
     bool transcript_ = false;
     qint64 pendingSeek_ = -1;
-    qint64 lengthMs_ = 0;
 
     // File list
     QTableWidget* SG1;
