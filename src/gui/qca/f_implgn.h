@@ -8,9 +8,7 @@ namespace torva::gui {
 class f_implgn : public f_implg {
     Q_OBJECT
 public:
-    explicit f_implgn(GuiContext& ctx, QWidget* parent = nullptr) : f_implg(ctx, false, parent) {
-        setObjectName("f_implgn");
-    }
+    explicit f_implgn(GuiContext& ctx, QWidget* parent = nullptr) : f_implg(ctx, false, parent) {}
 };
 
 } // namespace torva::gui

@@ -8,9 +8,7 @@ namespace torva::gui {
 class f_implgo : public f_implg {
     Q_OBJECT
 public:
-    explicit f_implgo(GuiContext& ctx, QWidget* parent = nullptr) : f_implg(ctx, true, parent) {
-        setObjectName("f_implgo");
-    }
+    explicit f_implgo(GuiContext& ctx, QWidget* parent = nullptr) : f_implg(ctx, true, parent) {}
 };
 
 } // namespace torva::gui
