@@ -58,11 +58,7 @@ inline std::vector<std::string> speakers(const std::vector<CodingLine>& lines) {
 
 // A text without the blanks (and control characters) at both ends, as a view.
 inline std::string_view tv(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
-    return s;
+    return text::trimView(s);
 }
 
 inline std::string_view code(const CodingLine& l) {

@@ -24,14 +24,6 @@ bool shortKey(std::string_view s, long long& key) {
     return true;
 }
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 // The speaker list gathered while the lines are read: each code column that is a speaker
 // code once, in file order, then sorted case-blind.
 class SpeakerList {
@@ -152,7 +144,7 @@ CodingIndex::CodingIndex(text::Lines lines,
 }
 
 std::string_view CodingIndex::code(LineId i) const {
-    return trimmed(coding::codeField(lines_[i]));
+    return text::trimView(coding::codeField(lines_[i]));
 }
 
 void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& searchCodes) {
@@ -166,7 +158,7 @@ void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& sea
     SpeakerList speakers;
     for (LineId i = 0; i < lines_.size(); ++i) {
         const std::string_view column = coding::codeField(lines_[i]);
-        const std::string_view c = trimmed(column);
+        const std::string_view c = text::trimView(column);
         speakers.add(column);
         if (!filter || coding::isSpeakerCode(c)) {
             byCode_[c].push_back(i);

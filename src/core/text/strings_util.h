@@ -39,6 +39,8 @@ std::string padLeft(std::string_view s, std::size_t n, char fill = ' ');
 std::string trim(std::string_view s);
 std::string trimLeft(std::string_view s);
 std::string trimRight(std::string_view s);
+// trim without a copy: the part of `s` that trim returns.
+std::string_view trimView(std::string_view s);
 
 // The strict integer conversion of number fields: leading blanks, an optional sign and
 // digits, nothing else. Anything else (empty, trailing text, overflow) gives nothing.
