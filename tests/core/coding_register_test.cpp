@@ -52,25 +52,31 @@ TEST(CodeRegister, RebuildCountsExactlyOverAllListedFilesAndSorts) {
 }
 
 TEST(CodeRegister, RebuildFailuresLeaveTheRegisterAsItWas) {
-    {
+    struct Case {
+        const char* file; // the one file besides the register
+        std::vector<std::string> lines;
+        RebuildOutcome outcome;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a.aco",
+         {"    1    2X"},
+         RebuildOutcome::NoDataFileList,
+         " Kein Textverzeichnis (*.nam) verfügbar!"},
+        {"P.nam",
+         {"a.mp3", "b.mp3"},
+         RebuildOutcome::NoCodingFile,
+         "Kein Projekt geöffnet und/oder noch keine Codes!"},
+    };
+    for (const auto& c : cases) {
         Project pr;
         pr.file("P.amc", {"alt|3"});
-        pr.file("a.aco", {"    1    2X"});
+        pr.file(c.file, c.lines);
         auto r = rebuildRegister(pr.p, pr.ui);
-        EXPECT_EQ(r.outcome, RebuildOutcome::NoDataFileList);
-        ASSERT_EQ(pr.ui.messages.size(), 1u);
-        EXPECT_EQ(pr.ui.messages[0].text, " Kein Textverzeichnis (*.nam) verfügbar!");
-        EXPECT_EQ(pr.read("P.amc"), "alt|3\r\n");
-    }
-    {
-        Project pr;
-        pr.file("P.amc", {"alt|3"});
-        pr.file("P.nam", {"a.mp3", "b.mp3"});
-        auto r = rebuildRegister(pr.p, pr.ui);
-        EXPECT_EQ(r.outcome, RebuildOutcome::NoCodingFile);
-        ASSERT_EQ(pr.ui.messages.size(), 1u);
-        EXPECT_EQ(pr.ui.messages[0].text, "Kein Projekt geöffnet und/oder noch keine Codes!");
-        EXPECT_EQ(pr.read("P.amc"), "alt|3\r\n");
+        EXPECT_EQ(r.outcome, c.outcome) << c.message;
+        ASSERT_EQ(pr.ui.messages.size(), 1u) << c.message;
+        EXPECT_EQ(pr.ui.messages[0].text, c.message);
+        EXPECT_EQ(pr.read("P.amc"), "alt|3\r\n") << c.message;
     }
     {
         // an empty coding file counts as existing: the register becomes empty
