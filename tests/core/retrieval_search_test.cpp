@@ -392,3 +392,28 @@ TEST(RetrievalSearch, PositionsThatAreNoNumbers) {
               (Lines{" Suche nach Mehrfachcodierungen in >>f.txt<<", dashes(43), " ", D + "A", " ",
                      "    x   -     4: A | ", item("    0-    4: B"), " 1 Fund(e)"}));
 }
+
+TEST(RetrievalSearch, LineFieldsSplitByCharacters) {
+    struct Case {
+        std::string line, start, end, column;
+        long long from, to;
+    };
+    const std::vector<Case> cases = {
+        {"    2    5A", "    2", "    5", "A", 2, 5},
+        {"    2    5", "    2", "    5", "", 2, 5},
+        {"    2  ", "    2", "  ", "", 2, 0},
+        {"", "", "", "", 0, 0},
+        {"  \xC3\xA9 2    5A", "  \xC3\xA9 2", "    5", "A", 0, 5},
+        {"    2  \xC3\xA9 5/$Anna", "    2", "  \xC3\xA9 5", "/$Anna", 2, 0},
+        {"    2    \xC3\xA9", "    2", "    \xC3\xA9", "", 2, 0},
+        {"   12  345\xC3\x84RGER", "   12", "  345", "\xC3\x84RGER", 12, 345},
+    };
+    for (const auto& c : cases) {
+        const LineFields f(c.line);
+        EXPECT_EQ(f.startText(), c.start) << c.line;
+        EXPECT_EQ(f.endText(), c.end) << c.line;
+        EXPECT_EQ(f.code(), c.column) << c.line;
+        EXPECT_EQ(f.from(), c.from) << c.line;
+        EXPECT_EQ(f.to(), c.to) << c.line;
+    }
+}

@@ -61,19 +61,14 @@ long long positionValue(std::string_view s) {
 
 } // namespace
 
-LineFields::LineFields(std::string_view line) {
+LineFields::LineFields(std::string_view line) : column_(coding::codeField(line)) {
     constexpr std::size_t W = coding::PositionWidth;
-    std::size_t a = W, b = 2 * W;
-    bool ascii = line.size() >= 2 * W;
-    for (std::size_t i = 0; i < 2 * W && ascii; ++i)
-        ascii = static_cast<unsigned char>(line[i]) < 0x80;
-    if (!ascii) {
-        a = text::cpOffset(line, W);
-        b = a + text::cpOffset(line.substr(a), W);
-    }
-    start_ = line.substr(0, a);
-    end_ = line.substr(a, b - a);
-    column_ = line.substr(b);
+    const std::string_view fields = line.substr(0, line.size() - column_.size());
+    // Before a code, ten characters in ten bytes are the single-byte fields the program writes.
+    const std::size_t a =
+        fields.size() == 2 * W && !column_.empty() ? W : text::cpOffset(fields, W);
+    start_ = fields.substr(0, a);
+    end_ = fields.substr(a);
     from_ = positionValue(start_);
     to_ = positionValue(end_);
 }
