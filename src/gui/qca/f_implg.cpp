@@ -188,17 +188,11 @@ void f_implg::HelpBtnClick() {
 }
 
 void f_implg::Print1Click() {
-    std::vector<std::string> lines;
-    for (const auto& row : qcagrid::rows(SG))
-        lines.push_back(qca::fixedWidthRow(row));
-    ctx_.showInEditor(lines);
+    ctx_.showInEditor(qcagrid::rowLines(SG, &qca::fixedWidthRow));
 }
 
 void f_implg::Save1Click() {
-    std::vector<std::string> lines;
-    for (const auto& row : qcagrid::rows(SG))
-        lines.push_back(qca::fixedWidthCsvRow(row));
-    ctx_.showInEditor(lines);
+    ctx_.showInEditor(qcagrid::rowLines(SG, &qca::fixedWidthCsvRow));
 }
 
 } // namespace torva::gui

@@ -97,17 +97,18 @@ qca::Table table(const QTableWidget* grid) {
     return t;
 }
 
-std::vector<std::vector<std::string>> rows(const QTableWidget* grid) {
-    std::vector<std::vector<std::string>> out;
+std::vector<std::string> rowLines(const QTableWidget* grid,
+                                  std::string (*format)(const std::vector<std::string>&)) {
+    std::vector<std::string> lines;
     for (int r = 0; r < grid->rowCount(); ++r) {
         std::vector<std::string> row;
         for (int c = 0; c < grid->columnCount(); ++c) {
             const QTableWidgetItem* item = grid->item(r, c);
             row.push_back(item ? us(item->text()) : std::string());
         }
-        out.push_back(std::move(row));
+        lines.push_back(format(row));
     }
-    return out;
+    return lines;
 }
 
 void listFiles(QListWidget* list, const std::filesystem::path& dir, std::string_view suffix) {

@@ -38,8 +38,9 @@ void showConfigurations(QTableWidget* grid, const qca::TruthTable& table);
 // The value cells (rows and columns from 1) as a table.
 qca::Table table(const QTableWidget* grid);
 
-// Every row of the grid, column 0 first, as texts.
-std::vector<std::vector<std::string>> rows(const QTableWidget* grid);
+// Every row of the grid, column 0 first, made one line by `format` (fixed width or CSV).
+std::vector<std::string> rowLines(const QTableWidget* grid,
+                                  std::string (*format)(const std::vector<std::string>&));
 
 // Fills the list with the files of `dir` whose names end in `suffix`.
 void listFiles(QListWidget* list, const std::filesystem::path& dir, std::string_view suffix);
