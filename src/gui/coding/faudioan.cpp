@@ -445,6 +445,17 @@ void faudioan::showFileChoice(bool show) {
     WorkArea->setVisible(!show && !dataFile_.empty());
 }
 
+bool faudioan::cataloguesShown() const {
+    return sg1Content_ == Sg1Content::Catalogues && SG1->isVisibleTo(this);
+}
+
+void faudioan::leaveCatalogues() {
+    // Back to where the user was: the coded segments, or the file list.
+    if (dataFile_.empty())
+        fillDataFiles();
+    showFileChoice(dataFile_.empty());
+}
+
 void faudioan::SG1Click(int row) {
     QTableWidgetItem* item = SG1->item(row, 1);
     if (!item)
@@ -456,10 +467,7 @@ void faudioan::SG1Click(int row) {
                                 this);
             timeline.exec();
         });
-        // Back to where the user was: the coded segments, or the file list.
-        if (dataFile_.empty())
-            fillDataFiles();
-        showFileChoice(dataFile_.empty());
+        leaveCatalogues();
         return;
     }
     if (!dataFile_.empty())
@@ -802,6 +810,13 @@ void faudioan::setRepArmed(bool armed) {
                                 : QString());
 }
 
+void faudioan::startSearch() {
+    ctx_.guarded([&] { reloadRegister(); });
+    cursor_ = -1;
+    replaceAll_ = false;
+    setRepArmed(false);
+}
+
 void faudioan::searchBClick() {
     hideCodingEntry();
     substitute_ = false;
@@ -811,10 +826,7 @@ void faudioan::searchBClick() {
     LabFEdit->show();
     for (QWidget* w : std::initializer_list<QWidget*>{LabRLabel, LabREdit, RepEdit, RepBtn})
         w->hide();
-    ctx_.guarded([&] { reloadRegister(); });
-    cursor_ = -1;
-    replaceAll_ = false;
-    setRepArmed(false);
+    startSearch();
 }
 
 void faudioan::substitBClick() {
@@ -830,10 +842,7 @@ void faudioan::substitBClick() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{LabFLabel, LabFEdit, LabRLabel, LabREdit, RepEdit, RepBtn})
         w->show();
-    ctx_.guarded([&] { reloadRegister(); });
-    cursor_ = -1;
-    replaceAll_ = false;
-    setRepArmed(false);
+    startSearch();
 }
 
 void faudioan::holmcClick() {
@@ -975,8 +984,8 @@ void faudioan::keyPressEvent(QKeyEvent* event) {
         // Escape closes a panel, never the workspace (a click on "Schließen" does that).
         if (MessYNC->isVisible())
             CaBClick();
-        else if (sg1Content_ == Sg1Content::Catalogues && SG1->isVisibleTo(this))
-            BtnTimeLineClick();
+        else if (cataloguesShown())
+            leaveCatalogues();
         else if (Codieren->isVisible())
             ccancBtnClick();
         else if (FRPanel->isVisible())
@@ -998,10 +1007,8 @@ void faudioan::HBtn1Click() {
 
 void faudioan::BtnTimeLineClick() {
     // A second click while the catalogues are listed goes back to where the user was.
-    if (sg1Content_ == Sg1Content::Catalogues && SG1->isVisibleTo(this)) {
-        if (dataFile_.empty())
-            fillDataFiles();
-        showFileChoice(dataFile_.empty());
+    if (cataloguesShown()) {
+        leaveCatalogues();
         return;
     }
     std::vector<std::string> catalogues;

@@ -114,6 +114,8 @@ private:
     void FormShow();
     void fillDataFiles();
     void showFileChoice(bool show);
+    bool cataloguesShown() const;
+    void leaveCatalogues();
     void openDataFile(const std::string& name);
     void setUpPlayer();
     void setUpTranscript();
@@ -132,6 +134,8 @@ private:
     void showQuestion(Question q, std::string_view text);
     void hideQuestion();
     void setRepArmed(bool armed);
+    // A fresh register in the code list, and a search from the first segment on.
+    void startSearch();
     void searchStep(bool fromStart);
     bool checkSearchFields(bool needReplacement);
     void openMemo(int row);
