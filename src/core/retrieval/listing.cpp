@@ -4,11 +4,6 @@
 #include "app/work_file.h"
 #include "text/strings_util.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace torva::retrieval {
 
 std::string fileHeaderLine(std::string_view title, std::string_view dataFile) {
@@ -72,11 +67,6 @@ std::uintmax_t sizeOnDisk(const std::filesystem::path& p) {
     return ec ? static_cast<std::uintmax_t>(-1) : n;
 }
 
-[[noreturn]] void appendFailed(const std::filesystem::path& path, int err) {
-    throw text::FileError("Datei kann nicht geschrieben werden \"" + path.string() +
-                          "\": " + std::strerror(err));
-}
-
 } // namespace
 
 WorkFileWriter::WorkFileWriter(const ProjectState& p) : path_(workFilePath(p)) {}
@@ -97,31 +87,13 @@ void WorkFileWriter::update(const text::Lines& lines) {
     if (lines.size() == lineCount_)
         return;
     const std::string bytes = joinCrlf(lines, lineCount_);
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0)
-        appendFailed(path_, errno);
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t w = ::write(fd, p, left);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            // Whatever part reached the disk, the next update writes the file whole.
-            byteCount_ = static_cast<std::uintmax_t>(-1);
-            appendFailed(path_, err);
-        }
-        p += w;
-        left -= static_cast<std::size_t>(w);
-    }
-    if (::close(fd) != 0) {
-        byteCount_ = static_cast<std::uintmax_t>(-1);
-        appendFailed(path_, errno);
-    }
+    // Should the append fail, whatever part reached the disk, the next update writes the file
+    // whole.
+    const std::uintmax_t before = byteCount_;
+    byteCount_ = static_cast<std::uintmax_t>(-1);
+    text::appendBytes(path_, bytes);
     lineCount_ = lines.size();
-    byteCount_ += bytes.size();
+    byteCount_ = before + bytes.size();
 }
 
 } // namespace torva::retrieval

@@ -143,6 +143,23 @@ std::string systemError(const std::string& what, const std::filesystem::path& pa
     return what + " \"" + path.string() + "\": " + std::strerror(err);
 }
 
+// Writes all bytes to `fd`; 0, or the errno of the failed write.
+int writeAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t w = ::write(fd, p, left);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        p += w;
+        left -= static_cast<std::size_t>(w);
+    }
+    return 0;
+}
+
 } // namespace
 
 std::string toUtf8(std::string_view bytes) {
@@ -205,18 +222,8 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
         ::unlink(tmp.c_str());
         throw FileError(systemError("Datei kann nicht geschrieben werden", path, err));
     };
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t w = ::write(fd, p, left);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(errno);
-        }
-        p += w;
-        left -= static_cast<std::size_t>(w);
-    }
+    if (const int err = writeAll(fd, bytes); err != 0)
+        fail(err);
     if (::fsync(fd) != 0)
         fail(errno);
     // keep the permissions of the file that is replaced
@@ -233,6 +240,18 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
         ::unlink(tmp.c_str());
         throw FileError(systemError("Datei kann nicht geschrieben werden", path, err));
     }
+}
+
+void appendBytes(const std::filesystem::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError(systemError("Datei kann nicht geschrieben werden", path, errno));
+    if (const int err = writeAll(fd, bytes); err != 0) {
+        ::close(fd);
+        throw FileError(systemError("Datei kann nicht geschrieben werden", path, err));
+    }
+    if (::close(fd) != 0)
+        throw FileError(systemError("Datei kann nicht geschrieben werden", path, errno));
 }
 
 void writeLines(const std::filesystem::path& path, const Lines& lines) {

@@ -45,4 +45,8 @@ void writeLines(const std::filesystem::path& path, const Lines& lines);
 // The same for a prepared byte string (used where a file is not a list of lines).
 void writeBytes(const std::filesystem::path& path, std::string_view bytes);
 
+// Appends the bytes to the existing file `path` (not atomic: on failure part of them may
+// have reached the file). Throws FileError when the file cannot be opened or written.
+void appendBytes(const std::filesystem::path& path, std::string_view bytes);
+
 } // namespace torva::text
