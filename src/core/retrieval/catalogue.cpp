@@ -11,13 +11,6 @@
 namespace torva::retrieval {
 namespace {
 
-std::size_t charLength(std::string_view s, std::size_t i) {
-    std::size_t n = 1;
-    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80)
-        ++n;
-    return n;
-}
-
 // Wildcard match of lower-cased texts: "*" any run, "?" one character.
 bool globMatch(std::string_view name, std::string_view mask) {
     std::size_t n = 0, m = 0;
@@ -27,14 +20,14 @@ bool globMatch(std::string_view name, std::string_view mask) {
             starM = m++;
             starN = n;
         } else if (m < mask.size() && mask[m] == '?') {
-            n += charLength(name, n);
+            n += text::cpOffset(name.substr(n), 1);
             ++m;
         } else if (m < mask.size() && mask[m] == name[n]) {
             ++n;
             ++m;
         } else if (starM != std::string_view::npos) {
             m = starM + 1;
-            starN += charLength(name, starN);
+            starN += text::cpOffset(name.substr(starN), 1);
             n = starN;
         } else {
             return false;
@@ -97,9 +90,7 @@ void addToSelection(std::vector<std::string>& selection, const std::vector<std::
         if (std::find(selection.begin(), selection.end(), c) != selection.end())
             continue;
         // After the last entry that does not sort behind it: equal texts keep their order.
-        auto at = std::upper_bound(
-            selection.begin(), selection.end(), c,
-            [](const std::string& a, const std::string& b) { return text::lessCaseBlind(a, b); });
+        auto at = std::upper_bound(selection.begin(), selection.end(), c, text::lessCaseBlind);
         selection.insert(at, c);
     }
 }
@@ -119,8 +110,7 @@ SaveCatalogueResult saveCatalogue(const ProjectState& p, std::string_view typedN
         return r;
     }
     // A typed extension is cut away: topics.old is saved as topics.cco.
-    if (auto dot = r.shownName.find('.'); dot != std::string::npos)
-        r.shownName.resize(dot);
+    r.shownName = catalogueName(r.shownName);
     const std::string name = text::trim(r.shownName);
     // ".old" alone would leave nothing but the extension.
     if (name.empty()) {
