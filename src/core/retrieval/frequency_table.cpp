@@ -13,14 +13,8 @@ bool isBlockLine(std::string_view line) {
 
 // True when the 12th character (code point) of the line is ":".
 bool isFrequencyLine(std::string_view line) {
-    std::size_t cp = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80)
-            continue;
-        if (++cp == 12)
-            return line[i] == ':';
-    }
-    return false;
+    const std::size_t at = text::cpOffset(line, 11);
+    return at < line.size() && line[at] == ':';
 }
 
 // The text after the first ">>" up to the first ".txt" after it; empty without ".txt".

@@ -19,7 +19,7 @@ std::string notFound(std::string_view name) {
 
 bool listsSpeakerCodes(const std::vector<std::string>& codes) {
     return std::any_of(codes.begin(), codes.end(),
-                       [](const std::string& c) { return text::startsWith(c, "/$"); });
+                       [](const std::string& c) { return coding::isSpeakerCode(c); });
 }
 
 // After the last data file of a frequency search: the table, the listing copy, the editor,
