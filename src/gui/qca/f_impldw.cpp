@@ -119,9 +119,7 @@ void f_impldw::showEvent(QShowEvent* event) {
 void f_impldw::FormShow() {
     const str::Text caption =
         kind_ == qca::TableKind::Data ? str::ImpldwCaptionData : str::ImpldwCaptionTruth;
-    setWindowTitle(qs(caption) + " " + qs(str::ProjectSuffixOpen) +
-                   QString::fromStdString(ctx_.project().ProjectName) +
-                   qs(str::ProjectSuffixClose));
+    setWindowTitle(qcagrid::projectTitle(qs(caption) + " ", ctx_.project()));
     if (editMode()) {
         const str::Text mask =
             kind_ == qca::TableKind::Data ? str::DataTableMask : str::TruthTableMask;

@@ -102,9 +102,7 @@ void f_impltr::showEvent(QShowEvent* event) {
 }
 
 void f_impltr::FormShow() {
-    setWindowTitle(qs(str::ImpltrCaption) + qs(str::ProjectSuffixOpen) +
-                   QString::fromStdString(ctx_.project().ProjectName) +
-                   qs(str::ProjectSuffixClose));
+    setWindowTitle(qcagrid::projectTitle(qs(str::ImpltrCaption), ctx_.project()));
     ctx_.guarded([&] {
         qcagrid::listFiles(FileListBox1, ctx_.project().ResDir, str::DataTableMask.substr(1));
     });
