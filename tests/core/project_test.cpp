@@ -29,12 +29,6 @@ struct Install {
         return crlf({"1", "Text", name, b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
                      name + ".nam", "C:\\Program Files\\Notepad++\\notepad++.exe"});
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> t;
-        for (const auto& m : ui.messages)
-            t.push_back(m.text);
-        return t;
-    }
 };
 
 } // namespace
@@ -134,7 +128,7 @@ TEST(Project, CreateRefusals) {
         const std::string resetIni = readFile(in.ini());
         auto r = project::createProject(in.app.Project, config, c.name, c.files, in.ui);
         EXPECT_EQ(r.outcome, c.outcome) << c.what;
-        EXPECT_EQ(in.texts(), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_EQ(in.ui.messageTexts(), std::vector<std::string>{c.message}) << c.what;
         EXPECT_TRUE(r.written.empty()) << c.what;
         // nothing written but the reset of the dialog's show
         EXPECT_EQ(readFile(in.ini()), resetIni) << c.what;

@@ -29,13 +29,6 @@ void clickItem(QListWidget* list, const QString& text, Qt::KeyboardModifiers mod
                       list->visualItemRect(found.first()).center());
 }
 
-std::vector<std::string> texts(const RecordingInteraction& ui) {
-    std::vector<std::string> out;
-    for (const auto& m : ui.messages)
-        out.push_back(m.text);
-    return out;
-}
-
 std::filesystem::path ini(const GuiFixture& f) {
     return f.tree.path() / "prg" / "torva8.ini";
 }
@@ -115,7 +108,7 @@ void ProjectDialogsTest::newProjectControlsAndCreation() {
 
     // the untouched name is refused
     QTest::mouseClick(next, Qt::LeftButton);
-    QCOMPARE(texts(f.ui), std::vector<std::string>{"Projektname fehlt!"});
+    QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Projektname fehlt!"});
     QCOMPARE(d.focusWidget(), edit);
     QVERIFY(!std::filesystem::exists(cod(f, "***.nam")));
 
@@ -147,7 +140,7 @@ void ProjectDialogsTest::newProjectFileChosenTwice() {
     QCOMPARE(itemsOf(child<QListWidget>(&d, "ListBox1")), (QStringList{"a.mp3", "a.mp3"}));
     child<QLineEdit>(&d, "Edit1")->setText("P");
     QTest::mouseClick(child<QPushButton>(&d, "BitBtn4"), Qt::LeftButton);
-    QCOMPARE(texts(f.ui), std::vector<std::string>{"a.mp3 ist mehrfach ausgewählt!"});
+    QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"a.mp3 ist mehrfach ausgewählt!"});
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(child<QListWidget>(&d, "ListBox1")->count(), 0);
@@ -172,7 +165,7 @@ void ProjectDialogsTest::newProjectRemovingAndNothingSelected() {
     QVERIFY(!child<QPushButton>(&d, "BitBtn4")->isVisible());
     files->clearSelection();
     d.FileListBox1Click();
-    QCOMPARE(texts(f.ui), std::vector<std::string>{" Keine Datei ausgewählt!"});
+    QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{" Keine Datei ausgewählt!"});
     // Abbruch closes without writing anything
     QTest::mouseClick(child<QPushButton>(&d, "BitBtn5"), Qt::LeftButton);
     QVERIFY(!d.isVisible());
@@ -185,7 +178,7 @@ void ProjectDialogsTest::openProjectWithoutProjects() {
     gui::MainWindow w(f.ctx);
     gui::registerCommands(w, f.ctx);
     w.runCommand("Mopen"); // returns: the dialog closes itself
-    QCOMPARE(texts(f.ui),
+    QCOMPARE(f.ui.messageTexts(),
              std::vector<std::string>{
                  "Kein Projekt vorhanden!\r\r  \"Neues Projekt\" im Menu \"Projekt\" auswählen!"});
     QCOMPARE(f.ctx.modeNumber(), 0);
@@ -211,7 +204,7 @@ void ProjectDialogsTest::openProjectChooseThenCancel() {
 
     // OK before a choice
     QTest::mouseClick(child<QPushButton>(&d, "OKBtn"), Qt::LeftButton);
-    QCOMPARE(texts(f.ui), std::vector<std::string>{"Keine Projektdatei ausgewählt!"});
+    QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Keine Projektdatei ausgewählt!"});
     QVERIFY(d.isVisible());
 
     clickItem(list, "Studie.prj");
@@ -238,7 +231,7 @@ void ProjectDialogsTest::openProjectSecondChoiceCloses() {
     clickItem(list, "Alpha.prj");
     QVERIFY(d.isVisible());
     clickItem(list, "Studie.prj");
-    QCOMPARE(texts(f.ui), std::vector<std::string>{" Ein Projekt wurde schon ausgewählt!"});
+    QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{" Ein Projekt wurde schon ausgewählt!"});
     QVERIFY(!d.isVisible());
     QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString());
     QCOMPARE(child<QListWidget>(&d, "ListBox1")->count(), 0);

@@ -19,6 +19,14 @@ void RecordingInteraction::progress(int, std::string_view item) {
     progressItems.emplace_back(item);
 }
 
+std::vector<std::string> RecordingInteraction::messageTexts() const {
+    std::vector<std::string> out;
+    out.reserve(messages.size());
+    for (const auto& m : messages)
+        out.push_back(m.text);
+    return out;
+}
+
 void RecordingInteraction::scriptAnswers(std::vector<bool> answers) {
     answers_ = std::move(answers);
     next_ = 0;

@@ -42,6 +42,9 @@ public:
     // Answers for the coming questions, in order.
     void scriptAnswers(std::vector<bool> answers);
 
+    // The texts of the messages shown so far, in order.
+    std::vector<std::string> messageTexts() const;
+
     std::vector<Message> messages;
     std::vector<Question> questions;
     std::vector<std::string> progressItems;
