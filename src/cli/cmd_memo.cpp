@@ -1,32 +1,13 @@
 // memo add, memo delete and memo list: what the memo dialog f_memos does on a save, a delete
 // and a listing of its browser, without windows.
-#include "app/config.h"
-#include "app/strings_coding.h"
-#include "app/strings_workspace.h"
 #include "app/work_file.h"
 #include "coding/memo.h"
 #include "commands_list.h"
-#include "project/data_file_list.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace torva::cli {
 namespace {
-
-// The memo dialog's opening: the project name from line 2 of the configuration. False (after
-// the message) when there is no configuration.
-bool openMemos(CliContext& ctx) {
-    ConfigFile config = ConfigFile::load(ctx.app.Project.ProgDir);
-    if (!config.exists()) {
-        ctx.ui.inform(MessageKind::Message, str::NoDataFileList);
-        return false;
-    }
-    readProjectName(ctx.app.Project, config);
-    return true;
-}
 
 // Key fields are single lines; a separator inside one would split the memo line wrongly.
 void checkKeyField(const std::string& value, std::string_view what) {
@@ -42,7 +23,7 @@ void checkKeyField(const std::string& value, std::string_view what) {
 std::optional<std::string> memoKeyFile(CliContext& ctx, const std::vector<std::string>& args) {
     checkKeyField(args[1], "the position");
     checkKeyField(args[2], "the code");
-    if (!openMemos(ctx))
+    if (!coding::openMemoProject(ctx.app.Project, ctx.ui))
         return std::nullopt;
     return listedDataFile(ctx, args[0]);
 }
@@ -118,15 +99,10 @@ int runMemoList(CliContext& ctx, const std::vector<std::string>& args) {
         query.code = args[1];
     else if (kind == "file")
         query.file = args[1];
-    if (!openMemos(ctx))
+    if (!coding::openMemoProject(ctx.app.Project, ctx.ui))
         return 1;
     const auto path = coding::memoFilePath(ctx.app.Project);
-    auto memoLines = text::readLines(path);
-    if (!memoLines) {
-        ctx.ui.inform(MessageKind::Message, str::NoMemos);
-        return 1;
-    }
-    auto listing = coding::memoListing(*memoLines, query, path.string(), ctx.ui);
+    auto listing = coding::listMemos(path, query, ctx.ui);
     if (!listing)
         return 1;
     ctx.app.ModeNumber = 32;

@@ -1,5 +1,7 @@
 #include "coding/memo.h"
 
+#include "app/config.h"
+#include "app/strings_coding.h"
 #include "app/strings_workspace.h"
 #include "coding/coding_line.h"
 #include "text/paths.h"
@@ -150,6 +152,26 @@ MemoDeleteResult deleteMemos(const std::filesystem::path& memoFile, std::string_
     }
     text::writeLines(memoFile, kept);
     return result;
+}
+
+bool openMemoProject(ProjectState& p, Interaction& ui) {
+    ConfigFile config = ConfigFile::load(p.ProgDir);
+    if (!config.exists()) {
+        ui.inform(MessageKind::Message, str::NoDataFileList);
+        return false;
+    }
+    readProjectName(p, config);
+    return true;
+}
+
+std::optional<MemoListing> listMemos(const std::filesystem::path& memoFile, const MemoQuery& query,
+                                     Interaction& ui) {
+    auto memoLines = text::readLines(memoFile);
+    if (!memoLines) {
+        ui.inform(MessageKind::Message, str::NoMemos);
+        return std::nullopt;
+    }
+    return memoListing(*memoLines, query, memoFile.string(), ui);
 }
 
 std::optional<MemoListing> memoListing(const text::Lines& memoLines, const MemoQuery& q,

@@ -29,6 +29,10 @@ struct Memo {
 // CodDir / ProjectName + ".ame", found without regard to letter case.
 std::filesystem::path memoFilePath(const ProjectState& p);
 
+// The opening of the memos: the project name from line 2 of the configuration. False (after
+// the message) when there is no configuration.
+bool openMemoProject(ProjectState& p, Interaction& ui);
+
 // Splits a memo line at the first "|a|", "|b|" and "|c|"; nothing when one is missing.
 std::optional<Memo> parseMemo(std::string_view line);
 
@@ -103,6 +107,9 @@ struct MemoListing {
 // selection's message) when the selection needs a field that is empty.
 std::optional<MemoListing> memoListing(const text::Lines& memoLines, const MemoQuery& query,
                                        const std::string& memoFilePathText, Interaction& ui);
+// The same from the memo file itself; nothing (after the message) when it does not exist.
+std::optional<MemoListing> listMemos(const std::filesystem::path& memoFile, const MemoQuery& query,
+                                     Interaction& ui);
 
 // The export of the memo field (right mouse button): a frame of underscores with the key,
 // then the text lines, each indented by two blanks.

@@ -1,6 +1,5 @@
 #include "coding/f_memos.h"
 
-#include "app/config.h"
 #include "app/strings_coding.h"
 #include "app/strings_workspace.h"
 #include "app/work_file.h"
@@ -147,11 +146,8 @@ f_memos::f_memos(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
 void f_memos::FormShow() {
     ctx_.guarded([&] {
         ProjectState& p = ctx_.project();
-        ConfigFile config = ConfigFile::load(p.ProgDir);
-        if (!config.exists())
-            ctx_.ui().inform(MessageKind::Message, str::NoDataFileList);
-        else
-            readProjectName(p, config);
+        // Without a configuration the dialog still opens, for the project it has.
+        coding::openMemoProject(p, ctx_.ui());
         setWindowTitle(qs(str::MemoTitle) + qs(str::ProjectSuffixOpen) + fromUtf8(p.ProjectName) +
                        ")");
         memoFile_ = coding::memoFilePath(p);
@@ -304,17 +300,12 @@ void f_memos::b_mbrowseClick() {
 
 void f_memos::RG1Click(int item) {
     ctx_.guarded([&] {
-        auto memoLines = text::readLines(memoFile_);
-        if (!memoLines) {
-            ctx_.ui().inform(MessageKind::Message, str::NoMemos);
-            return;
-        }
         coding::MemoQuery query;
         query.selection = static_cast<coding::MemoSelection>(item);
         query.file = us(e_mtext->text());
         query.code = us(e_mcode->text());
         query.word = us(e_mwort->text());
-        auto listing = coding::memoListing(*memoLines, query, memoFile_.string(), ctx_.ui());
+        auto listing = coding::listMemos(memoFile_, query, ctx_.ui());
         if (!listing)
             return;
         int& mode = ctx_.modeNumber();
