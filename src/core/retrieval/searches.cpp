@@ -34,20 +34,25 @@ std::vector<Pair> speakerPairs(const CodingIndex& file, std::string_view speaker
     return pairs;
 }
 
-void appendPositions(std::string& s, const LineFields& l, std::string_view between) {
-    s.append(l.startText()).append(between).append(l.endText());
-}
-
-// ---- Particular codes (10) ----------------------------------------------------------------
-
-std::string particularItem(const LineFields& k, std::string_view between, std::string_view code) {
+// The shape of every line that lists a coding: lead + start + between + end + gap + code +
+// suffix.
+std::string codingLine(std::string_view lead, const LineFields& l, std::string_view between,
+                       std::string_view gap, std::string_view code, std::string_view suffix = {}) {
     std::string s;
-    s.reserve(16 + code.size());
-    s.append("  ");
-    appendPositions(s, k, between);
-    s.append(": ").append(code);
+    s.reserve(lead.size() + l.startText().size() + between.size() + l.endText().size() +
+              gap.size() + code.size() + suffix.size());
+    s.append(lead).append(l.startText()).append(between).append(l.endText());
+    s.append(gap).append(code).append(suffix);
     return s;
 }
+
+constexpr std::string_view Lead = "  ";
+// Partner lines of the relation searches stand 19 blanks in, those of sequences 27 blanks
+// with the direction mark.
+constexpr std::string_view PartnerLead = "                   ";
+constexpr std::string_view SequenceBefore = "                           <-";
+constexpr std::string_view SequenceWithin = "                           ~~";
+constexpr std::string_view SequenceAfter = "                           ->";
 
 // ---- Relation searches (20 to 23) ---------------------------------------------------------
 
@@ -118,20 +123,11 @@ public:
         if (partners_.empty())
             return;
         ++n;
-        std::string s;
-        s.reserve(20 + searchCode.size());
-        s.append("  ");
-        appendPositions(s, file_.line(o), " - ");
-        s.append(shape_.gap).append(searchCode).append(shape_.suffix);
-        out_.push_back(std::move(s));
+        out_.push_back(
+            codingLine(Lead, file_.line(o), " - ", shape_.gap, searchCode, shape_.suffix));
         for (LineId l : partners_) {
             const auto& ll = file_.line(l);
-            std::string item;
-            item.reserve(32 + ll.code().size());
-            item.append(19, ' ');
-            appendPositions(item, ll, "-");
-            item.append(": ").append(ll.code());
-            out_.push_back(std::move(item));
+            out_.push_back(codingLine(PartnerLead, ll, "-", ": ", ll.code()));
         }
     }
 
@@ -161,25 +157,15 @@ void windowScan(const CodingIndex& file, LineId o, long long d, std::vector<Line
     if (partners.empty())
         return;
     std::sort(partners.begin(), partners.end());
-    std::string head;
-    head.reserve(20 + ol.code().size());
-    head.append("  ");
-    appendPositions(head, ol, " - ");
-    head.append(": ").append(ol.code());
-    out.push_back(std::move(head));
+    out.push_back(codingLine(Lead, ol, " - ", ": ", ol.code()));
     for (LineId l : partners) {
         const auto& ll = file.line(l);
-        std::string_view mark = "~~";
+        std::string_view lead = SequenceWithin;
         if (ll.from() < f)
-            mark = "<-";
+            lead = SequenceBefore;
         if (ll.from() > t)
-            mark = "->";
-        std::string s;
-        s.reserve(48 + ll.code().size());
-        s.append(27, ' ').append(mark);
-        appendPositions(s, ll, " - ");
-        s.append(": ").append(ll.code());
-        out.push_back(std::move(s));
+            lead = SequenceAfter;
+        out.push_back(codingLine(lead, ll, " - ", ": ", ll.code()));
     }
 }
 
@@ -253,7 +239,7 @@ void searchParticular(const CodingIndex& file, std::string_view dataFile,
                 for (const auto& [p, k] :
                      speakerPairs(file, s, file.occurrences(text::trim(c)), false)) {
                     ++count;
-                    out.push_back(particularItem(file.line(k), "-", c));
+                    out.push_back(codingLine(Lead, file.line(k), "-", ": ", c));
                 }
             }
             out.push_back(countLine(count));
@@ -265,7 +251,7 @@ void searchParticular(const CodingIndex& file, std::string_view dataFile,
         out.push_back(markerLine(MarkerSlash, c));
         for (LineId k : file.occurrences(text::trim(c))) {
             ++count;
-            out.push_back(particularItem(file.line(k), " - ", c));
+            out.push_back(codingLine(Lead, file.line(k), " - ", ": ", c));
         }
         out.emplace_back("  ");
     }
