@@ -153,9 +153,7 @@ void f_memos::FormShow() {
         memoFile_ = coding::memoFilePath(p);
         std::vector<std::string> codes = coding::loadRegisterCodes(coding::registerPath(p));
         text::sortCaseBlind(codes);
-        m_mcbox->clear();
-        for (const auto& c : codes)
-            m_mcbox->addItem(fromUtf8(c));
+        setListTexts(m_mcbox, codes);
         SG2->setRowCount(0);
         if (auto files = project::readDataFileList(project::dataFileListPath(p))) {
             SG2->setRowCount(static_cast<int>(files->size()));
@@ -170,10 +168,7 @@ void f_memos::presetSegment(const std::string& dataFile, const std::string& code
     e_mtext->setText(fromUtf8(dataFile));
     e_mcode->setText(fromUtf8(code));
     e_mfli->setText(fromUtf8(start));
-    QStringList lines;
-    for (const auto& t : texts)
-        lines << fromUtf8(t);
-    m_memo->setPlainText(lines.join(QLatin1Char('\n')));
+    m_memo->setPlainText(joinedLines(texts));
     RG1->hide();
 }
 
@@ -318,10 +313,7 @@ void f_memos::RG1Click(int item) {
         ctx_.showInEditor(ctx_.app().OutputLines);
         ctx_.app().OutputLines.clear();
         mode = before;
-        QStringList shown;
-        for (const auto& l : listing->memoLines)
-            shown << fromUtf8(l);
-        m_memo->setPlainText(shown.join(QLatin1Char('\n')));
+        m_memo->setPlainText(joinedLines(listing->memoLines));
         switch (query.selection) {
         case coding::MemoSelection::All:
         case coding::MemoSelection::Text:

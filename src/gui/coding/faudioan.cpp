@@ -597,9 +597,7 @@ void faudioan::fillCodeList(QListWidget* list) {
     for (const auto& l : registerLines_)
         codes.emplace_back(coding::registerCode(l));
     text::sortCaseBlind(codes);
-    list->clear();
-    for (const auto& c : codes)
-        list->addItem(fromUtf8(c));
+    setListTexts(list, codes);
 }
 
 void faudioan::rebuildRegister() {
@@ -638,10 +636,7 @@ void faudioan::mcboxClick() {
 }
 
 void faudioan::mcboxRightClick() {
-    std::vector<std::string> codes;
-    for (int i = 0; i < mcbox->count(); ++i)
-        codes.push_back(us(mcbox->item(i)->text()));
-    ctx_.showInEditor(codes);
+    ctx_.showInEditor(listTexts(mcbox));
 }
 
 void faudioan::csaveBtnClick() {
@@ -960,10 +955,7 @@ void faudioan::ListBox4DblClick() {
 }
 
 void faudioan::ListBox4RightClick() {
-    std::vector<std::string> lines;
-    for (int i = 0; i < ListBox4->count(); ++i)
-        lines.push_back(us(ListBox4->item(i)->text()));
-    ctx_.showInEditor(lines);
+    ctx_.showInEditor(listTexts(ListBox4));
 }
 
 // ---- Right-hand bar -------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "coding/transcript_view.h"
 
+#include "coding/widgets.h"
+
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -40,11 +42,7 @@ TranscriptView::TranscriptView(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TranscriptView::setLines(const std::vector<std::string>& lines) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(lines.size()));
-    for (const auto& l : lines)
-        list << QString::fromUtf8(l.data(), static_cast<qsizetype>(l.size()));
-    setPlainText(list.join(QLatin1Char('\n')));
+    setPlainText(joinedLines(lines));
     highlight_ = {0, 0};
     setExtraSelections({});
 }
