@@ -25,7 +25,7 @@ TimelineGrid::TimelineGrid(QWidget* parent) : QAbstractScrollArea(parent) {
 void TimelineGrid::setMarks(coding::TimelineMarks marks) {
     marks_ = std::move(marks);
     const QFontMetrics fm(font());
-    int widest = fm.horizontalAdvance(QStringLiteral("Code"));
+    int widest = 0;
     for (int r = 0; r < marks_.rowCount(); ++r)
         widest = std::max(widest, fm.horizontalAdvance(fromUtf8(marks_.code(r))));
     nameWidth_ = std::clamp(widest + 16, 120, 320);
