@@ -82,6 +82,13 @@ void saveCodingFile(const std::filesystem::path& path, text::Lines lines) {
     text::writeLines(path, lines);
 }
 
+std::optional<long long> parseTypedInteger(std::string_view typed, Interaction& ui) {
+    auto value = text::parseInt(text::trim(typed));
+    if (!value)
+        ui.inform(MessageKind::Error, withText(str::InvalidInteger, typed));
+    return value;
+}
+
 SaveSegmentOutcome saveSegment(const std::filesystem::path& codingFile, std::string_view start,
                                std::string_view end, const std::array<std::string, 3>& entries,
                                Interaction& ui) {
@@ -90,17 +97,12 @@ SaveSegmentOutcome saveSegment(const std::filesystem::path& codingFile, std::str
         ui.inform(MessageKind::Information, str::NothingEntered);
         return SaveSegmentOutcome::NothingEntered;
     }
-    // Blanks around a typed number do not make it invalid.
-    std::optional<long long> from = text::parseInt(text::trim(start));
-    if (!from) {
-        ui.inform(MessageKind::Error, withText(str::InvalidInteger, start));
+    const std::optional<long long> from = parseTypedInteger(start, ui);
+    if (!from)
         return SaveSegmentOutcome::InvalidNumber;
-    }
-    std::optional<long long> to = text::parseInt(text::trim(end));
-    if (!to) {
-        ui.inform(MessageKind::Error, withText(str::InvalidInteger, end));
+    const std::optional<long long> to = parseTypedInteger(end, ui);
+    if (!to)
         return SaveSegmentOutcome::InvalidNumber;
-    }
     // The 5-character fields would keep only the last digits of a larger number.
     for (auto [value, typed] : {std::pair{*from, start}, std::pair{*to, end}}) {
         if (value < 0 || value > MaxPosition) {

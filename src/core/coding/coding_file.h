@@ -55,6 +55,10 @@ enum class SaveSegmentOutcome {
     EndBeforeStart,     // "bis" smaller than "von"
 };
 
+// A number typed into an entry field; blanks around it do not make it invalid. Nothing,
+// after the platform's message ("x" is an invalid integer), when it is no whole number.
+std::optional<long long> parseTypedInteger(std::string_view typed, Interaction& ui);
+
 // Saves a segment as the coding workspace does: checks the entries and positions (showing
 // the workspace's messages), appends one formatted line per code and saves the coding file
 // sorted. Nothing is written unless the outcome is Saved.
