@@ -11,15 +11,10 @@ namespace torva::qca {
 
 Table Table::sized(int cases, int conditions) {
     Table t;
-    t.resize(cases, conditions);
+    t.conditions = std::max(0, conditions);
+    t.cells.assign(static_cast<std::size_t>(std::max(0, cases)),
+                   std::vector<std::string>(static_cast<std::size_t>(t.conditions)));
     return t;
-}
-
-void Table::resize(int cases, int newConditions) {
-    conditions = std::max(0, newConditions);
-    cells.resize(static_cast<std::size_t>(std::max(0, cases)));
-    for (auto& row : cells)
-        row.resize(static_cast<std::size_t>(conditions));
 }
 
 std::string conditionLetter(int index, bool capital) {

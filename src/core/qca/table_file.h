@@ -31,8 +31,6 @@ struct Table {
     int cases() const { return static_cast<int>(cells.size()); }
     // An empty table of the given size.
     static Table sized(int cases, int conditions);
-    // Changes the size, keeping the cells that stay inside it.
-    void resize(int cases, int conditions);
 };
 
 // The letter of condition `index` (0-based): "A" or "a".
