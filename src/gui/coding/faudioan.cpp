@@ -1132,16 +1132,7 @@ void faudioan::Pos1BtnClick() {
         Transcript->highlightLines(first, last);
         return;
     }
-    if (playing())
-        return;
-    showCodingEntry();
-    if (!playerUsable()) {
-        // Without playback the positions are typed by hand.
-        evon->setFocus();
-        return;
-    }
-    evon->setText(ProgLabel1->text());
-    ProgBar->setSelStart(ProgLabel1->text().toInt());
+    takePosition(evon, &TrackBar::setSelStart);
 }
 
 void faudioan::Pos2BtnClick() {
@@ -1155,15 +1146,20 @@ void faudioan::Pos2BtnClick() {
         Transcript->highlightLines(from, last);
         return;
     }
+    takePosition(ebis, &TrackBar::setSelEnd);
+}
+
+void faudioan::takePosition(QLineEdit* field, void (TrackBar::*markSelection)(int)) {
     if (playing())
         return;
     showCodingEntry();
     if (!playerUsable()) {
-        ebis->setFocus();
+        // Without playback the positions are typed by hand.
+        field->setFocus();
         return;
     }
-    ebis->setText(ProgLabel1->text());
-    ProgBar->setSelEnd(ProgLabel1->text().toInt());
+    field->setText(ProgLabel1->text());
+    (ProgBar->*markSelection)(ProgLabel1->text().toInt());
 }
 
 void faudioan::CodeBtnClick() {

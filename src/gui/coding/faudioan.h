@@ -140,6 +140,9 @@ private:
     bool checkSearchFields(bool needReplacement);
     void openMemo(int row);
     void playSegment(int row);
+    // "Pos. 1" and "Pos. 2" of a recording: the paused position into the field and the
+    // track bar's selection.
+    void takePosition(QLineEdit* field, void (TrackBar::*markSelection)(int));
     void showTime(qint64 ms);
     void showClock();
     // Jumps to a time, starting the recording first when it is not playing or paused.
