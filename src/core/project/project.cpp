@@ -14,18 +14,12 @@
 namespace torva::project {
 
 ConfigFile showNewProject(AppContext& app) {
-    ProjectState derived;
-    deriveDirectories(derived, app.StartDir);
     ProjectState& p = app.Project;
-    p.ProgDir = derived.ProgDir;
-    p.BaseDir = derived.BaseDir;
-    p.CodDir = derived.CodDir;
-    p.McoDir = derived.McoDir;
-    p.ResDir = derived.ResDir;
+    deriveDirectories(p, app.StartDir);
     ConfigFile config = ConfigFile::load(p.ProgDir);
     if (!config.exists())
         return ConfigFile::fresh(p.ProgDir);
-    resetOnNewProjectShow(config, derived);
+    resetOnNewProjectShow(config, p);
     return config;
 }
 
