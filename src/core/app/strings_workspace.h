@@ -157,7 +157,6 @@ inline constexpr Text MemoListAll = "Memos im Projekt ";
 inline constexpr Text MemoListSearch = "Suchen nach Memos mit >>";
 inline constexpr Text MemoListSearchEnd = "<<";
 inline constexpr Text MemoFullText = "Volltextsuche: ";
-inline constexpr Text MemoNothingEntered = "Nichts eingegeben!";
 
 inline constexpr Text MemoHelp =
     " Im Memofenster können Sie Ihre Notizen mit der Datei (Dateiname), \r der Position "

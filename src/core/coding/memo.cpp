@@ -178,12 +178,12 @@ std::optional<MemoListing> memoListing(const text::Lines& memoLines, const MemoQ
                                        const std::string& memoFilePathText, Interaction& ui) {
     const std::string word = text::trim(q.word);
     if (q.selection == MemoSelection::Text && word.empty()) {
-        ui.inform(MessageKind::Message, joined({str::MemoFullText, " ", str::MemoNothingEntered}));
+        ui.inform(MessageKind::Message, joined({str::MemoFullText, " ", str::NothingEntered}));
         return std::nullopt;
     }
     if (q.selection == MemoSelection::Code && text::trim(q.code).empty()) {
         ui.inform(MessageKind::Message,
-                  joined({str::MemoListCode, str::MemoListColon, str::MemoNothingEntered}));
+                  joined({str::MemoListCode, str::MemoListColon, str::NothingEntered}));
         return std::nullopt;
     }
 
