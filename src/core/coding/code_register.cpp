@@ -11,6 +11,20 @@
 #include <algorithm>
 
 namespace torva::coding {
+namespace {
+
+// Register lines from entries, sorted case-blind (stable, so codes that differ only in
+// letter case keep their order of first occurrence and stand next to each other).
+text::Lines sortedRegister(const std::vector<RegisterEntry>& entries) {
+    text::Lines lines;
+    lines.reserve(entries.size());
+    for (const auto& e : entries)
+        lines.push_back(registerLine(e));
+    text::sortCaseBlind(lines);
+    return lines;
+}
+
+} // namespace
 
 std::string registerLine(const RegisterEntry& e) {
     return e.code + "|" + std::to_string(e.count);
@@ -68,15 +82,6 @@ bool countCodingFile(const std::filesystem::path& codingFile, CodeCounter& count
     for (const auto& l : *lines)
         counter.add(codeField(l));
     return true;
-}
-
-text::Lines sortedRegister(const std::vector<RegisterEntry>& entries) {
-    text::Lines lines;
-    lines.reserve(entries.size());
-    for (const auto& e : entries)
-        lines.push_back(registerLine(e));
-    text::sortCaseBlind(lines);
-    return lines;
 }
 
 RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {

@@ -60,10 +60,6 @@ private:
 // not exist.
 bool countCodingFile(const std::filesystem::path& codingFile, CodeCounter& counter);
 
-// Register lines from entries, sorted case-blind (stable, so codes that differ only in
-// letter case keep their order of first occurrence and stand next to each other).
-text::Lines sortedRegister(const std::vector<RegisterEntry>& entries);
-
 enum class RebuildOutcome {
     Rebuilt,
     NoDataFileList, // " Kein Textverzeichnis (*.nam) verfügbar!"

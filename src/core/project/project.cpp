@@ -12,6 +12,21 @@
 #include <algorithm>
 
 namespace torva::project {
+namespace {
+
+// The register a new project gets: the codes of the coding files of `dataFiles` (in list
+// order) counted exactly, listed trimmed in order of first occurrence.
+text::Lines initialRegister(const std::string& codDir, const text::Lines& dataFiles) {
+    coding::CodeCounter counter;
+    for (const auto& dataFile : dataFiles)
+        coding::countCodingFile(coding::codingFilePath(codDir, dataFile), counter);
+    text::Lines lines;
+    for (const auto& e : counter.entries(true))
+        lines.push_back(coding::registerLine(e));
+    return lines;
+}
+
+} // namespace
 
 ConfigFile showNewProject(AppContext& app) {
     ProjectState& p = app.Project;
@@ -27,16 +42,6 @@ std::vector<std::string> listBaseFiles(const ProjectState& p) {
     auto files = text::listFiles(p.BaseDir);
     text::sortCaseBlind(files);
     return files;
-}
-
-text::Lines initialRegister(const std::string& codDir, const text::Lines& dataFiles) {
-    coding::CodeCounter counter;
-    for (const auto& dataFile : dataFiles)
-        coding::countCodingFile(coding::codingFilePath(codDir, dataFile), counter);
-    text::Lines lines;
-    for (const auto& e : counter.entries(true))
-        lines.push_back(coding::registerLine(e));
-    return lines;
 }
 
 CreateResult createProject(ProjectState& p, ConfigFile& config, std::string_view nameText,

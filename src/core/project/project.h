@@ -48,10 +48,6 @@ struct CreateResult {
 CreateResult createProject(ProjectState& p, ConfigFile& config, std::string_view nameText,
                            std::vector<std::string> dataFiles, Interaction& ui);
 
-// The register a new project gets: the codes of the coding files of `dataFiles` (in list
-// order) counted exactly, listed trimmed in order of first occurrence.
-text::Lines initialRegister(const std::string& codDir, const text::Lines& dataFiles);
-
 // ---- Open project ------------------------------------------------------------------------
 
 // The project markers of CodDir: every file whose name ends in "prj" (exact case, so
