@@ -5,7 +5,7 @@
 #include "coding/f_memos.h"
 #include "coding/f_timeline.h"
 #include "coding/timeline_grid.h"
-#include "gui_support.h"
+#include "project_p.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -22,24 +22,9 @@ using namespace torva::test;
 
 namespace {
 
-struct MemoProject {
-    GuiFixture f;
-    MemoProject() {
-        const std::string b = f.tree.base();
-        writeFile(f.tree.path() / "prg" / "torva8.ini",
-                  crlf({"1", "Text", "P", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
-                        "P.nam", "C:\\Program Files\\Notepad++\\notepad++.exe"}));
-        writeFile(cod("P.nam"), crlf({"int1.mp3", "int2.mp3"}));
+struct MemoProject : ProjectP {
+    MemoProject() : ProjectP({"int1.mp3", "int2.mp3"}) {
         writeFile(cod("P.amc"), crlf({"Zorn|1", "ANGST|2", "Arbeit|1"}));
-    }
-    std::filesystem::path cod(const std::string& name) const {
-        return f.tree.path() / "cod" / name;
-    }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (const auto& m : f.ui.messages)
-            out.push_back(m.text);
-        return out;
     }
 };
 

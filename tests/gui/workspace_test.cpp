@@ -9,7 +9,7 @@
 #include "coding/track_bar.h"
 #include "coding/transcript_view.h"
 #include "fake_player.h"
-#include "gui_support.h"
+#include "project_p.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -28,25 +28,16 @@ using namespace torva::test;
 namespace {
 
 // An installation with the project P over a recording and a transcript.
-struct Workspace {
-    GuiFixture f;
+struct Workspace : ProjectP {
     FakePlayer* fake = nullptr;
     int playersMade = 0;
     std::unique_ptr<gui::faudioan> ws;
 
-    Workspace() {
-        const std::string b = f.tree.base();
-        writeFile(f.tree.path() / "prg" / "torva8.ini",
-                  crlf({"1", "Text", "P", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
-                        "P.nam", "C:\\Program Files\\Notepad++\\notepad++.exe"}));
-        writeFile(cod("P.nam"), crlf({"int1.mp3", "poet1.txt", "int2.mp3"}));
+    Workspace() : ProjectP({"int1.mp3", "poet1.txt", "int2.mp3"}) {
         writeFile(f.tree.path() / "int1.mp3", std::string("ID3\0\0\0", 6));
         writeFile(f.tree.path() / "poet1.txt",
                   crlf({"Zeile eins", "Zeile zwei", "Zeile drei", "Zeile vier", "Zeile fünf"}));
         writeFile(cod("int2.aco"), crlf({"    1    2Z"}));
-    }
-    std::filesystem::path cod(const std::string& name) const {
-        return f.tree.path() / "cod" / name;
     }
     std::string read(const std::string& name) const { return readFile(cod(name)); }
 
@@ -103,12 +94,6 @@ struct Workspace {
         QVERIFY(!found.isEmpty());
         const QRect r = list->visualItemRect(found.first());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    }
-    std::vector<std::string> messages() const {
-        std::vector<std::string> out;
-        for (const auto& m : f.ui.messages)
-            out.push_back(m.text);
-        return out;
     }
 };
 
