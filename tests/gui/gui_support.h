@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -41,6 +43,23 @@ inline void onNextModal(std::function<void(QWidget*)> action, int delayMs = 0) {
 
 template <typename T> T* child(QWidget* parent, const char* name) {
     return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+// The texts of a list's entries, in order.
+inline QStringList listTexts(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// Clicks the first entry of a list with exactly this text, scrolled into view first.
+inline void clickListItem(QListWidget* list, const QString& text, Qt::KeyboardModifiers keys = {}) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable("no item " + text));
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, keys,
+                      list->visualItemRect(found.first()).center());
 }
 
 } // namespace torva::test

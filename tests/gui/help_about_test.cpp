@@ -18,21 +18,6 @@ namespace {
 
 const std::filesystem::path kDemoPrg = std::filesystem::path(TORVA8_DEMO) / "prg";
 
-void clickItem(QListWidget* list, const QString& text) {
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable("no item " + text));
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.first()).center());
-}
-
-QStringList items(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 // Which of the three pictures is visible ("" for none).
 QString visiblePicture(QWidget& dlg) {
     QString shown;
@@ -75,7 +60,7 @@ void HelpAboutTest::helpViewerShowsIndexTopicsAndPictures() {
     QVERIFY(lb1 && lb2 && lb3 && child<QLineEdit>(&dlg, "Edit1"));
     QVERIFY(!lb3->isVisible());
     // lb3 holds every line of the file; lb1 the lines before "@"
-    const int at = static_cast<int>(items(lb3).indexOf("@"));
+    const int at = static_cast<int>(listTexts(lb3).indexOf("@"));
     QVERIFY(at > 20);
     QCOMPARE(lb1->count(), at);
     QCOMPARE(lb1->item(0)->text(), QString("Einführung"));
@@ -83,23 +68,23 @@ void HelpAboutTest::helpViewerShowsIndexTopicsAndPictures() {
     QCOMPARE(visiblePicture(dlg), QString());
 
     // the table section shows the table picture, and its marker line is not shown
-    clickItem(lb1, "Tabellen: erstellen/editieren");
+    clickListItem(lb1, "Tabellen: erstellen/editieren");
     QCOMPARE(lb2->item(0)->text(), QString("Tabellen: erstellen/editieren"));
     QVERIFY(lb2->count() > 5);
-    QVERIFY(items(lb2).filter(QRegularExpression("^I_")).isEmpty());
+    QVERIFY(listTexts(lb2).filter(QRegularExpression("^I_")).isEmpty());
     QCOMPARE(visiblePicture(dlg), QString("I_tab"));
     QVERIFY(!child<QLabel>(&dlg, "I_tab")->pixmap().isNull());
 
-    clickItem(lb1, "Meta-Codes: Definition erstellen/ändern");
+    clickListItem(lb1, "Meta-Codes: Definition erstellen/ändern");
     QCOMPARE(visiblePicture(dlg), QString("I_metac"));
     QVERIFY(!child<QLabel>(&dlg, "I_metac")->pixmap().isNull());
 
-    clickItem(lb1, "QCA: Logische Minimierung");
+    clickListItem(lb1, "QCA: Logische Minimierung");
     QCOMPARE(visiblePicture(dlg), QString("I_imtrus"));
     QVERIFY(!child<QLabel>(&dlg, "I_imtrus")->pixmap().isNull());
 
     // a topic without a picture hides the one shown before
-    clickItem(lb1, "Einführung");
+    clickListItem(lb1, "Einführung");
     QCOMPARE(lb2->item(0)->text(), QString("Einführung"));
     QCOMPARE(visiblePicture(dlg), QString());
 }
@@ -126,26 +111,27 @@ void HelpAboutTest::searchAndCrossReference() {
     QCOMPARE(lb1->currentItem()->text(), QString("Memos"));
 
     // a cross-reference puts its target into the search field and shows that topic
-    clickItem(lb1, "Einführung");
-    QCOMPARE(items(lb2), QStringList({"Einführung", "Willkommen.", "siehe -> Kritische Distanz"}));
-    clickItem(lb2, "siehe -> Kritische Distanz");
+    clickListItem(lb1, "Einführung");
+    QCOMPARE(listTexts(lb2),
+             QStringList({"Einführung", "Willkommen.", "siehe -> Kritische Distanz"}));
+    clickListItem(lb2, "siehe -> Kritische Distanz");
     QCOMPARE(edit->text(), QString("Kritische Distanz"));
     QCOMPARE(lb1->currentItem()->text(), QString("Kritische Distanz"));
-    QCOMPARE(items(lb2),
+    QCOMPARE(listTexts(lb2),
              QStringList({"Kritische Distanz", "Der Abstand.", "siehe -> Codes zählen"}));
-    clickItem(lb2, "siehe -> Codes zählen");
+    clickListItem(lb2, "siehe -> Codes zählen");
     QCOMPARE(edit->text(), QString("Codes zählen"));
-    QCOMPARE(items(lb2), QStringList({"Codes zählen", "Zählt."}));
+    QCOMPARE(listTexts(lb2), QStringList({"Codes zählen", "Zählt."}));
 
     // following the same reference again after moving elsewhere in the index
-    clickItem(lb1, "Einführung");
-    clickItem(lb2, "siehe -> Kritische Distanz");
-    clickItem(lb1, "Einführung");
-    clickItem(lb2, "siehe -> Kritische Distanz");
+    clickListItem(lb1, "Einführung");
+    clickListItem(lb2, "siehe -> Kritische Distanz");
+    clickListItem(lb1, "Einführung");
+    clickListItem(lb2, "siehe -> Kritische Distanz");
     QCOMPARE(lb2->item(0)->text(), QString("Kritische Distanz"));
 
     // a line without "->" does nothing
-    clickItem(lb2, "Der Abstand.");
+    clickListItem(lb2, "Der Abstand.");
     QCOMPARE(lb2->item(0)->text(), QString("Kritische Distanz"));
     QVERIFY(f.ui.messages.empty());
 }

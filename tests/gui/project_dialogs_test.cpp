@@ -15,20 +15,6 @@ using namespace torva::test;
 
 namespace {
 
-QStringList itemsOf(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
-void clickItem(QListWidget* list, const QString& text, Qt::KeyboardModifiers mods = {}) {
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(text));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, mods,
-                      list->visualItemRect(found.first()).center());
-}
-
 std::filesystem::path ini(const GuiFixture& f) {
     return f.tree.path() / "prg" / "torva8.ini";
 }
@@ -88,23 +74,23 @@ void ProjectDialogsTest::newProjectControlsAndCreation() {
     QVERIFY(!next->isVisible());
     QVERIFY(!reg->isVisible());
     QVERIFY(!child<QLabel>(&d, "Label4")->isVisible());
-    QCOMPARE(itemsOf(files), (QStringList{"a.mp3", "B.txt", "c.ogg"}));
+    QCOMPARE(listTexts(files), (QStringList{"a.mp3", "B.txt", "c.ogg"}));
 
     // c.ogg, then a.mp3 together with the still selected c.ogg: c.ogg is listed twice
-    clickItem(files, "c.ogg");
-    QCOMPARE(itemsOf(chosen), QStringList{"c.ogg"});
+    clickListItem(files, "c.ogg");
+    QCOMPARE(listTexts(chosen), QStringList{"c.ogg"});
     QVERIFY(next->isVisible());
     QCOMPARE(next->text(), QString("Weiter"));
-    clickItem(files, "a.mp3", Qt::ControlModifier);
-    QCOMPARE(itemsOf(chosen), (QStringList{"a.mp3", "c.ogg", "c.ogg"}));
+    clickListItem(files, "a.mp3", Qt::ControlModifier);
+    QCOMPARE(listTexts(chosen), (QStringList{"a.mp3", "c.ogg", "c.ogg"}));
     // a click in the chosen list takes the selected entry away
-    clickItem(chosen, "a.mp3");
-    QCOMPARE(itemsOf(chosen), (QStringList{"c.ogg", "c.ogg"}));
-    clickItem(chosen, "c.ogg"); // only the clicked one of the two is selected
-    QCOMPARE(itemsOf(chosen), QStringList{"c.ogg"});
+    clickListItem(chosen, "a.mp3");
+    QCOMPARE(listTexts(chosen), (QStringList{"c.ogg", "c.ogg"}));
+    clickListItem(chosen, "c.ogg"); // only the clicked one of the two is selected
+    QCOMPARE(listTexts(chosen), QStringList{"c.ogg"});
     files->clearSelection();
-    clickItem(files, "a.mp3");
-    QCOMPARE(itemsOf(chosen), (QStringList{"a.mp3", "c.ogg"}));
+    clickListItem(files, "a.mp3");
+    QCOMPARE(listTexts(chosen), (QStringList{"a.mp3", "c.ogg"}));
 
     // the untouched name is refused
     QTest::mouseClick(next, Qt::LeftButton);
@@ -121,7 +107,7 @@ void ProjectDialogsTest::newProjectControlsAndCreation() {
     QCOMPARE(readFile(cod(f, "Studie.prj")), configLines(f, "Text", "Studie", "Studie.nam"));
     QCOMPARE(f.ctx.project().ProjectName, std::string("Studie"));
     QVERIFY(reg->isVisible());
-    QCOMPARE(itemsOf(reg), (QStringList{"/$Interviewer|1", "Angst|2", "Wut|1"}));
+    QCOMPARE(listTexts(reg), (QStringList{"/$Interviewer|1", "Angst|2", "Wut|1"}));
     QVERIFY(!next->isVisible());
     QCOMPARE(close->text(), QString("Schließen"));
     QTest::mouseClick(close, Qt::LeftButton);
@@ -135,9 +121,9 @@ void ProjectDialogsTest::newProjectFileChosenTwice() {
     gui::newpro d(f.ctx);
     d.show();
     auto* files = child<QListWidget>(&d, "FileListBox1");
-    clickItem(files, "a.mp3");
-    clickItem(files, "a.mp3"); // a second click while it is still selected
-    QCOMPARE(itemsOf(child<QListWidget>(&d, "ListBox1")), (QStringList{"a.mp3", "a.mp3"}));
+    clickListItem(files, "a.mp3");
+    clickListItem(files, "a.mp3"); // a second click while it is still selected
+    QCOMPARE(listTexts(child<QListWidget>(&d, "ListBox1")), (QStringList{"a.mp3", "a.mp3"}));
     child<QLineEdit>(&d, "Edit1")->setText("P");
     QTest::mouseClick(child<QPushButton>(&d, "BitBtn4"), Qt::LeftButton);
     QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"a.mp3 ist mehrfach ausgewählt!"});
@@ -158,9 +144,9 @@ void ProjectDialogsTest::newProjectRemovingAndNothingSelected() {
     d.show();
     QVERIFY(!std::filesystem::exists(ini(f))); // without a file nothing is written at show
     auto* files = child<QListWidget>(&d, "FileListBox1");
-    clickItem(files, "a.mp3");
+    clickListItem(files, "a.mp3");
     QVERIFY(child<QPushButton>(&d, "BitBtn4")->isVisible());
-    clickItem(child<QListWidget>(&d, "ListBox1"), "a.mp3");
+    clickListItem(child<QListWidget>(&d, "ListBox1"), "a.mp3");
     QCOMPARE(child<QListWidget>(&d, "ListBox1")->count(), 0);
     QVERIFY(!child<QPushButton>(&d, "BitBtn4")->isVisible());
     files->clearSelection();
@@ -200,16 +186,16 @@ void ProjectDialogsTest::openProjectChooseThenCancel() {
     QCOMPARE(child<QPushButton>(&d, "OKBtn")->text(), QString("OK"));
     QCOMPARE(child<QPushButton>(&d, "CancBtn")->text(), QString("Abbruch"));
     auto* list = child<QListWidget>(&d, "flb2");
-    QCOMPARE(itemsOf(list), (QStringList{"Alpha.prj", "Studie.prj"}));
+    QCOMPARE(listTexts(list), (QStringList{"Alpha.prj", "Studie.prj"}));
 
     // OK before a choice
     QTest::mouseClick(child<QPushButton>(&d, "OKBtn"), Qt::LeftButton);
     QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Keine Projektdatei ausgewählt!"});
     QVERIFY(d.isVisible());
 
-    clickItem(list, "Studie.prj");
+    clickListItem(list, "Studie.prj");
     QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString("Studie.prj"));
-    QCOMPARE(itemsOf(child<QListWidget>(&d, "ListBox1")), (QStringList{"a.mp3", "b.txt"}));
+    QCOMPARE(listTexts(child<QListWidget>(&d, "ListBox1")), (QStringList{"a.mp3", "b.txt"}));
     // in force at the click already
     QCOMPARE(readFile(ini(f)), configLines(f, "text", "Studie", "Studie.nam"));
     QTest::mouseClick(child<QPushButton>(&d, "CancBtn"), Qt::LeftButton);
@@ -228,9 +214,9 @@ void ProjectDialogsTest::openProjectSecondChoiceCloses() {
     gui::fopro d(f.ctx);
     d.show();
     auto* list = child<QListWidget>(&d, "flb2");
-    clickItem(list, "Alpha.prj");
+    clickListItem(list, "Alpha.prj");
     QVERIFY(d.isVisible());
-    clickItem(list, "Studie.prj");
+    clickListItem(list, "Studie.prj");
     QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{" Ein Projekt wurde schon ausgewählt!"});
     QVERIFY(!d.isVisible());
     QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString());
@@ -257,7 +243,7 @@ void ProjectDialogsTest::menuItemsOpenTheDialogs() {
     QCOMPARE(mode, 0);
     onNextModal([&](QWidget* d) {
         seen = d->objectName();
-        clickItem(child<QListWidget>(d, "flb2"), "Studie.prj");
+        clickListItem(child<QListWidget>(d, "flb2"), "Studie.prj");
         QTest::mouseClick(child<QPushButton>(d, "OKBtn"), Qt::LeftButton);
     });
     w.runCommand("Mopen");
