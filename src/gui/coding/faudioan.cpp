@@ -489,18 +489,18 @@ void faudioan::openDataFile(const std::string& name) {
     paths_ = coding::workspacePaths(ctx_.project(), name);
     reloadRegister();
     reloadCodingFile();
-    if (coding::dataFileKind(text::resolveInDir(ctx_.project().BaseDir, name)) ==
-        coding::DataFileKind::Transcript)
-        setUpTranscript();
+    const std::filesystem::path path = dataFilePath();
+    if (coding::dataFileKind(path) == coding::DataFileKind::Transcript)
+        setUpTranscript(path);
     else
-        setUpPlayer();
+        setUpPlayer(path);
 }
 
-QString faudioan::dataFilePath() const {
-    return QString::fromStdString(text::resolveInDir(ctx_.project().BaseDir, dataFile_).string());
+std::filesystem::path faudioan::dataFilePath() const {
+    return text::resolveInDir(ctx_.project().BaseDir, dataFile_);
 }
 
-void faudioan::setUpPlayer() {
+void faudioan::setUpPlayer(const std::filesystem::path& path) {
     transcript_ = false;
     PlayerStack->setCurrentWidget(MediaPlayer);
     showClock();
@@ -526,22 +526,23 @@ void faudioan::setUpPlayer() {
         return;
     }
     player_->setVideoWindow(static_cast<quintptr>(MediaPlayer->winId()));
-    if (!std::filesystem::exists(dataFilePath().toStdString())) {
-        PlaybackNote->setText(qs(str::RecordingMissing) + dataFilePath());
+    if (!std::filesystem::exists(path)) {
+        PlaybackNote->setText(qs(str::RecordingMissing) + QString::fromStdString(path.string()));
         PlaybackNote->show();
     }
 }
 
-void faudioan::setUpTranscript() {
+void faudioan::setUpTranscript(const std::filesystem::path& path) {
     transcript_ = true;
     PlayerStack->setCurrentWidget(Transcript);
     for (QWidget* w :
          std::initializer_list<QWidget*>{ProgBar, ProgLabel1, ProgLabel2, TimeLabel, PlayBtn,
                                          PauseBtn, ResumeBtn, StopBtn, LoopBtn})
         w->hide();
-    auto lines = text::readLines(dataFilePath().toStdString());
+    auto lines = text::readLines(path);
     if (!lines) {
-        PlaybackNote->setText(qs(str::TranscriptUnreadable) + dataFilePath());
+        PlaybackNote->setText(qs(str::TranscriptUnreadable) +
+                              QString::fromStdString(path.string()));
     } else {
         Transcript->setLines(*lines);
         PlaybackNote->setText(qs(str::TranscriptHint));
@@ -1068,7 +1069,7 @@ void faudioan::seekAndPlay(qint64 ms) {
     } else {
         // Nothing is open yet (or the recording ended): start it, and jump as soon as it runs.
         pendingSeek_ = ms;
-        player_->play(dataFilePath());
+        player_->play(QString::fromStdString(dataFilePath().string()));
     }
 }
 
@@ -1077,7 +1078,7 @@ void faudioan::PlayBtnClick() {
     if (!playerUsable())
         return;
     pendingSeek_ = -1;
-    player_->play(dataFilePath());
+    player_->play(QString::fromStdString(dataFilePath().string()));
     showTime(std::max<qint64>(0, player_->time()));
 }
 

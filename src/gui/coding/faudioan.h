@@ -12,6 +12,7 @@
 
 #include <QDialog>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,8 +118,8 @@ private:
     bool cataloguesShown() const;
     void leaveCatalogues();
     void openDataFile(const std::string& name);
-    void setUpPlayer();
-    void setUpTranscript();
+    void setUpPlayer(const std::filesystem::path& path);
+    void setUpTranscript(const std::filesystem::path& path);
     // Reads the coding file and shows its lines.
     void reloadCodingFile();
     // Takes the coding file's sorted lines as they are now into rows with memo marks and
@@ -151,7 +152,7 @@ private:
     bool paused() const;
     bool playerUsable() const;
     int baseMode() const;
-    QString dataFilePath() const;
+    std::filesystem::path dataFilePath() const;
     std::optional<long long> integerField(QLineEdit* edit);
 
     GuiContext& ctx_;
