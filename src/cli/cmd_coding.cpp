@@ -5,6 +5,7 @@
 #include "app/strings_coding.h"
 #include "coding/code_register.h"
 #include "coding/coding_file.h"
+#include "coding/workspace.h"
 #include "commands_list.h"
 #include "project/data_file_list.h"
 #include "text/paths.h"
@@ -79,21 +80,21 @@ int runUncode(CliContext& ctx, const std::vector<std::string>& args) {
     const auto codingFile = workspaceCodingFile(ctx, args[0]);
     if (!codingFile)
         return 1;
-    const ProjectState& p = ctx.app.Project;
-    text::Lines lines = coding::loadCodingFile(*codingFile);
-    if (!coding::removeFirstCodingLine(lines,
-                                       coding::formatSegmentLine(args[1], args[2], args[3]))) {
+    // The workspace's delete of one grid row, the row given by its typed fields.
+    coding::WorkspacePaths paths;
+    paths.codingFile = *codingFile;
+    paths.registerFile = coding::registerPath(ctx.app.Project);
+    const coding::SegmentRow row{" ", coding::formatPosition(args[1]),
+                                 coding::formatPosition(args[2]), args[3]};
+    const bool registerExists = std::filesystem::exists(paths.registerFile);
+    if (coding::deleteSegmentCode(paths, row).changed == 0) {
         ctx.ui.inform(MessageKind::Error,
                       std::string(str::CodingNotFound) + args[1] + " " + args[2] + " " + args[3]);
         return 1;
     }
-    // As in the workspace: the register first, then the coding file.
-    const auto registerFile = coding::registerPath(p);
-    const bool registerWritten = coding::decreaseCount(registerFile, args[3]);
-    coding::saveCodingFile(*codingFile, std::move(lines));
-    ctx.reportWritten(*codingFile);
-    if (registerWritten)
-        ctx.reportWritten(registerFile);
+    ctx.reportWritten(paths.codingFile);
+    if (registerExists)
+        ctx.reportWritten(paths.registerFile);
     return 0;
 }
 
