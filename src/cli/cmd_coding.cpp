@@ -7,10 +7,7 @@
 #include "coding/coding_file.h"
 #include "coding/workspace.h"
 #include "commands_list.h"
-#include "project/data_file_list.h"
-#include "text/paths.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace torva::cli {
