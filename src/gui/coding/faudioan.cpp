@@ -1036,14 +1036,7 @@ bool faudioan::paused() const {
 }
 
 std::optional<long long> faudioan::integerField(QLineEdit* e) {
-    const std::string value = us(e->text());
-    auto v = text::parseInt(text::trim(value));
-    if (!v) {
-        std::string message(str::InvalidInteger);
-        message.replace(message.find("%s"), 2, value);
-        ctx_.ui().inform(MessageKind::Error, message);
-    }
-    return v;
+    return coding::parseTypedInteger(us(e->text()), ctx_.ui());
 }
 
 void faudioan::showTime(qint64 ms) {
