@@ -1,9 +1,9 @@
 // Boolean minimisation of truth tables with 12 conditions: the passes, the chart, the cover
 // and the report lines (the files are written by the run on top of this).
-#include "app/project_state.h"
-#include "qca/minimise.h"
-#include "qca/report.h"
-#include "qca/truth_table.h"
+#include "core/app/project_state.h"
+#include "core/qca/minimise.h"
+#include "core/qca/report.h"
+#include "core/qca/truth_table.h"
 #include "temp_tree.h"
 
 #include <benchmark/benchmark.h>

@@ -2,11 +2,11 @@
 // and replace: it reads every coding file of the project and counts every code exactly.
 // Reported: coding lines per second and the ratio of the rebuild's time to only reading the
 // same files.
-#include "app/interaction.h"
-#include "coding/code_register.h"
-#include "coding/coding_file.h"
+#include "core/app/interaction.h"
+#include "core/coding/code_register.h"
+#include "core/coding/coding_file.h"
+#include "core/text/text_file.h"
 #include "project_generator.h"
-#include "text/text_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,12 +7,12 @@
 //
 // The second group measures one 20,000-line file: the indexed search against the
 // straightforward scan of the whole file per occurrence and per speaker segment ("speedup").
-#include "app/interaction.h"
-#include "coding/coding_file.h"
+#include "core/app/interaction.h"
+#include "core/coding/coding_file.h"
+#include "core/retrieval/retrieval_run.h"
+#include "core/text/text_file.h"
 #include "project_generator.h"
-#include "retrieval/retrieval_run.h"
 #include "retrieval_reference.h"
-#include "text/text_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,14 +2,14 @@
 // saved, the grid refilled with its memo marks, the register rebuilt from every coding file,
 // then the same segment deleted again), the marks of the timeline for a recording of 99,999
 // positions, and a keyword listing over many memos.
-#include "app/interaction.h"
-#include "coding/code_register.h"
-#include "coding/coding_file.h"
-#include "coding/memo.h"
-#include "coding/timeline.h"
-#include "coding/workspace.h"
+#include "core/app/interaction.h"
+#include "core/coding/code_register.h"
+#include "core/coding/coding_file.h"
+#include "core/coding/memo.h"
+#include "core/coding/timeline.h"
+#include "core/coding/workspace.h"
+#include "core/text/text_file.h"
 #include "project_generator.h"
-#include "text/text_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,14 +9,14 @@
 // conceptual codes on segments inside and across the turns (nested, overlapping and
 // multiple codings). Positions are tenths of a second and stay below 99999.
 
-#include "app/config.h"
-#include "app/interaction.h"
-#include "app/project_state.h"
-#include "coding/code_register.h"
-#include "coding/coding_file.h"
-#include "coding/coding_line.h"
+#include "core/app/config.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/coding/code_register.h"
+#include "core/coding/coding_file.h"
+#include "core/coding/coding_line.h"
+#include "core/text/text_file.h"
 #include "temp_tree.h"
-#include "text/text_file.h"
 
 #include <algorithm>
 #include <cstdio>

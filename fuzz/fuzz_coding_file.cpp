@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the coding-file and register readers: splitting a line must give
 // back the line, the code column must be the same however it is taken, and counting and
 // sorting must survive anything.
-#include "coding/code_register.h"
-#include "coding/coding_file.h"
-#include "coding/coding_line.h"
-#include "text/strings_util.h"
-#include "text/text_file.h"
+#include "core/coding/code_register.h"
+#include "core/coding/coding_file.h"
+#include "core/coding/coding_line.h"
+#include "core/text/strings_util.h"
+#include "core/text/text_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the memo reader, the coding workspace's grid and search, and the
 // timeline: a memo line splits into pieces that give the line back, every listing survives
 // anything, and the merged ranges of the timeline agree with the marks asked cell by cell.
-#include "app/interaction.h"
-#include "coding/memo.h"
-#include "coding/timeline.h"
-#include "coding/workspace.h"
-#include "text/text_file.h"
+#include "core/app/interaction.h"
+#include "core/coding/memo.h"
+#include "core/coding/timeline.h"
+#include "core/coding/workspace.h"
+#include "core/text/text_file.h"
 
 #include <cstddef>
 #include <cstdint>

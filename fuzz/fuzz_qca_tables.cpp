@@ -2,10 +2,10 @@
 // data table written and read back keeps its size, and a truth table minimises for every
 // criterion and value with primes that never name the criterion and cover only configurations
 // that have a row with the criterion's value.
-#include "qca/minimise.h"
-#include "qca/table_file.h"
-#include "qca/truth_table.h"
-#include "text/text_file.h"
+#include "core/qca/minimise.h"
+#include "core/qca/table_file.h"
+#include "core/qca/truth_table.h"
+#include "core/text/text_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,11 +2,11 @@
 // speaker separation: nothing may crash, and every listing must equal the one of the
 // straightforward full scans. The frequency table is built from the frequency listings.
 #include "../tests/support/retrieval_reference.h"
-#include "coding/coding_line.h"
-#include "retrieval/frequency_table.h"
-#include "retrieval/searches.h"
-#include "text/strings_util.h"
-#include "text/text_file.h"
+#include "core/coding/coding_line.h"
+#include "core/retrieval/frequency_table.h"
+#include "core/retrieval/searches.h"
+#include "core/text/strings_util.h"
+#include "core/text/text_file.h"
 
 #include <cstddef>
 #include <cstdint>

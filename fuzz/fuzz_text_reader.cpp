@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the text reader: decoding must never crash, and what it returns
 // must be valid UTF-8 without line-end characters that survives a write/read round trip.
-#include "text/strings_util.h"
-#include "text/text_file.h"
+#include "core/text/strings_util.h"
+#include "core/text/text_file.h"
 
 #include <cstddef>
 #include <cstdint>

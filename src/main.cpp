@@ -1,9 +1,10 @@
 // torva8: without a command the desktop program, with a command one batch command.
 
-#include "app/gui_context.h"
-#include "app/main_window.h"
-#include "app/strings.h"
-#include "cli.h"
+#include "cli/cli.h"
+#include "core/app/strings.h"
+#include "gui/app/gui_context.h"
+#include "gui/app/main_window.h"
+#include "gui/menu/commands.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "app/config.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "core/app/config.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 #include <exception>
 #include <iostream>

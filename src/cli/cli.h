@@ -1,8 +1,8 @@
 #pragma once
 // The batch commands: each runs one menu command without windows, on top of core only.
 
-#include "app/interaction.h"
-#include "app/project_state.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
 
 #include <filesystem>
 #include <iosfwd>

@@ -1,8 +1,8 @@
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "app/strings_coding.h"
-#include "project/data_file_list.h"
-#include "text/paths.h"
+#include "core/app/strings_coding.h"
+#include "core/project/data_file_list.h"
+#include "core/text/paths.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // code, uncode and rebuild-register: what the coding workspace faudioan does on a save, a
 // delete and after each of them, without windows.
-#include "app/config.h"
-#include "app/strings.h"
-#include "app/strings_coding.h"
-#include "coding/code_register.h"
-#include "coding/coding_file.h"
-#include "coding/workspace.h"
-#include "commands_list.h"
+#include "cli/commands_list.h"
+#include "core/app/config.h"
+#include "core/app/strings.h"
+#include "core/app/strings_coding.h"
+#include "core/coding/code_register.h"
+#include "core/coding/coding_file.h"
+#include "core/coding/workspace.h"
 
 #include <optional>
 

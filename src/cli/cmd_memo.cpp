@@ -1,8 +1,8 @@
 // memo add, memo delete and memo list: what the memo dialog f_memos does on a save, a delete
 // and a listing of its browser, without windows.
-#include "app/work_file.h"
-#include "coding/memo.h"
-#include "commands_list.h"
+#include "cli/commands_list.h"
+#include "core/app/work_file.h"
+#include "core/coding/memo.h"
 
 #include <optional>
 

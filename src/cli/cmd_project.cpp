@@ -1,10 +1,10 @@
 // new-project and open-project: the dialogs newpro and fopro without windows.
-#include "app/config.h"
-#include "app/strings.h"
-#include "app/strings_project.h"
-#include "commands_list.h"
-#include "project/project.h"
-#include "text/paths.h"
+#include "cli/commands_list.h"
+#include "core/app/config.h"
+#include "core/app/strings.h"
+#include "core/app/strings_project.h"
+#include "core/project/project.h"
+#include "core/text/paths.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // qca table, qca convert and qca minimise: the dialogs f_impldw, f_impltr, f_implgo and
 // f_implgn without windows.
-#include "app/strings_qca.h"
-#include "commands_list.h"
-#include "qca/conversion.h"
-#include "qca/report.h"
-#include "qca/table_file.h"
-#include "qca/truth_table.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "cli/commands_list.h"
+#include "core/app/strings_qca.h"
+#include "core/qca/conversion.h"
+#include "core/qca/report.h"
+#include "core/qca/table_file.h"
+#include "core/qca/truth_table.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 namespace torva::cli {
 

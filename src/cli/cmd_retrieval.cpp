@@ -1,10 +1,10 @@
 // catalogue and retrieve: what the catalogue dialog fcatco and the retrieval dialog f_retc do
 // for the given choices, without windows.
-#include "app/strings_retrieval.h"
-#include "commands_list.h"
-#include "retrieval/catalogue.h"
-#include "retrieval/retrieval_run.h"
-#include "text/paths.h"
+#include "cli/commands_list.h"
+#include "core/app/strings_retrieval.h"
+#include "core/retrieval/catalogue.h"
+#include "core/retrieval/retrieval_run.h"
+#include "core/text/paths.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The table of batch commands. Each command lives in its own file beside this one and is
 // declared in commands_list.h.
-#include "cli.h"
-#include "commands_list.h"
+#include "cli/cli.h"
+#include "cli/commands_list.h"
 
 #include <vector>
 

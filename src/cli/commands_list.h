@@ -1,7 +1,7 @@
 #pragma once
 // The run functions of the batch commands, one group per file.
 
-#include "cli.h"
+#include "cli/cli.h"
 
 namespace torva::cli {
 

@@ -1,1 +1,1 @@
-#include "player.h"
+#include "media/player.h"

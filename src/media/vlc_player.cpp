@@ -1,4 +1,4 @@
-#include "vlc_player.h"
+#include "media/vlc_player.h"
 
 #include <vlc/vlc.h>
 

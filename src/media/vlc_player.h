@@ -2,7 +2,7 @@
 // The Player over libVLC 3. The library is loaded at run time, so the program still starts
 // (and codes, without playback) on a machine where libVLC is missing.
 
-#include "player.h"
+#include "media/player.h"
 
 #include <QStringList>
 

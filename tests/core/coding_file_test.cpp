@@ -1,5 +1,5 @@
-#include "app/strings_coding.h"
-#include "coding/coding_file.h"
+#include "core/app/strings_coding.h"
+#include "core/coding/coding_file.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>

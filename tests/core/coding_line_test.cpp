@@ -1,4 +1,4 @@
-#include "coding/coding_line.h"
+#include "core/coding/coding_line.h"
 
 #include <gtest/gtest.h>
 

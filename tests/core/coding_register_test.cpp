@@ -1,4 +1,4 @@
-#include "coding/code_register.h"
+#include "core/coding/code_register.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "app/config.h"
-#include "app/interaction.h"
-#include "app/work_file.h"
+#include "core/app/config.h"
+#include "core/app/interaction.h"
+#include "core/app/work_file.h"
+#include "core/text/text_file.h"
 #include "temp_tree.h"
-#include "text/text_file.h"
 
 #include <gtest/gtest.h>
 

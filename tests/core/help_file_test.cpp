@@ -1,6 +1,6 @@
-#include "app/help_file.h"
+#include "core/app/help_file.h"
+#include "core/text/text_file.h"
 #include "temp_tree.h"
-#include "text/text_file.h"
 
 #include <gtest/gtest.h>
 

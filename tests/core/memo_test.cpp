@@ -1,7 +1,7 @@
 // Memos: the memo line, saving with its checks, deleting a key, the four listings and the
 // export of the memo text.
-#include "app/interaction.h"
-#include "coding/memo.h"
+#include "core/app/interaction.h"
+#include "core/coding/memo.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "app/config.h"
-#include "project/data_file_list.h"
-#include "project/project.h"
+#include "core/app/config.h"
+#include "core/project/data_file_list.h"
+#include "core/project/project.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>

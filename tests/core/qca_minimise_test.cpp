@@ -1,12 +1,12 @@
 // Boolean minimisation: reading truth tables, the prime and essential implicants, the
 // secondary choice, the report and its files.
-#include "app/interaction.h"
-#include "app/project_state.h"
-#include "qca/minimise.h"
-#include "qca/report.h"
-#include "qca/truth_table.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/qca/minimise.h"
+#include "core/qca/report.h"
+#include "core/qca/truth_table.h"
+#include "core/text/paths.h"
 #include "temp_tree.h"
-#include "text/paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Data and truth table files, their fixed-width copy, the editor's save and the conversion of
 // a data table into a truth table.
-#include "app/interaction.h"
-#include "app/project_state.h"
-#include "qca/conversion.h"
-#include "qca/table_file.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/qca/conversion.h"
+#include "core/qca/table_file.h"
+#include "core/text/paths.h"
 #include "temp_tree.h"
-#include "text/paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Code catalogues: the register the catalogue dialog reads, saving with its checks and the
 // overwrite question, the selection, file lists by mask.
 
-#include "retrieval/catalogue.h"
+#include "core/retrieval/catalogue.h"
 
 #include "temp_tree.h"
 

@@ -1,9 +1,9 @@
 // The listing conventions shared by the analyses, the work file of a long run, and the
 // frequency table built from a listing.
 
-#include "retrieval/frequency_table.h"
-#include "retrieval/listing.h"
-#include "retrieval/range_index.h"
+#include "core/retrieval/frequency_table.h"
+#include "core/retrieval/listing.h"
+#include "core/retrieval/range_index.h"
 
 #include "temp_tree.h"
 

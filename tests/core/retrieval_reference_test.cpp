@@ -1,7 +1,7 @@
 // The indexed searches against the straightforward scans on random coding files: same lines,
 // same order, for every mode, with and without speaker separation.
 
-#include "retrieval/searches.h"
+#include "core/retrieval/searches.h"
 #include "retrieval_reference.h"
 
 #include <gtest/gtest.h>

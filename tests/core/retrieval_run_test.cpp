@@ -1,9 +1,9 @@
 // The retrieval run over a project: the fixture tree tests/fixtures/retrieval/study with its
 // expected work files, the listing copy and the "_DT.CSV" file.
 
-#include "retrieval/retrieval_run.h"
+#include "core/retrieval/retrieval_run.h"
 
-#include "retrieval/catalogue.h"
+#include "core/retrieval/catalogue.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>

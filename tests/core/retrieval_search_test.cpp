@@ -1,6 +1,6 @@
 // The searches on small coding files, with their listings written out line by line.
 
-#include "retrieval/searches.h"
+#include "core/retrieval/searches.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "core/text/collation.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
+#include "core/text/text_file.h"
 #include "temp_tree.h"
-#include "text/collation.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
-#include "text/text_file.h"
 
 #include <gtest/gtest.h>
 

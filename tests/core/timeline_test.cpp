@@ -1,6 +1,6 @@
 // The timeline marks: rows in catalogue order, positions 0 to the largest end, the union of
 // overlapping segments, and the name column left alone by a segment starting at 0.
-#include "coding/timeline.h"
+#include "core/coding/timeline.h"
 
 #include <gtest/gtest.h>
 

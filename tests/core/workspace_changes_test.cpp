@@ -1,7 +1,7 @@
 // The coding workspace's changes to a coding file: deleting one code with the register
 // decrease, replacing the code of one segment, and replacing a code everywhere in the file.
-#include "app/project_state.h"
-#include "coding/workspace.h"
+#include "core/app/project_state.h"
+#include "core/coding/workspace.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The coding workspace's read side: the file list, the grid rows with their memo marks,
 // search with its cursor, the "Alle" listing and the grid export, and which data files are
 // transcripts.
-#include "app/project_state.h"
-#include "coding/workspace.h"
+#include "core/app/project_state.h"
+#include "core/coding/workspace.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // A player for the workspace tests: it keeps its state and time as the tests set them,
 // records every call, and sends the player's events when a test tells it to.
 
-#include "player.h"
+#include "media/player.h"
 
 #include <QMetaObject>
 

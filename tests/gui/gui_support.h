@@ -2,8 +2,8 @@
 // GUI test support: a GuiContext on a temporary installation tree whose messages and
 // questions go to a recorder and whose editor starts are recorded, not run.
 
-#include "app/gui_context.h"
-#include "app/interaction.h"
+#include "core/app/interaction.h"
+#include "gui/app/gui_context.h"
 #include "temp_tree.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
-#include "app/f_about.h"
-#include "app/f_hilfe.h"
-#include "app/main_window.h"
+#include "gui/app/f_about.h"
+#include "gui/app/f_hilfe.h"
+#include "gui/app/main_window.h"
+#include "gui/menu/commands.h"
 #include "gui_support.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "app/editor_launcher.h"
-#include "app/f_distan.h"
-#include "app/main_window.h"
-#include "app/strings.h"
+#include "core/app/strings.h"
+#include "gui/app/editor_launcher.h"
+#include "gui/app/f_distan.h"
+#include "gui/app/main_window.h"
 #include "gui_support.h"
 
 #include <QAction>

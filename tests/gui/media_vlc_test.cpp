@@ -1,8 +1,8 @@
 // The libVLC player really playing a short generated recording, headless (dummy audio and
 // video output): length, time events, pause/resume, set time while paused, and the loop
 // pause at a selection end as the workspace does it.
+#include "media/vlc_player.h"
 #include "temp_tree.h"
-#include "vlc_player.h"
 
 #include <QSignalSpy>
 #include <QtTest>

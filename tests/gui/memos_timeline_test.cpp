@@ -1,10 +1,11 @@
 // The memo dialog f_memos opened from the menu "Memos" (saving, deleting, the browser's
 // listings, the export, the help) and the timeline f_timeline (its grid, the hover text, a
 // segment from position 0 beside its code name, and a recording of 99,999 positions).
-#include "app/main_window.h"
-#include "coding/f_memos.h"
-#include "coding/f_timeline.h"
-#include "coding/timeline_grid.h"
+#include "gui/app/main_window.h"
+#include "gui/coding/f_memos.h"
+#include "gui/coding/f_timeline.h"
+#include "gui/coding/timeline_grid.h"
+#include "gui/menu/commands.h"
 #include "project_p.h"
 
 #include <QGroupBox>

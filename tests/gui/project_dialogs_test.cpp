@@ -1,7 +1,8 @@
-#include "app/main_window.h"
+#include "gui/app/main_window.h"
+#include "gui/menu/commands.h"
+#include "gui/project/fopro.h"
+#include "gui/project/newpro.h"
 #include "gui_support.h"
-#include "project/fopro.h"
-#include "project/newpro.h"
 
 #include <QAction>
 #include <QLabel>

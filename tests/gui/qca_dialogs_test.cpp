@@ -1,11 +1,12 @@
 // The QCA dialogs offscreen: the table editor f_impldw, the conversion f_impltr and the
 // minimisation dialogs f_implgo / f_implgn, driven by their controls' names.
-#include "app/main_window.h"
+#include "gui/app/main_window.h"
+#include "gui/menu/commands.h"
+#include "gui/qca/f_impldw.h"
+#include "gui/qca/f_implgn.h"
+#include "gui/qca/f_implgo.h"
+#include "gui/qca/f_impltr.h"
 #include "gui_support.h"
-#include "qca/f_impldw.h"
-#include "qca/f_implgn.h"
-#include "qca/f_implgo.h"
-#include "qca/f_impltr.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,10 +1,11 @@
 // The catalogue dialog fcatco and the retrieval dialog f_retc, driven offscreen on the fixture
 // tree tests/fixtures/retrieval/study.
 
-#include "app/main_window.h"
+#include "gui/app/main_window.h"
+#include "gui/menu/commands.h"
+#include "gui/retrieval/f_retc.h"
+#include "gui/retrieval/fcatco.h"
 #include "gui_support.h"
-#include "retrieval/f_retc.h"
-#include "retrieval/fcatco.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,14 +1,14 @@
 // The coding workspace faudioan offscreen with a fake player: choosing a file, positions from
 // the player, saving, deleting, search and replace, memo marks, exports, playing a coded
 // segment, the track bar, a missing libVLC, transcripts, the keyboard and the timeline.
-#include "app/strings_coding.h"
-#include "coding/f_memos.h"
-#include "coding/f_timeline.h"
-#include "coding/faudioan.h"
-#include "coding/timeline_grid.h"
-#include "coding/track_bar.h"
-#include "coding/transcript_view.h"
+#include "core/app/strings_coding.h"
 #include "fake_player.h"
+#include "gui/coding/f_memos.h"
+#include "gui/coding/f_timeline.h"
+#include "gui/coding/faudioan.h"
+#include "gui/coding/timeline_grid.h"
+#include "gui/coding/track_bar.h"
+#include "gui/coding/transcript_view.h"
 #include "project_p.h"
 
 #include <QFrame>

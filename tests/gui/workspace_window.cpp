@@ -5,11 +5,12 @@
 // Screenshots of each step are taken with ImageMagick's `import` into the shot directory.
 //
 // usage: workspace_window PRGDIR RECORDING TRANSCRIPT CATALOGUE SHOTDIR
-#include "app/gui_context.h"
-#include "app/main_window.h"
-#include "coding/faudioan.h"
-#include "coding/transcript_view.h"
-#include "text/text_file.h"
+#include "core/text/text_file.h"
+#include "gui/app/gui_context.h"
+#include "gui/app/main_window.h"
+#include "gui/coding/faudioan.h"
+#include "gui/coding/transcript_view.h"
+#include "gui/menu/commands.h"
 
 #include <QApplication>
 #include <QLabel>

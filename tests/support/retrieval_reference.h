@@ -4,9 +4,9 @@
 // rules describe. Slow on long files, but easy to check by reading; the tests compare the
 // indexed searches with it on random files, and the benchmark measures the speed-up.
 
-#include "coding/coding_line.h"
-#include "text/collation.h"
-#include "text/strings_util.h"
+#include "core/coding/coding_line.h"
+#include "core/text/collation.h"
+#include "core/text/strings_util.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
-#include "app/config.h"
+#include "core/app/config.h"
 
-#include "app/strings.h"
-#include "text/paths.h"
-#include "text/text_file.h"
+#include "core/app/strings.h"
+#include "core/text/paths.h"
+#include "core/text/text_file.h"
 
 namespace torva {
 

@@ -2,7 +2,7 @@
 // torva8.ini: one value per line, the meaning of a line is its index. "&" marks a line
 // without a value. Readers load the whole file afresh; writers save the whole list.
 
-#include "app/project_state.h"
+#include "core/app/project_state.h"
 
 #include <filesystem>
 #include <string>

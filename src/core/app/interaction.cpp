@@ -1,6 +1,6 @@
-#include "app/interaction.h"
+#include "core/app/interaction.h"
 
-#include "text/strings_util.h"
+#include "core/text/strings_util.h"
 
 namespace torva {
 

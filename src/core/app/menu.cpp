@@ -1,6 +1,6 @@
-#include "app/menu.h"
+#include "core/app/menu.h"
 
-#include "app/strings.h"
+#include "core/app/strings.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "app/project_state.h"
+#include "core/app/project_state.h"
 
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the coding files, the code register and the saving of segments.
 
-#include "app/strings.h"
+#include "core/app/strings.h"
 
 namespace torva::str {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the new-project and open-project dialogs.
 
-#include "app/strings.h"
+#include "core/app/strings.h"
 
 namespace torva::str {
 

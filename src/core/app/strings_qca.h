@@ -2,7 +2,7 @@
 // The texts of the qualitative comparative analysis: data and truth tables, their editor, the
 // conversion by critical percentage and the Boolean minimisation.
 
-#include "app/strings.h"
+#include "core/app/strings.h"
 
 namespace torva::str {
 

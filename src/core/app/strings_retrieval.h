@@ -2,7 +2,7 @@
 // The texts of code catalogues and retrieval: the catalogue dialog fcatco, the retrieval
 // dialog f_retc and the listings its searches write.
 
-#include "app/strings.h"
+#include "core/app/strings.h"
 
 namespace torva::str {
 

@@ -2,7 +2,7 @@
 // Texts of the coding workspace faudioan, its player panel, the memo dialog f_memos and the
 // timeline f_timeline.
 
-#include "app/strings.h"
+#include "core/app/strings.h"
 
 namespace torva::str {
 

@@ -1,9 +1,9 @@
-#include "app/work_file.h"
+#include "core/app/work_file.h"
 
-#include "app/strings.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
-#include "text/text_file.h"
+#include "core/app/strings.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
+#include "core/text/text_file.h"
 
 #include <algorithm>
 #include <cstdlib>

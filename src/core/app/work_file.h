@@ -2,7 +2,7 @@
 // The work file ResDir/work.}}} that every result is written to before the editor opens it,
 // and the choice of the editor program.
 
-#include "app/project_state.h"
+#include "core/app/project_state.h"
 
 #include <filesystem>
 #include <string>

@@ -1,12 +1,12 @@
-#include "coding/code_register.h"
+#include "core/coding/code_register.h"
 
-#include "app/strings_coding.h"
-#include "coding/coding_file.h"
-#include "coding/coding_line.h"
-#include "project/data_file_list.h"
-#include "text/collation.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "core/app/strings_coding.h"
+#include "core/coding/coding_file.h"
+#include "core/coding/coding_line.h"
+#include "core/project/data_file_list.h"
+#include "core/text/collation.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 #include <algorithm>
 

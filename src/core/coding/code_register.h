@@ -2,9 +2,9 @@
 // The code register (".amc"): one line per distinct code of the project, code + "|" +
 // number of coding lines carrying exactly that code (ANGST|17).
 
-#include "app/interaction.h"
-#include "app/project_state.h"
-#include "text/text_file.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/text/text_file.h"
 
 #include <filesystem>
 #include <functional>

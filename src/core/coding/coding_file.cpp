@@ -1,9 +1,9 @@
-#include "coding/coding_file.h"
+#include "core/coding/coding_file.h"
 
-#include "app/strings_coding.h"
-#include "text/collation.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "core/app/strings_coding.h"
+#include "core/text/collation.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // Coding files (".aco"): one per data file, in the code directory, one coding line per
 // coded segment and code, sorted case-blind (that is by start, end, code).
 
-#include "app/interaction.h"
-#include "coding/coding_line.h"
-#include "text/text_file.h"
+#include "core/app/interaction.h"
+#include "core/coding/coding_line.h"
+#include "core/text/text_file.h"
 
 #include <array>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "coding/coding_line.h"
+#include "core/coding/coding_line.h"
 
-#include "text/strings_util.h"
+#include "core/text/strings_util.h"
 
 namespace torva::coding {
 

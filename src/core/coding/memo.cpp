@@ -1,11 +1,11 @@
-#include "coding/memo.h"
+#include "core/coding/memo.h"
 
-#include "app/config.h"
-#include "app/strings_coding.h"
-#include "app/strings_workspace.h"
-#include "coding/coding_line.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "core/app/config.h"
+#include "core/app/strings_coding.h"
+#include "core/app/strings_workspace.h"
+#include "core/coding/coding_line.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 namespace torva::coding {
 namespace {

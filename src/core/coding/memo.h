@@ -7,9 +7,9 @@
 // where the position field is the 5-character field of coding lines and the text holds each
 // of its lines followed by "@" (an empty line as two blanks). Several memos may share a key.
 
-#include "app/interaction.h"
-#include "app/project_state.h"
-#include "text/text_file.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/text/text_file.h"
 
 #include <filesystem>
 #include <optional>

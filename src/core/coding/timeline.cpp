@@ -1,7 +1,7 @@
-#include "coding/timeline.h"
+#include "core/coding/timeline.h"
 
-#include "coding/coding_line.h"
-#include "text/strings_util.h"
+#include "core/coding/coding_line.h"
+#include "core/text/strings_util.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -4,7 +4,7 @@
 // 2 h 46 min has 99,999 positions, so the marks are kept as merged ranges per row, never as
 // one cell per position.
 
-#include "text/text_file.h"
+#include "core/text/text_file.h"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,13 @@
-#include "coding/workspace.h"
+#include "core/coding/workspace.h"
 
-#include "app/strings_workspace.h"
-#include "coding/code_register.h"
-#include "coding/coding_file.h"
-#include "coding/coding_line.h"
-#include "coding/memo.h"
-#include "project/data_file_list.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "core/app/strings_workspace.h"
+#include "core/coding/code_register.h"
+#include "core/coding/coding_file.h"
+#include "core/coding/coding_line.h"
+#include "core/coding/memo.h"
+#include "core/project/data_file_list.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 // single and complete replacement, and the listings it sends to the editor. Every change is
 // written to the coding file at once; the caller then rebuilds the register.
 
-#include "app/project_state.h"
-#include "text/text_file.h"
+#include "core/app/project_state.h"
+#include "core/text/text_file.h"
 
 #include <filesystem>
 #include <optional>

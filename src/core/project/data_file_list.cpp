@@ -1,7 +1,7 @@
-#include "project/data_file_list.h"
+#include "core/project/data_file_list.h"
 
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 namespace torva::project {
 

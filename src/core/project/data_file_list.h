@@ -2,8 +2,8 @@
 // The data-file list (".nam") of a project: one data file name per line (file name only;
 // the data files lie in BaseDir), in the order every analysis goes through them.
 
-#include "app/project_state.h"
-#include "text/text_file.h"
+#include "core/app/project_state.h"
+#include "core/text/text_file.h"
 
 #include <filesystem>
 #include <optional>

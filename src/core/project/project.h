@@ -4,10 +4,10 @@
 // already coded), the configuration and the project marker; opening one rewrites lines 2 and
 // 8 of the configuration.
 
-#include "app/config.h"
-#include "app/interaction.h"
-#include "app/project_state.h"
-#include "text/text_file.h"
+#include "core/app/config.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/text/text_file.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "qca/conversion.h"
+#include "core/qca/conversion.h"
 
-#include "app/strings_qca.h"
-#include "text/strings_util.h"
+#include "core/app/strings_qca.h"
+#include "core/text/strings_util.h"
 
 #include <array>
 #include <cmath>

@@ -3,8 +3,8 @@
 // and each value becomes the condition's capital letter (true) or small letter (false) by
 // the critical z-value of the chosen percentage.
 
-#include "app/interaction.h"
-#include "qca/table_file.h"
+#include "core/app/interaction.h"
+#include "core/qca/table_file.h"
 
 #include <optional>
 #include <string>

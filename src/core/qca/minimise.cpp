@@ -1,7 +1,7 @@
-#include "qca/minimise.h"
+#include "core/qca/minimise.h"
 
-#include "app/strings_qca.h"
-#include "qca/table_file.h"
+#include "core/app/strings_qca.h"
+#include "core/qca/table_file.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 // bit operations; passes hold each term once (a term found twice behaves exactly like its
 // first copy, so dropping the copies changes neither the primes nor their order).
 
-#include "qca/truth_table.h"
+#include "core/qca/truth_table.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "qca/report.h"
+#include "core/qca/report.h"
 
-#include "app/strings_qca.h"
-#include "app/work_file.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "core/app/strings_qca.h"
+#include "core/app/work_file.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 namespace torva::qca {
 

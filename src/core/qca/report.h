@@ -3,10 +3,10 @@
 // the code directory, the report as the work file and as "<table>_Output_T.txt" (or "_F") in
 // the result directory.
 
-#include "app/interaction.h"
-#include "app/project_state.h"
-#include "qca/minimise.h"
-#include "text/text_file.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/qca/minimise.h"
+#include "core/text/text_file.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "qca/table_file.h"
+#include "core/qca/table_file.h"
 
-#include "app/strings_qca.h"
-#include "text/collation.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "core/app/strings_qca.h"
+#include "core/text/collation.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 #include <algorithm>
 

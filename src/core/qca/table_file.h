@@ -3,9 +3,9 @@
 // columns. A file holds a header ";A;B;..." and one line "label;value;value..." per case; the
 // fixed-width copy in the code directory is for reading only.
 
-#include "app/interaction.h"
-#include "app/project_state.h"
-#include "text/text_file.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/text/text_file.h"
 
 #include <filesystem>
 #include <optional>

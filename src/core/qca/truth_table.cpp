@@ -1,8 +1,8 @@
-#include "qca/truth_table.h"
+#include "core/qca/truth_table.h"
 
-#include "app/strings_qca.h"
-#include "qca/table_file.h"
-#include "text/strings_util.h"
+#include "core/app/strings_qca.h"
+#include "core/qca/table_file.h"
+#include "core/text/strings_util.h"
 
 #include <algorithm>
 #include <bitset>

@@ -3,8 +3,8 @@
 // (bit i set: condition i is true, its capital letter), and the distinct configurations in
 // the order of their first occurrence.
 
-#include "app/interaction.h"
-#include "text/text_file.h"
+#include "core/app/interaction.h"
+#include "core/text/text_file.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,10 +1,10 @@
-#include "retrieval/catalogue.h"
+#include "core/retrieval/catalogue.h"
 
-#include "app/strings_retrieval.h"
-#include "coding/code_register.h"
-#include "text/collation.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "core/app/strings_retrieval.h"
+#include "core/coding/code_register.h"
+#include "core/text/collation.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 #include <algorithm>
 

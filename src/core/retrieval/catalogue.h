@@ -2,9 +2,9 @@
 // Code catalogues (".cco" in the code directory): a named selection of register codes, one
 // code per line, sorted case-blind, each code once. Every search works on one catalogue.
 
-#include "app/interaction.h"
-#include "app/project_state.h"
-#include "text/text_file.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/text/text_file.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "retrieval/coding_index.h"
+#include "core/retrieval/coding_index.h"
 
-#include "text/collation.h"
-#include "text/strings_util.h"
+#include "core/text/collation.h"
+#include "core/text/strings_util.h"
 
 #include <algorithm>
 #include <cstring>

@@ -8,9 +8,9 @@
 // the speaker containment. For the text order every from and to text gets a key with the same
 // order, so both comparisons become comparisons of integers.
 
-#include "coding/coding_line.h"
-#include "retrieval/range_index.h"
-#include "text/text_file.h"
+#include "core/coding/coding_line.h"
+#include "core/retrieval/range_index.h"
+#include "core/text/text_file.h"
 
 #include <cstdint>
 #include <map>

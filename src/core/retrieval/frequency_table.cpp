@@ -1,6 +1,6 @@
-#include "retrieval/frequency_table.h"
+#include "core/retrieval/frequency_table.h"
 
-#include "text/strings_util.h"
+#include "core/text/strings_util.h"
 
 namespace torva::retrieval {
 namespace {

@@ -2,7 +2,7 @@
 // The frequency table of the code-frequency search: data files by codes, built from the
 // listing after the last data file and saved as a data table ("_DT.CSV").
 
-#include "text/text_file.h"
+#include "core/text/text_file.h"
 
 #include <string>
 #include <vector>

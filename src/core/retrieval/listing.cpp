@@ -1,8 +1,8 @@
-#include "retrieval/listing.h"
+#include "core/retrieval/listing.h"
 
-#include "app/strings_retrieval.h"
-#include "app/work_file.h"
-#include "text/strings_util.h"
+#include "core/app/strings_retrieval.h"
+#include "core/app/work_file.h"
+#include "core/text/strings_util.h"
 
 namespace torva::retrieval {
 

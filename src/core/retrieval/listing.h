@@ -3,8 +3,8 @@
 // headers when results are separated by speaker, a marker line per search code and count
 // lines. The lines go into OutputLines and from there into the work file.
 
-#include "app/project_state.h"
-#include "text/text_file.h"
+#include "core/app/project_state.h"
+#include "core/text/text_file.h"
 
 #include <cstdint>
 #include <filesystem>

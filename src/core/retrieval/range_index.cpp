@@ -1,4 +1,4 @@
-#include "retrieval/range_index.h"
+#include "core/retrieval/range_index.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "retrieval/retrieval_run.h"
+#include "core/retrieval/retrieval_run.h"
 
-#include "app/strings_retrieval.h"
-#include "coding/coding_file.h"
-#include "project/data_file_list.h"
-#include "retrieval/catalogue.h"
-#include "retrieval/listing.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "core/app/strings_retrieval.h"
+#include "core/coding/coding_file.h"
+#include "core/project/data_file_list.h"
+#include "core/retrieval/catalogue.h"
+#include "core/retrieval/listing.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 #include <algorithm>
 

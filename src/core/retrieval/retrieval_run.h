@@ -4,10 +4,10 @@
 // OutputLines, the work file is brought up to date after every data file, and code
 // frequencies end in the frequency table with its listing copy and "_DT.CSV" file.
 
-#include "app/interaction.h"
-#include "app/project_state.h"
-#include "retrieval/frequency_table.h"
-#include "retrieval/searches.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/retrieval/frequency_table.h"
+#include "core/retrieval/searches.h"
 
 #include <filesystem>
 #include <functional>

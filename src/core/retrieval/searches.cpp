@@ -1,8 +1,8 @@
-#include "retrieval/searches.h"
+#include "core/retrieval/searches.h"
 
-#include "app/strings_retrieval.h"
-#include "retrieval/listing.h"
-#include "text/strings_util.h"
+#include "core/app/strings_retrieval.h"
+#include "core/retrieval/listing.h"
+#include "core/text/strings_util.h"
 
 #include <algorithm>
 #include <utility>

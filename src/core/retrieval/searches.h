@@ -3,8 +3,8 @@
 // to the listing. The search codes are the catalogue's lines as listed (untrimmed); they are
 // trimmed for matching.
 
-#include "retrieval/coding_index.h"
-#include "text/text_file.h"
+#include "core/retrieval/coding_index.h"
+#include "core/text/text_file.h"
 
 #include <string>
 #include <string_view>

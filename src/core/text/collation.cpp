@@ -1,4 +1,4 @@
-#include "text/collation.h"
+#include "core/text/collation.h"
 
 #include <unicode/ucol.h>
 

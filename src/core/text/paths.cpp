@@ -1,6 +1,6 @@
-#include "text/paths.h"
+#include "core/text/paths.h"
 
-#include "text/strings_util.h"
+#include "core/text/strings_util.h"
 
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>

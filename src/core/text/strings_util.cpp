@@ -1,4 +1,4 @@
-#include "text/strings_util.h"
+#include "core/text/strings_util.h"
 
 #include <unicode/ustring.h>
 

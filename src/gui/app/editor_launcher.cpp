@@ -1,9 +1,9 @@
-#include "app/editor_launcher.h"
+#include "gui/app/editor_launcher.h"
 
-#include "app/gui_interaction.h"
-#include "app/strings.h"
-#include "app/work_file.h"
-#include "text/text_file.h"
+#include "core/app/strings.h"
+#include "core/app/work_file.h"
+#include "core/text/text_file.h"
+#include "gui/app/gui_interaction.h"
 
 #include <QApplication>
 #include <QFileInfo>

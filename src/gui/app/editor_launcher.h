@@ -1,7 +1,7 @@
 #pragma once
 // Opening a result: the external editor, else our own read-only viewer.
 
-#include "app/project_state.h"
+#include "core/app/project_state.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "app/f_about.h"
+#include "gui/app/f_about.h"
 
-#include "app/help_file.h"
-#include "app/strings.h"
+#include "core/app/help_file.h"
+#include "core/app/strings.h"
 
 #include <QPlainTextEdit>
 #include <QShowEvent>

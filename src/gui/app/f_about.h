@@ -1,7 +1,7 @@
 #pragma once
 // The about box: the text of about.txt in the program directory.
 
-#include "app/gui_context.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 

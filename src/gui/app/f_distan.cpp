@@ -1,6 +1,6 @@
-#include "app/f_distan.h"
+#include "gui/app/f_distan.h"
 
-#include "app/strings.h"
+#include "core/app/strings.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

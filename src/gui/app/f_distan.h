@@ -1,7 +1,7 @@
 #pragma once
 // The critical distance dialog: the maximum distance of the code-sequence search.
 
-#include "app/gui_context.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 

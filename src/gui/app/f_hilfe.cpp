@@ -1,7 +1,7 @@
-#include "app/f_hilfe.h"
+#include "gui/app/f_hilfe.h"
 
-#include "app/help_file.h"
-#include "app/strings.h"
+#include "core/app/help_file.h"
+#include "core/app/strings.h"
 
 #include <QFont>
 #include <QGridLayout>

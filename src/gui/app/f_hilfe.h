@@ -2,7 +2,7 @@
 // The help viewer: the topic index of help.txt, a search over it, the text of the chosen
 // topic with its cross-references, and the picture a topic asks for.
 
-#include "app/gui_context.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 

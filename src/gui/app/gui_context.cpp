@@ -1,7 +1,7 @@
-#include "app/gui_context.h"
+#include "gui/app/gui_context.h"
 
-#include "app/editor_launcher.h"
-#include "app/work_file.h"
+#include "core/app/work_file.h"
+#include "gui/app/editor_launcher.h"
 
 #include <exception>
 

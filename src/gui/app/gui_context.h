@@ -3,9 +3,9 @@
 // ModeNumber, OutputLines, CriticalDistance), the way to talk to the user, and the way to
 // show a result. Dialogs get it by reference; tests replace the interaction and the editor.
 
-#include "app/gui_interaction.h"
-#include "app/interaction.h"
-#include "app/project_state.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "gui/app/gui_interaction.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "app/gui_interaction.h"
+#include "gui/app/gui_interaction.h"
 
-#include "app/strings.h"
-#include "text/strings_util.h"
+#include "core/app/strings.h"
+#include "core/text/strings_util.h"
 
 #include <QApplication>
 #include <QMessageBox>

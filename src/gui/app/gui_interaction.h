@@ -2,7 +2,7 @@
 // Message boxes for core's Interaction: plain, warning, information and error boxes with one
 // OK button, and the question box "Achtung" with " JA " and " NEIN ".
 
-#include "app/interaction.h"
+#include "core/app/interaction.h"
 
 #include <QPointer>
 #include <QString>

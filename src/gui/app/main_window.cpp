@@ -1,8 +1,8 @@
-#include "app/main_window.h"
+#include "gui/app/main_window.h"
 
-#include "app/config.h"
-#include "app/menu.h"
-#include "app/strings.h"
+#include "core/app/config.h"
+#include "core/app/menu.h"
+#include "core/app/strings.h"
 
 #include <QAction>
 #include <QLinearGradient>

@@ -2,7 +2,7 @@
 // The main window mmenu: the menu tree, and the dispatch of every menu command to its modal
 // dialog with its ModeNumber.
 
-#include "app/gui_context.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 #include <QMainWindow>
@@ -47,8 +47,5 @@ private:
     std::map<std::string, Command> commands_;
     bool shown_ = false;
 };
-
-// Registers every dialog the program has (commands.cpp).
-void registerCommands(MainWindow& window, GuiContext& ctx);
 
 } // namespace torva::gui

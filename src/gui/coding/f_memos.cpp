@@ -1,14 +1,14 @@
-#include "coding/f_memos.h"
+#include "gui/coding/f_memos.h"
 
-#include "app/strings_coding.h"
-#include "app/strings_workspace.h"
-#include "app/work_file.h"
-#include "coding/code_register.h"
-#include "coding/memo.h"
-#include "coding/widgets.h"
-#include "project/data_file_list.h"
-#include "text/collation.h"
-#include "text/strings_util.h"
+#include "core/app/strings_coding.h"
+#include "core/app/strings_workspace.h"
+#include "core/app/work_file.h"
+#include "core/coding/code_register.h"
+#include "core/coding/memo.h"
+#include "core/project/data_file_list.h"
+#include "core/text/collation.h"
+#include "core/text/strings_util.h"
+#include "gui/app/widgets.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -2,7 +2,7 @@
 // The memo dialog f_memos: writes, deletes and lists the memos of the project. Opened empty
 // from the menu "Memos", or from the coding workspace preset with a coded segment.
 
-#include "app/gui_context.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 

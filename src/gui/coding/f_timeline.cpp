@@ -1,9 +1,9 @@
-#include "coding/f_timeline.h"
+#include "gui/coding/f_timeline.h"
 
-#include "app/strings_workspace.h"
-#include "coding/timeline.h"
-#include "coding/timeline_grid.h"
-#include "retrieval/catalogue.h"
+#include "core/app/strings_workspace.h"
+#include "core/coding/timeline.h"
+#include "core/retrieval/catalogue.h"
+#include "gui/coding/timeline_grid.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // a chosen catalogue occurs; one row per catalogue code, one narrow column per position.
 // Read-only.
 
-#include "app/gui_context.h"
-#include "text/text_file.h"
+#include "core/text/text_file.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 

@@ -5,10 +5,10 @@
 // code, open the timeline. Every change is written to the coding file at once and the code
 // register is rebuilt.
 
-#include "app/gui_context.h"
-#include "coding/player_factory.h"
-#include "coding/workspace.h"
-#include "text/text_file.h"
+#include "core/coding/workspace.h"
+#include "core/text/text_file.h"
+#include "gui/app/gui_context.h"
+#include "gui/coding/player_factory.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "coding/player_factory.h"
+#include "gui/coding/player_factory.h"
 
-#include "vlc_player.h"
+#include "media/vlc_player.h"
 
 namespace torva::gui {
 

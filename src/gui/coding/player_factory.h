@@ -2,7 +2,7 @@
 // Where the coding workspace gets its player from: the libVLC player in the program, a fake
 // in the workspace tests.
 
-#include "player.h"
+#include "media/player.h"
 
 #include <functional>
 #include <memory>

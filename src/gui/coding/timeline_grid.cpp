@@ -1,9 +1,9 @@
-#include "coding/timeline_grid.h"
+#include "gui/coding/timeline_grid.h"
 
-#include "coding/widgets.h"
+#include "gui/app/widgets.h"
 
-#include "app/gui_interaction.h"
-#include "app/strings_workspace.h"
+#include "core/app/strings_workspace.h"
+#include "gui/app/gui_interaction.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 // per cell, so a recording of 99,999 positions opens at once and scrolls smoothly. Column 0
 // (the code names) stays in place while the positions scroll; one narrow column per position.
 
-#include "coding/timeline.h"
+#include "core/coding/timeline.h"
 
 #include <QAbstractScrollArea>
 

@@ -1,4 +1,4 @@
-#include "coding/track_bar.h"
+#include "gui/coding/track_bar.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "coding/transcript_view.h"
+#include "gui/coding/transcript_view.h"
 
-#include "coding/widgets.h"
+#include "gui/app/widgets.h"
 
 #include <QPainter>
 #include <QScrollBar>

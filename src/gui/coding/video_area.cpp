@@ -1,4 +1,4 @@
-#include "coding/video_area.h"
+#include "gui/coding/video_area.h"
 
 #include <QMouseEvent>
 #include <QPainter>

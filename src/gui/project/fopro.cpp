@@ -1,8 +1,8 @@
-#include "project/fopro.h"
+#include "gui/project/fopro.h"
 
-#include "app/strings.h"
-#include "app/strings_project.h"
-#include "project/project.h"
+#include "core/app/strings.h"
+#include "core/app/strings_project.h"
+#include "core/project/project.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 // The open-project dialog: lists the project markers of the code directory; a click on one
 // makes that project current at once (OK and Abbruch only close the dialog).
 
-#include "app/config.h"
-#include "app/gui_context.h"
+#include "core/app/config.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 

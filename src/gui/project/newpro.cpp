@@ -1,9 +1,9 @@
-#include "project/newpro.h"
+#include "gui/project/newpro.h"
 
-#include "app/strings.h"
-#include "app/strings_project.h"
-#include "project/project.h"
-#include "text/collation.h"
+#include "core/app/strings.h"
+#include "core/app/strings_project.h"
+#include "core/project/project.h"
+#include "core/text/collation.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

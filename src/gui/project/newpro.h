@@ -2,8 +2,8 @@
 // The new-project dialog: choose data files of the base directory, name the project and
 // create it (data-file list, code register, configuration, project marker).
 
-#include "app/config.h"
-#include "app/gui_context.h"
+#include "core/app/config.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 

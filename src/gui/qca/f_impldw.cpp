@@ -1,9 +1,9 @@
-#include "qca/f_impldw.h"
+#include "gui/qca/f_impldw.h"
 
-#include "app/strings.h"
-#include "app/strings_qca.h"
-#include "qca/qca_grid.h"
-#include "text/paths.h"
+#include "core/app/strings.h"
+#include "core/app/strings_qca.h"
+#include "core/text/paths.h"
+#include "gui/qca/qca_grid.h"
 
 #include <QFrame>
 #include <QGridLayout>

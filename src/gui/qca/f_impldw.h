@@ -3,8 +3,8 @@
 // truth table in a grid and saves it as "<name>_DT.csv" / "<name>_TT.csv" in the result
 // directory with a fixed-width copy in the code directory.
 
-#include "app/gui_context.h"
-#include "qca/table_file.h"
+#include "core/qca/table_file.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 

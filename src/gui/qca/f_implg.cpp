@@ -1,10 +1,10 @@
-#include "qca/f_implg.h"
+#include "gui/qca/f_implg.h"
 
-#include "app/strings.h"
-#include "app/strings_qca.h"
-#include "qca/qca_grid.h"
-#include "qca/report.h"
-#include "text/paths.h"
+#include "core/app/strings.h"
+#include "core/app/strings_qca.h"
+#include "core/qca/report.h"
+#include "core/text/paths.h"
+#include "gui/qca/qca_grid.h"
 
 #include <QAction>
 #include <QFrame>

@@ -4,8 +4,8 @@
 // configurations shown, a click on a column heading chooses the criterion, and "OK" runs the
 // minimisation, whose report opens in the editor.
 
-#include "app/gui_context.h"
-#include "qca/truth_table.h"
+#include "core/qca/truth_table.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 

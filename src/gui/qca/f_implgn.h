@@ -1,7 +1,7 @@
 #pragma once
 // Minimisation of the configurations in which the criterion is false ("Kriterium: FALSCH").
 
-#include "qca/f_implg.h"
+#include "gui/qca/f_implg.h"
 
 namespace torva::gui {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Minimisation of the configurations in which the criterion is true ("Kriterium: WAHR").
 
-#include "qca/f_implg.h"
+#include "gui/qca/f_implg.h"
 
 namespace torva::gui {
 

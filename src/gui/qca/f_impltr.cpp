@@ -1,10 +1,10 @@
-#include "qca/f_impltr.h"
+#include "gui/qca/f_impltr.h"
 
-#include "app/strings.h"
-#include "app/strings_qca.h"
-#include "qca/conversion.h"
-#include "qca/qca_grid.h"
-#include "text/paths.h"
+#include "core/app/strings.h"
+#include "core/app/strings_qca.h"
+#include "core/qca/conversion.h"
+#include "core/text/paths.h"
+#include "gui/qca/qca_grid.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -2,8 +2,8 @@
 // The conversion dialog f_impltr: a data table of the result directory is shown, converted
 // into a truth table by a critical percentage, and saved as "<name>_TT.csv".
 
-#include "app/gui_context.h"
-#include "qca/table_file.h"
+#include "core/qca/table_file.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
-#include "qca/qca_grid.h"
+#include "gui/qca/qca_grid.h"
 
-#include "app/gui_interaction.h"
-#include "app/strings.h"
-#include "app/strings_qca.h"
+#include "core/app/strings.h"
+#include "core/app/strings_qca.h"
+#include "gui/app/gui_interaction.h"
 
 #include <QBrush>
 #include <QFrame>

@@ -3,9 +3,9 @@
 // condition letters and whose column 0 holds the case numbers (both fixed, as in a string
 // grid), and a list of the table files of the result directory.
 
-#include "app/project_state.h"
-#include "qca/table_file.h"
-#include "qca/truth_table.h"
+#include "core/app/project_state.h"
+#include "core/qca/table_file.h"
+#include "core/qca/truth_table.h"
 
 #include <QString>
 

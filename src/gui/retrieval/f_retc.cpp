@@ -1,10 +1,10 @@
-#include "retrieval/f_retc.h"
+#include "gui/retrieval/f_retc.h"
 
-#include "app/f_distan.h"
-#include "app/strings_retrieval.h"
-#include "retrieval/catalogue.h"
-#include "retrieval/retrieval_run.h"
-#include "text/paths.h"
+#include "core/app/strings_retrieval.h"
+#include "core/retrieval/catalogue.h"
+#include "core/retrieval/retrieval_run.h"
+#include "core/text/paths.h"
+#include "gui/app/f_distan.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // chooses a catalogue, may separate the results by speaker, and OK runs the search over every
 // data file of the project while a progress view shows the file at work.
 
-#include "app/gui_context.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 

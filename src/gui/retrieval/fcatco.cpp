@@ -1,10 +1,10 @@
-#include "retrieval/fcatco.h"
+#include "gui/retrieval/fcatco.h"
 
-#include "app/config.h"
-#include "app/strings_retrieval.h"
-#include "retrieval/catalogue.h"
-#include "text/paths.h"
-#include "text/strings_util.h"
+#include "core/app/config.h"
+#include "core/app/strings_retrieval.h"
+#include "core/retrieval/catalogue.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 #include <QEvent>
 #include <QGridLayout>

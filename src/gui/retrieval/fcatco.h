@@ -3,7 +3,7 @@
 // ".cco" file. In edit mode (ModeNumber 50) a panel over the whole dialog first offers the
 // existing catalogues; the chosen one is loaded into the same create view.
 
-#include "app/gui_context.h"
+#include "gui/app/gui_context.h"
 
 #include <QDialog>
 

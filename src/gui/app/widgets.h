@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers the coding dialogs share to create their controls.
 
-#include "app/gui_interaction.h"
+#include "gui/app/gui_interaction.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,27 +1,28 @@
 // Which menu item opens which dialog, with its ModeNumber and presets. An item without a line
 // here stays disabled.
-#include "app/main_window.h"
-#include "app/strings.h"
+#include "gui/menu/commands.h"
+#include "core/app/strings.h"
+#include "gui/app/main_window.h"
 
 // dialogs of the projects
-#include "project/fopro.h"
-#include "project/newpro.h"
+#include "gui/project/fopro.h"
+#include "gui/project/newpro.h"
 // dialogs of the coding workspace
-#include "coding/f_memos.h"
-#include "coding/faudioan.h"
+#include "gui/coding/f_memos.h"
+#include "gui/coding/faudioan.h"
 // dialogs of retrieval
-#include "app/strings_retrieval.h"
-#include "retrieval/f_retc.h"
-#include "retrieval/fcatco.h"
+#include "core/app/strings_retrieval.h"
+#include "gui/retrieval/f_retc.h"
+#include "gui/retrieval/fcatco.h"
 // dialogs of QCA
-#include "app/strings_qca.h"
-#include "qca/f_impldw.h"
-#include "qca/f_implgn.h"
-#include "qca/f_implgo.h"
-#include "qca/f_impltr.h"
+#include "core/app/strings_qca.h"
+#include "gui/qca/f_impldw.h"
+#include "gui/qca/f_implgn.h"
+#include "gui/qca/f_implgo.h"
+#include "gui/qca/f_impltr.h"
 // dialogs of the shell
-#include "app/f_about.h"
-#include "app/f_hilfe.h"
+#include "gui/app/f_about.h"
+#include "gui/app/f_hilfe.h"
 
 namespace torva::gui {
 namespace {
