@@ -133,3 +133,15 @@ TEST(CodeRegister, LinesAndCounter) {
     EXPECT_EQ(c.entries(true),
               (std::vector<RegisterEntry>{{"A", 2}, {"B", 1}, {"A", 1}, {"b", 1}}));
 }
+
+TEST(CodeRegister, RebuildCountsACodingFileReachedByTwoEntriesOnce) {
+    Project pr;
+    // A recording and its transcript lead to one coding file, and so do two spellings of a
+    // name: each coding file is counted once.
+    pr.file("P.nam", {"talk.mp3", "talk.txt", "Other.WAV", "other.wav", "none.mp3"});
+    pr.file("talk.aco", {"    1    5angst"});
+    pr.file("other.aco", {"    2    3angst", "    4    6Zorn"});
+    auto r = rebuildRegister(pr.p, pr.ui);
+    ASSERT_EQ(r.outcome, RebuildOutcome::Rebuilt);
+    EXPECT_EQ(pr.read("P.amc"), crlf({"angst|2", "Zorn|1"}));
+}

@@ -194,3 +194,18 @@ TEST(Project, DataFileListDropsBlankLines) {
     EXPECT_EQ(project::namFilePath(in.app.Project), in.cod("P.nam"));
     EXPECT_FALSE(project::readDataFileList(in.cod("Q.nam")).has_value());
 }
+
+TEST(CodingFilesOnce, FirstEntryInListOrderGetsEachCodingFile) {
+    torva::test::TempTree tree;
+    torva::test::writeFile(tree.path() / "cod" / "Talk.aco", "");
+    auto files = torva::project::codingFilesOnce(
+        tree.cod(), {"talk.mp3", "TALK.txt", "new.wav", "New.ogg", "x.mp3"});
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0].dataFile, "talk.mp3");
+    EXPECT_EQ(files[0].codingFile, tree.path() / "cod" / "Talk.aco");
+    EXPECT_TRUE(files[0].exists);
+    EXPECT_EQ(files[1].dataFile, "new.wav");
+    EXPECT_EQ(files[1].codingFile, tree.path() / "cod" / "new.aco");
+    EXPECT_FALSE(files[1].exists);
+    EXPECT_EQ(files[2].dataFile, "x.mp3");
+}

@@ -94,9 +94,8 @@ RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
     }
     CodeCounter counter;
     bool anyCodingFile = false;
-    for (const auto& dataFile : *dataFiles)
-        anyCodingFile =
-            countCodingFile(codingFilePath(p.CodDir, dataFile), counter) || anyCodingFile;
+    for (const auto& f : project::codingFilesOnce(p.CodDir, *dataFiles))
+        anyCodingFile = (f.exists && countCodingFile(f.codingFile, counter)) || anyCodingFile;
     if (!anyCodingFile) {
         ui.inform(MessageKind::Message, str::NoProjectOrNoCodes);
         result.outcome = RebuildOutcome::NoCodingFile;

@@ -1,7 +1,10 @@
 #include "core/project/data_file_list.h"
 
+#include "core/coding/coding_file.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
+
+#include <unordered_set>
 
 namespace torva::project {
 
@@ -18,6 +21,23 @@ std::optional<text::Lines> readDataFileList(const std::filesystem::path& path) {
     if (lines)
         std::erase_if(*lines, [](const std::string& l) { return text::trim(l).empty(); });
     return lines;
+}
+
+std::vector<ProjectCodingFile> codingFilesOnce(const std::string& codDir,
+                                               const text::Lines& dataFiles) {
+    text::DirectoryIndex dir(codDir);
+    std::vector<ProjectCodingFile> files;
+    // Two entries lead to one file when their resolved names are equal ignoring case (a
+    // resolved name is the existing entry's spelling when there is one).
+    std::unordered_set<std::string> seen;
+    for (const auto& dataFile : dataFiles) {
+        const std::string name = coding::codingFileName(dataFile);
+        std::filesystem::path path = dir.resolve(name);
+        if (!seen.insert(text::toLower(path.filename().string())).second)
+            continue;
+        files.push_back({dataFile, path, dir.exists(name)});
+    }
+    return files;
 }
 
 } // namespace torva::project

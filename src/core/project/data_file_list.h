@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace torva::project {
 
@@ -18,5 +20,21 @@ std::filesystem::path namFilePath(const ProjectState& p);
 // The data file names, converted to UTF-8; blank lines are no entries. Nothing when the
 // file does not exist.
 std::optional<text::Lines> readDataFileList(const std::filesystem::path& path);
+
+// A data file of the list with the coding file it leads to.
+struct ProjectCodingFile {
+    std::string dataFile; // as the list spells it
+    std::filesystem::path
+        codingFile; // the existing file (found ignoring case) or where it would be
+    bool exists = false;
+};
+
+// The coding files of the listed data files, each coding file once: when several entries
+// lead to the same coding file (names that differ only in letter case, or a recording and
+// its transcript), only the first entry in list order gets it. Every whole-project operation
+// goes through this list, so that no coding file is read, counted or rewritten twice. The
+// code directory is listed once.
+std::vector<ProjectCodingFile> codingFilesOnce(const std::string& codDir,
+                                               const text::Lines& dataFiles);
 
 } // namespace torva::project

@@ -45,6 +45,41 @@ std::filesystem::path resolveInDir(const std::filesystem::path& dir, std::string
     return exact;
 }
 
+DirectoryIndex::DirectoryIndex(std::filesystem::path dir) : dir_(std::move(dir)) {
+    refresh();
+}
+
+void DirectoryIndex::refresh() {
+    namespace fs = std::filesystem;
+    exact_.clear();
+    folded_.clear();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        std::error_code fec;
+        exact_.emplace(entry, it->is_regular_file(fec));
+        folded_.emplace(foldCase(entry), entry);
+    }
+}
+
+std::filesystem::path DirectoryIndex::resolve(std::string_view name) const {
+    std::string key(name);
+    if (exact_.count(key))
+        return dir_ / key;
+    auto it = folded_.find(foldCase(name));
+    return it == folded_.end() ? dir_ / key : dir_ / it->second;
+}
+
+bool DirectoryIndex::exists(std::string_view name) const {
+    std::string key(name);
+    if (auto it = exact_.find(key); it != exact_.end())
+        return it->second;
+    auto it = folded_.find(foldCase(name));
+    if (it == folded_.end())
+        return false;
+    return exact_.at(it->second);
+}
+
 bool existsInDir(const std::filesystem::path& dir, std::string_view name) {
     std::error_code ec;
     return std::filesystem::is_regular_file(resolveInDir(dir, name), ec);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace torva::text {
@@ -15,6 +16,26 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 // when there is none, dir / name. Writers use it so that they replace the existing file
 // instead of creating a second one that differs only in case.
 std::filesystem::path resolveInDir(const std::filesystem::path& dir, std::string_view name);
+
+// One listing of a directory, for runs that resolve many names in it: the same answers as
+// resolveInDir without reading the directory once per name. Refresh it when the run itself
+// creates files there.
+class DirectoryIndex {
+public:
+    explicit DirectoryIndex(std::filesystem::path dir);
+    // As resolveInDir: the existing entry whose name equals `name` (an exact match wins, then
+    // the first entry equal ignoring case), otherwise dir / name.
+    std::filesystem::path resolve(std::string_view name) const;
+    // True when resolve finds an existing regular file.
+    bool exists(std::string_view name) const;
+    void refresh();
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+    std::unordered_map<std::string, bool> exact_;            // name -> is a regular file
+    std::unordered_map<std::u16string, std::string> folded_; // folded name -> first entry
+};
 
 // True when resolveInDir finds an existing regular file.
 bool existsInDir(const std::filesystem::path& dir, std::string_view name);
