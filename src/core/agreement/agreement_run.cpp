@@ -1,0 +1,347 @@
+#include "core/agreement/agreement_run.h"
+
+#include "core/app/strings_agreement.h"
+#include "core/app/strings_retrieval.h"
+#include "core/app/work_file.h"
+#include "core/coding/coding_file.h"
+#include "core/project/data_file_list.h"
+#include "core/retrieval/catalogue.h"
+#include "core/text/collation.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace torva::agreement {
+namespace {
+
+using CodesOfFile = std::unordered_map<std::string, CodeSegments>;
+
+// The lines of one coder's file, grouped by trimmed code ("@" and blank codes are no codes);
+// `last` becomes the largest end position used.
+void collect(const std::filesystem::path& file, bool sideA, CodesOfFile& codes, long long& last,
+             const std::optional<std::unordered_set<std::string>>& wanted) {
+    for (const auto& text : coding::loadCodingFile(file)) {
+        const auto line = coding::CodingLine::parse(text);
+        std::string code = text::trim(line.code());
+        if (code.empty() || code == coding::NoCode)
+            continue;
+        last = std::max(last, line.to());
+        if (wanted && !wanted->count(code))
+            continue;
+        auto& segments = codes[std::move(code)];
+        (sideA ? segments.a : segments.b)
+            .push_back({line.from(), line.to(), line.startText(), line.endText()});
+    }
+}
+
+struct Totals {
+    PositionCounts positions; // neither is filled in at the end
+    SegmentCounts segments;
+};
+
+} // namespace
+
+std::optional<AgreementReport>
+compareCoders(const std::string& codDirA, const std::string& codDirB, const text::Lines& dataFiles,
+              int overlapPercent, const std::optional<std::vector<std::string>>& codes,
+              const std::function<bool(std::size_t, std::size_t, const std::string&)>& onFile) {
+    std::optional<std::unordered_set<std::string>> wanted;
+    if (codes) {
+        wanted.emplace();
+        for (const auto& c : *codes)
+            wanted->insert(text::trim(c));
+    }
+    AgreementReport report;
+    text::DirectoryIndex dirB(codDirB);
+    std::unordered_map<std::string, Totals> totals;
+    long long allUnits = 0;
+    const auto files = project::codingFilesOnce(codDirA, dataFiles);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto& f = files[i];
+        if (onFile && !onFile(i, files.size(), f.dataFile))
+            return std::nullopt;
+        if (!text::isSafeFileName(f.dataFile)) {
+            report.notCompared.push_back({f.dataFile, Missing::PathInName});
+            continue;
+        }
+        const std::string name = coding::codingFileName(f.dataFile);
+        const bool inB = dirB.exists(name);
+        if (!f.exists || !inB) {
+            const Missing why = !f.exists && !inB ? Missing::CodingFileBoth
+                                : !f.exists       ? Missing::CodingFileA
+                                                  : Missing::CodingFileB;
+            report.notCompared.push_back({f.dataFile, why});
+            continue;
+        }
+        CodesOfFile byCode;
+        long long last = -1;
+        collect(f.codingFile, true, byCode, last, wanted);
+        collect(dirB.resolve(name), false, byCode, last, wanted);
+        ++report.comparedFiles;
+        allUnits += last + 1;
+
+        FileDisagreements disagreements{f.dataFile, {}};
+        for (const auto& [code, segments] : byCode) {
+            Totals& t = totals[code];
+            t.positions += countPositions(segments, last);
+            std::vector<std::size_t> missA, missB;
+            t.segments += matchSegments(segments, overlapPercent, &missA, &missB);
+            for (std::size_t k : missA)
+                disagreements.segments.push_back(
+                    {segments.a[k].startText, segments.a[k].endText, code, 'A'});
+            for (std::size_t k : missB)
+                disagreements.segments.push_back(
+                    {segments.b[k].startText, segments.b[k].endText, code, 'B'});
+        }
+        // In file order: by position, then code, then coder.
+        std::stable_sort(disagreements.segments.begin(), disagreements.segments.end(),
+                         [](const Disagreement& x, const Disagreement& y) {
+                             const long long xf = text::toIntOr0(x.startText);
+                             const long long yf = text::toIntOr0(y.startText);
+                             if (xf != yf)
+                                 return xf < yf;
+                             const long long xt = text::toIntOr0(x.endText);
+                             const long long yt = text::toIntOr0(y.endText);
+                             if (xt != yt)
+                                 return xt < yt;
+                             if (int c = text::compareCaseBlind(x.code, y.code); c != 0)
+                                 return c < 0;
+                             return x.coder < y.coder;
+                         });
+        report.files.push_back(std::move(disagreements));
+    }
+
+    // A code absent from a compared file leaves all of that file's units uncoded for it.
+    std::vector<std::string> names;
+    names.reserve(totals.size());
+    for (const auto& [code, t] : totals)
+        names.push_back(code);
+    // Bytewise first, so that codes equal to the case-blind order ("Angst", "angst") keep one
+    // order from run to run.
+    std::sort(names.begin(), names.end());
+    text::sortCaseBlind(names);
+    report.total.code = std::string(str::AgrTotal);
+    for (const auto& code : names) {
+        Totals& t = totals[code];
+        t.positions.neither = allUnits - t.positions.both - t.positions.onlyA - t.positions.onlyB;
+        report.codes.push_back({code, t.positions, t.segments});
+        report.total.positions += t.positions;
+        report.total.segments += t.segments;
+    }
+    return report;
+}
+
+std::string decimalComma(const std::optional<double>& value, int decimals) {
+    if (!value || !std::isfinite(*value))
+        return {};
+    double v = *value;
+    const double scale = std::pow(10.0, decimals);
+    if (std::round(v * scale) == 0.0)
+        v = 0.0; // no "-0,0"
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return {};
+    std::string s(buf, end);
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+namespace {
+
+std::vector<std::string> positionRow(const CodeResult& c) {
+    const auto& p = c.positions;
+    return {c.code,
+            std::to_string(p.both),
+            std::to_string(p.onlyA),
+            std::to_string(p.onlyB),
+            std::to_string(p.neither),
+            decimalComma(percentAgreement(p), 1),
+            decimalComma(cohensKappa(p), 4),
+            decimalComma(krippendorffAlpha(p), 4)};
+}
+
+std::vector<std::string> segmentRow(const CodeResult& c) {
+    const auto& s = c.segments;
+    return {c.code,
+            std::to_string(s.matchedA),
+            std::to_string(s.unmatchedA),
+            std::to_string(s.matchedB),
+            std::to_string(s.unmatchedB),
+            decimalComma(segmentAgreement(s), 1)};
+}
+
+template <typename Row>
+std::vector<std::vector<std::string>> rows(const AgreementReport& r, Row row) {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& c : r.codes)
+        out.push_back(row(c));
+    out.push_back(row(r.total));
+    return out;
+}
+
+text::Lines csv(std::string_view header, const std::vector<std::vector<std::string>>& rows) {
+    text::Lines lines{std::string(header)};
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            line += (i ? ";" : "") + row[i];
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// A table for the listing: the first column left-aligned, the figures right-aligned.
+void alignedTable(text::Lines& out, std::string_view header,
+                  const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::vector<std::string>> all{text::split(header, ';')};
+    all.insert(all.end(), rows.begin(), rows.end());
+    std::vector<std::size_t> width(all.front().size(), 0);
+    for (const auto& row : all)
+        for (std::size_t i = 0; i < row.size() && i < width.size(); ++i)
+            width[i] = std::max(width[i], text::cpLength(row[i]));
+    for (const auto& row : all) {
+        std::string line = " ";
+        for (std::size_t i = 0; i < row.size() && i < width.size(); ++i)
+            line +=
+                i == 0 ? text::padRight(row[i], width[i]) : "  " + text::padLeft(row[i], width[i]);
+        out.push_back(text::trimRight(line));
+    }
+}
+
+std::string_view missingText(Missing why) {
+    switch (why) {
+    case Missing::CodingFileA:
+        return str::AgrListMissingA;
+    case Missing::CodingFileB:
+        return str::AgrListMissingB;
+    case Missing::CodingFileBoth:
+        return str::AgrListMissingBoth;
+    case Missing::PathInName:
+        return str::AgrListPathEntry;
+    }
+    return {};
+}
+
+} // namespace
+
+text::Lines positionTable(const AgreementReport& r) {
+    return csv(str::AgrPositionHeader, rows(r, positionRow));
+}
+
+text::Lines segmentTable(const AgreementReport& r) {
+    return csv(str::AgrSegmentHeader, rows(r, segmentRow));
+}
+
+text::Lines agreementListing(const std::string& projectName, const std::string& codDirA,
+                             const AgreementRequest& request, const AgreementReport& r) {
+    text::Lines out;
+    const std::string title = std::string(str::AgrListTitle) + projectName + ")";
+    out.push_back(" " + title);
+    out.push_back(" " + std::string(text::cpLength(title), '-'));
+    out.push_back(" " + std::string(str::AgrListCoderA) + codDirA);
+    out.push_back(" " + std::string(str::AgrListCoderB) + request.otherCodDir);
+    out.push_back(" " + std::string(str::AgrListOverlap) + std::to_string(request.overlapPercent) +
+                  " %");
+    if (request.catalogueFile)
+        out.push_back(" " + std::string(str::AgrListCatalogue) + *request.catalogueFile);
+    out.push_back(" " + std::string(str::AgrListCompared) + std::to_string(r.comparedFiles));
+    if (!r.notCompared.empty()) {
+        out.push_back(" " + std::string(str::AgrListNotCompared));
+        for (const auto& n : r.notCompared)
+            out.push_back("   " + n.dataFile + std::string(missingText(n.why)));
+    }
+    out.push_back(" ");
+    out.push_back(" " + std::string(str::AgrListByPosition));
+    alignedTable(out, str::AgrPositionHeader, rows(r, positionRow));
+    out.push_back(" ");
+    out.push_back(" " + std::string(str::AgrListBySegment));
+    alignedTable(out, str::AgrSegmentHeader, rows(r, segmentRow));
+    for (const auto& f : r.files) {
+        out.push_back(" ");
+        out.push_back(" " + std::string(str::AgrListDisagreements) + f.dataFile + "<<");
+        if (f.segments.empty())
+            out.push_back("   " + std::string(str::AgrListNone));
+        for (const auto& d : f.segments)
+            out.push_back(" " + d.startText + d.endText + "  " + d.code + "  (" +
+                          std::string(d.coder == 'A' ? str::AgrListOnlyA : str::AgrListOnlyB) +
+                          ")");
+    }
+    return out;
+}
+
+AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, Interaction& ui,
+                             const AgreementHooks& hooks) {
+    AgreementResult result;
+    const ProjectState& p = app.Project;
+    auto fail = [&](AgreementOutcome outcome, const std::string& text) {
+        ui.inform(MessageKind::Message, text);
+        result.outcome = outcome;
+        return result;
+    };
+    if (p.ProjectName.empty())
+        return fail(AgreementOutcome::NoProject, std::string(str::AgrNoProject));
+    if (request.overlapPercent < 1 || request.overlapPercent > 100)
+        return fail(AgreementOutcome::BadOverlap, std::string(str::AgrOverlapRange));
+    if (text::trim(request.otherCodDir).empty())
+        return fail(AgreementOutcome::NoOtherDir, std::string(str::AgrNoOtherDir));
+    std::error_code ec;
+    if (!std::filesystem::is_directory(request.otherCodDir, ec))
+        return fail(AgreementOutcome::NoOtherDir,
+                    std::string(str::AgrOtherDirMissing) + request.otherCodDir);
+    const auto dataFiles = project::readDataFileList(project::namFilePath(p));
+    if (!dataFiles)
+        return fail(AgreementOutcome::NoDataFileList,
+                    std::string(str::RetFile) + p.NamFileName + std::string(str::RetNotFound));
+    std::optional<std::vector<std::string>> codes;
+    if (request.catalogueFile) {
+        if (!text::existsInDir(p.CodDir, *request.catalogueFile))
+            return fail(AgreementOutcome::NoCatalogue, std::string(str::RetFile) +
+                                                           *request.catalogueFile +
+                                                           std::string(str::RetNotFound));
+        codes = retrieval::loadCatalogue(text::resolveInDir(p.CodDir, *request.catalogueFile));
+    }
+
+    auto onFile = [&](std::size_t i, std::size_t n, const std::string& name) {
+        if (hooks.onFile && !hooks.onFile(i, n, name))
+            return false;
+        ui.progress(static_cast<int>(i * 100 / std::max<std::size_t>(n, 1)), name);
+        return true;
+    };
+    auto report = compareCoders(p.CodDir, request.otherCodDir, *dataFiles, request.overlapPercent,
+                                codes, onFile);
+    if (!report) {
+        result.outcome = AgreementOutcome::Stopped;
+        return result;
+    }
+    ui.progress(100, {});
+    if (report->comparedFiles == 0) {
+        result.report = std::move(report);
+        return fail(AgreementOutcome::NothingCompared, std::string(str::AgrNothingCompared));
+    }
+
+    app.OutputLines = agreementListing(p.ProjectName, p.CodDir, request, *report);
+    result.written.push_back(saveWorkFile(p, app.OutputLines));
+    app.OutputLines.clear();
+    for (auto [name, lines] : {std::pair{str::AgrPositionFile, positionTable(*report)},
+                               std::pair{str::AgrSegmentFile, segmentTable(*report)}}) {
+        const auto path = text::resolveInDir(p.ResDir, name);
+        text::writeLines(path, lines);
+        result.written.push_back(path);
+    }
+    if (hooks.openEditor)
+        hooks.openEditor(result.written.front());
+    std::string saved(str::AgrSaved);
+    for (std::size_t i = 1; i < result.written.size(); ++i)
+        saved += (i > 1 ? "\r" : "") + result.written[i].string();
+    ui.inform(MessageKind::Message, saved);
+    result.report = std::move(report);
+    return result;
+}
+
+} // namespace torva::agreement

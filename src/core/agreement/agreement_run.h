@@ -1,0 +1,106 @@
+#pragma once
+// The intercoder comparison of a project, shared by the dialog f_agree and the batch command
+// `agreement`: our coding files (coder A) against the coding files of the same names in
+// another code directory (coder B), for every data file of the project's list. The result is
+// the listing (the work file) and the two tables agreement.csv and agreement_segments.csv.
+
+#include "core/agreement/agreement.h"
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/text/text_file.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torva::agreement {
+
+struct AgreementRequest {
+    std::string otherCodDir;
+    int overlapPercent = 90;
+    // Restricts the comparison to the codes of this catalogue (file name in CodDir).
+    std::optional<std::string> catalogueFile;
+};
+
+enum class Missing { CodingFileA, CodingFileB, CodingFileBoth, PathInName };
+
+struct NotCompared {
+    std::string dataFile;
+    Missing why;
+};
+
+struct Disagreement {
+    std::string startText; // the position fields as found
+    std::string endText;
+    std::string code; // trimmed
+    char coder;       // 'A' or 'B': who has the segment without a partner
+};
+
+struct FileDisagreements {
+    std::string dataFile;
+    std::vector<Disagreement> segments;
+};
+
+struct CodeResult {
+    std::string code;
+    PositionCounts positions;
+    SegmentCounts segments;
+};
+
+struct AgreementReport {
+    std::vector<CodeResult> codes; // in case-blind order
+    CodeResult total;              // "Gesamt": the sums
+    std::vector<NotCompared> notCompared;
+    std::vector<FileDisagreements> files; // compared files in list order
+    std::size_t comparedFiles = 0;
+};
+
+// Compares the two coders' lines of the given data files. `codes`, when set, restricts the
+// codes compared (trimmed). `onFile` is called before each data file (index, count, name);
+// returning false stops the comparison (nothing is returned then).
+std::optional<AgreementReport>
+compareCoders(const std::string& codDirA, const std::string& codDirB, const text::Lines& dataFiles,
+              int overlapPercent, const std::optional<std::vector<std::string>>& codes,
+              const std::function<bool(std::size_t, std::size_t, const std::string&)>& onFile = {});
+
+// A figure with a decimal comma and `decimals` places; empty when there is none.
+std::string decimalComma(const std::optional<double>& value, int decimals);
+
+// The lines of agreement.csv and agreement_segments.csv (header first, "Gesamt" last).
+text::Lines positionTable(const AgreementReport& r);
+text::Lines segmentTable(const AgreementReport& r);
+
+// The listing: heading, what was compared, both tables, the disagreeing segments per file.
+text::Lines agreementListing(const std::string& projectName, const std::string& codDirA,
+                             const AgreementRequest& request, const AgreementReport& r);
+
+enum class AgreementOutcome {
+    Completed,
+    NoProject,       // no project opened
+    NoDataFileList,  // "Datei " + NamFileName + " nicht gefunden!"
+    NoOtherDir,      // none given, or it does not exist
+    BadOverlap,      // not within 1 .. 100
+    NoCatalogue,     // the named catalogue does not exist
+    NothingCompared, // no data file has a coding file on both sides
+    Stopped,
+};
+
+struct AgreementHooks {
+    std::function<bool(std::size_t index, std::size_t count, const std::string& name)> onFile;
+    std::function<void(const std::filesystem::path& workFile)> openEditor;
+};
+
+struct AgreementResult {
+    AgreementOutcome outcome = AgreementOutcome::Completed;
+    std::vector<std::filesystem::path> written; // work file first
+    std::optional<AgreementReport> report;
+};
+
+// Runs the comparison for the current project and writes its three results. Messages go to
+// `ui`; a file that cannot be written throws text::FileError.
+AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, Interaction& ui,
+                             const AgreementHooks& hooks = {});
+
+} // namespace torva::agreement
