@@ -42,6 +42,11 @@ std::span<const CommandSpec> commands() {
          "Boolean minimisation for the criterion (column number or letter), true or with "
          "--false",
          runQcaMinimise},
+        // intercoder agreement
+        {"agreement", "OTHER_CODE_DIR [--overlap PERCENT] [--catalogue NAME]",
+         "intercoder agreement of this project's coding files against those of the same names "
+         "in another code directory",
+         runAgreement},
     };
     return table;
 }
