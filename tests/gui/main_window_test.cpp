@@ -90,6 +90,7 @@ void MainWindowTest::titleAndMenuTree() {
         {"MMemos", "Memos"},
         {"MTools", "Werkzeuge"},
         {"MConvert", "Dateien umwandeln: Version 7 -> Version 8"},
+        {"MAgree", "Intercoder-Übereinstimmung"},
         {"MHelp", "Hilfe"},
         {"MContent", "Inhalt"},
         {"MenuItem6", "Über TORVA 8"},

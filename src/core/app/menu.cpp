@@ -1,6 +1,7 @@
 #include "core/app/menu.h"
 
 #include "core/app/strings.h"
+#include "core/app/strings_agreement.h"
 
 #include <array>
 
@@ -75,6 +76,7 @@ constexpr std::array kMenu = {
     MenuEntry{"MMemos", str::MMemos, 0},
     MenuEntry{"MTools", str::MTools, 0},
     MenuEntry{"MConvert", str::MConvert, 1},
+    MenuEntry{"MAgree", str::MAgree, 1},
     MenuEntry{"MHelp", str::MHelp, 0},
     MenuEntry{"MContent", str::MContent, 1},
     MenuEntry{"MenuItem6", str::MenuItem6, 1},

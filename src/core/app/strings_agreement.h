@@ -13,6 +13,18 @@ inline constexpr Text AgrOverlapLabel = "Mindestüberlappung je Segment (%):";
 inline constexpr Text AgrCatalogueLabel = "Nur die Codes des Codekatalogs (optional):";
 inline constexpr Text AgrAllCodes = "(alle Codes)";
 inline constexpr Text AgrRunning = "vergleichen … ";
+inline constexpr Text AgrHelp =
+    "Zwei Kodierer haben dieselben Datendateien unabhängig voneinander kodiert, jeder in "
+    "einer eigenen Kopie der Installation.\r\rKodierer A sind die Kodierdateien dieses "
+    "Projekts, Kodierer B die gleichnamigen Kodierdateien im gewählten Codeverzeichnis. "
+    "Eine Datei, deren Kodierdatei auf einer Seite fehlt, wird genannt und nicht "
+    "mitgezählt.\r\rNach Positionen: jede Position 0 bis zur größten Endposition der Datei "
+    "ist eine Einheit; gezählt wird je Code, ob beide, nur A, nur B oder keiner sie kodiert "
+    "hat, mit prozentualer Übereinstimmung, Cohens Kappa und Krippendorffs Alpha.\r\rNach "
+    "Segmenten: ein Segment gilt als übereinstimmend, wenn der andere Kodierer ein Segment "
+    "mit demselben Code hat, dessen Überlappung mindestens den gewählten Anteil der "
+    "Vereinigung beider Segmente ausmacht.\r\rErgebnisse: die Auflistung im Editor sowie "
+    "agreement.csv und agreement_segments.csv im Ergebnisverzeichnis.";
 
 inline constexpr Text AgrNoProject = "Kein Projekt geöffnet!";
 inline constexpr Text AgrNoOtherDir = "Kein Codeverzeichnis des zweiten Kodierers angegeben!";

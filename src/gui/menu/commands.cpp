@@ -20,6 +20,8 @@
 #include "gui/qca/f_implgn.h"
 #include "gui/qca/f_implgo.h"
 #include "gui/qca/f_impltr.h"
+// dialogs of the intercoder agreement
+#include "gui/agreement/f_agree.h"
 // dialogs of the shell
 #include "gui/app/f_about.h"
 #include "gui/app/f_hilfe.h"
@@ -76,6 +78,8 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MTTfromDT", titled<f_impltr>(ctx, str::TitleTTfromDT));
     window.registerCommand("MenuItem19", titled<f_implgo>(ctx, str::TitleMinimise));
     window.registerCommand("MenuItem20", titled<f_implgn>(ctx, str::TitleMinimise));
+    // intercoder agreement
+    window.registerCommand("MAgree", {0, [&ctx](QWidget* p) { return new FAgree(ctx, p); }});
     // help and about
     window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
     window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});

@@ -1,0 +1,161 @@
+#include "gui/agreement/f_agree.h"
+
+#include "core/agreement/agreement_run.h"
+#include "core/app/strings_agreement.h"
+#include "core/retrieval/catalogue.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace torva::gui {
+
+FAgree::FAgree(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    setObjectName("f_agree");
+    setWindowTitle(qs(str::AgrTitle));
+
+    e_other = new QLineEdit(this);
+    e_other->setObjectName("e_other");
+    b_browse = new QPushButton(qs(str::AgrBrowse), this);
+    b_browse->setObjectName("b_browse");
+    auto* other = new QHBoxLayout;
+    other->addWidget(e_other, 1);
+    other->addWidget(b_browse);
+
+    se_overlap = new QSpinBox(this);
+    se_overlap->setObjectName("se_overlap");
+    se_overlap->setRange(1, 100);
+    se_overlap->setValue(90);
+    se_overlap->setSuffix(QStringLiteral(" %"));
+
+    cb_catalogue = new QComboBox(this);
+    cb_catalogue->setObjectName("cb_catalogue");
+
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName("Edit2");
+    Edit2->setReadOnly(true);
+    Gauge = new QProgressBar(this);
+    Gauge->setObjectName("Gauge");
+
+    auto* form = new QFormLayout;
+    form->addRow(qs(str::AgrOtherDirLabel), other);
+    form->addRow(qs(str::AgrOverlapLabel), se_overlap);
+    form->addRow(qs(str::AgrCatalogueLabel), cb_catalogue);
+    form->addRow(qs(str::AgrRunning), Edit2);
+    form->addRow(QString(), Gauge);
+
+    b_ok = new QPushButton(qs(str::Ok), this);
+    b_ok->setObjectName("b_ok");
+    b_ok->setDefault(true);
+    b_cancel = new QPushButton(qs(str::Cancel), this);
+    b_cancel->setObjectName("b_cancel");
+    b_help = new QPushButton(qs(str::Help), this);
+    b_help->setObjectName("b_help");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(b_help);
+    buttons->addStretch();
+    buttons->addWidget(b_ok);
+    buttons->addWidget(b_cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(b_browse, &QPushButton::clicked, this, &FAgree::b_browseClick);
+    connect(b_ok, &QPushButton::clicked, this, &FAgree::b_okClick);
+    connect(b_cancel, &QPushButton::clicked, this, &FAgree::reject);
+    connect(b_help, &QPushButton::clicked, this, &FAgree::b_helpClick);
+}
+
+void FAgree::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        ctx_.guarded([this] { FormShow(); });
+    }
+}
+
+void FAgree::FormShow() {
+    cb_catalogue->clear();
+    cb_catalogue->addItem(qs(str::AgrAllCodes));
+    for (const auto& name : retrieval::listCatalogues(ctx_.project()))
+        cb_catalogue->addItem(qs(name));
+}
+
+void FAgree::b_browseClick() {
+    const QString dir =
+        QFileDialog::getExistingDirectory(this, qs(str::AgrOtherDirLabel), e_other->text());
+    if (!dir.isEmpty())
+        e_other->setText(dir);
+}
+
+void FAgree::b_helpClick() {
+    ctx_.ui().inform(MessageKind::Message, str::AgrHelp);
+}
+
+void FAgree::b_okClick() {
+    agreement::AgreementRequest request;
+    request.otherCodDir = us(e_other->text().trimmed());
+    request.overlapPercent = se_overlap->value();
+    if (cb_catalogue->currentIndex() > 0)
+        request.catalogueFile = us(cb_catalogue->currentText());
+
+    agreement::AgreementHooks hooks;
+    hooks.onFile = [this](std::size_t index, std::size_t count, const std::string& name) {
+        Edit2->setText(qs(name));
+        Gauge->setRange(0, static_cast<int>(count));
+        Gauge->setValue(static_cast<int>(index));
+        // Keep the window alive between data files; closing it stops the run.
+        QApplication::processEvents(QEventLoop::AllEvents);
+        return !stopRequested_;
+    };
+    hooks.openEditor = [this](const std::filesystem::path& workFile) {
+        ctx_.openInEditor(workFile.string());
+    };
+
+    running_ = true;
+    b_ok->setEnabled(false);
+    agreement::AgreementOutcome outcome = agreement::AgreementOutcome::Stopped;
+    bool ran = false;
+    ctx_.guarded([&] {
+        outcome = agreement::runAgreement(ctx_.app(), request, ctx_.ui(), hooks).outcome;
+        ran = true;
+    });
+    running_ = false;
+    b_ok->setEnabled(true);
+    if (ran && outcome == agreement::AgreementOutcome::Completed) {
+        Gauge->setValue(Gauge->maximum());
+        accept();
+    } else if (ran && outcome == agreement::AgreementOutcome::Stopped) {
+        QDialog::reject();
+    }
+    // Otherwise the message has been shown and the choices stay for another try.
+}
+
+void FAgree::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        stopRequested_ = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void FAgree::reject() {
+    if (running_) {
+        stopRequested_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace torva::gui

@@ -1,0 +1,53 @@
+#pragma once
+// The intercoder agreement dialog: the user names the second coder's code directory, the
+// overlap a segment needs to count as matched and, if wanted, a catalogue whose codes alone
+// are compared; OK compares every data file of the project while a progress bar shows the
+// file at work, then opens the listing.
+
+#include "gui/app/gui_context.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+
+namespace torva::gui {
+
+class FAgree : public QDialog {
+    Q_OBJECT
+public:
+    explicit FAgree(GuiContext& ctx, QWidget* parent = nullptr);
+
+    void FormShow();
+    void b_browseClick();
+    void b_okClick();
+    void b_helpClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public slots:
+    void reject() override;
+
+private:
+    GuiContext& ctx_;
+    bool shown_ = false;
+    bool running_ = false;
+    bool stopRequested_ = false;
+
+    QLineEdit* e_other;
+    QPushButton* b_browse;
+    QSpinBox* se_overlap;
+    QComboBox* cb_catalogue;
+    QLineEdit* Edit2;
+    QProgressBar* Gauge;
+    QPushButton* b_ok;
+    QPushButton* b_cancel;
+    QPushButton* b_help;
+};
+
+} // namespace torva::gui
