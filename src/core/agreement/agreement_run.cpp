@@ -19,23 +19,36 @@
 namespace torva::agreement {
 namespace {
 
-using CodesOfFile = std::unordered_map<std::string, CodeSegments>;
+struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using CodesOfFile = std::unordered_map<std::string, CodeSegments, Hash, std::equal_to<>>;
 
 // The lines of one coder's file, grouped by trimmed code ("@" and blank codes are no codes);
 // `last` becomes the largest end position used.
 void collect(const std::filesystem::path& file, bool sideA, CodesOfFile& codes, long long& last,
-             const std::optional<std::unordered_set<std::string>>& wanted) {
-    for (const auto& text : coding::loadCodingFile(file)) {
-        const auto line = coding::CodingLine::parse(text);
-        std::string code = text::trim(line.code());
+             const std::optional<std::unordered_set<std::string, Hash, std::equal_to<>>>& wanted) {
+    for (const auto& line : coding::loadCodingFile(file)) {
+        const std::string_view column = coding::codeField(line);
+        const std::string_view code = text::trimView(column);
         if (code.empty() || code == coding::NoCode)
             continue;
-        last = std::max(last, line.to());
-        if (wanted && !wanted->count(code))
+        // The position fields split by characters, as the coding line does.
+        const std::string_view fields =
+            std::string_view(line).substr(0, line.size() - column.size());
+        const std::size_t split = text::cpOffset(fields, coding::PositionWidth);
+        const std::string_view start = fields.substr(0, split);
+        const std::string_view end = fields.substr(split);
+        const long long to = text::toIntOr0(end);
+        last = std::max(last, to);
+        if (wanted && wanted->find(code) == wanted->end())
             continue;
-        auto& segments = codes[std::move(code)];
-        (sideA ? segments.a : segments.b)
-            .push_back({line.from(), line.to(), line.startText(), line.endText()});
+        auto it = codes.find(code);
+        if (it == codes.end())
+            it = codes.emplace(std::string(code), CodeSegments{}).first;
+        (sideA ? it->second.a : it->second.b)
+            .push_back({text::toIntOr0(start), to, std::string(start), std::string(end)});
     }
 }
 
@@ -50,7 +63,7 @@ std::optional<AgreementReport>
 compareCoders(const std::string& codDirA, const std::string& codDirB, const text::Lines& dataFiles,
               int overlapPercent, const std::optional<std::vector<std::string>>& codes,
               const std::function<bool(std::size_t, std::size_t, const std::string&)>& onFile) {
-    std::optional<std::unordered_set<std::string>> wanted;
+    std::optional<std::unordered_set<std::string, Hash, std::equal_to<>>> wanted;
     if (codes) {
         wanted.emplace();
         for (const auto& c : *codes)
@@ -85,34 +98,42 @@ compareCoders(const std::string& codDirA, const std::string& codDirB, const text
         ++report.comparedFiles;
         allUnits += last + 1;
 
-        FileDisagreements disagreements{f.dataFile, {}};
+        // The segments without a partner, put in file order (by position, then code, then
+        // coder) as small references before the listing entries are built.
+        struct Miss {
+            const Segment* segment;
+            const std::string* code;
+            char coder;
+        };
+        std::vector<Miss> misses;
         for (const auto& [code, segments] : byCode) {
             Totals& t = totals[code];
             t.positions += countPositions(segments, last);
             std::vector<std::size_t> missA, missB;
             t.segments += matchSegments(segments, overlapPercent, &missA, &missB);
             for (std::size_t k : missA)
-                disagreements.segments.push_back(
-                    {segments.a[k].startText, segments.a[k].endText, code, 'A'});
+                misses.push_back({&segments.a[k], &code, 'A'});
             for (std::size_t k : missB)
-                disagreements.segments.push_back(
-                    {segments.b[k].startText, segments.b[k].endText, code, 'B'});
+                misses.push_back({&segments.b[k], &code, 'B'});
         }
-        // In file order: by position, then code, then coder.
-        std::stable_sort(disagreements.segments.begin(), disagreements.segments.end(),
-                         [](const Disagreement& x, const Disagreement& y) {
-                             const long long xf = text::toIntOr0(x.startText);
-                             const long long yf = text::toIntOr0(y.startText);
-                             if (xf != yf)
-                                 return xf < yf;
-                             const long long xt = text::toIntOr0(x.endText);
-                             const long long yt = text::toIntOr0(y.endText);
-                             if (xt != yt)
-                                 return xt < yt;
-                             if (int c = text::compareCaseBlind(x.code, y.code); c != 0)
-                                 return c < 0;
-                             return x.coder < y.coder;
-                         });
+        std::sort(misses.begin(), misses.end(), [](const Miss& x, const Miss& y) {
+            if (x.segment->from != y.segment->from)
+                return x.segment->from < y.segment->from;
+            if (x.segment->to != y.segment->to)
+                return x.segment->to < y.segment->to;
+            if (int c = text::compareCaseBlind(*x.code, *y.code); c != 0)
+                return c < 0;
+            if (*x.code != *y.code)
+                return *x.code < *y.code;
+            if (x.coder != y.coder)
+                return x.coder < y.coder;
+            return x.segment < y.segment; // lines of one coder keep their file order
+        });
+        FileDisagreements disagreements{f.dataFile, {}};
+        disagreements.segments.reserve(misses.size());
+        for (const auto& m : misses)
+            disagreements.segments.push_back({m.segment->from, m.segment->to, m.segment->startText,
+                                              m.segment->endText, *m.code, m.coder});
         report.files.push_back(std::move(disagreements));
     }
 

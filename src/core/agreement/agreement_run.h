@@ -32,6 +32,8 @@ struct NotCompared {
 };
 
 struct Disagreement {
+    long long from = 0;
+    long long to = 0;
     std::string startText; // the position fields as found
     std::string endText;
     std::string code; // trimmed
