@@ -42,6 +42,11 @@ std::span<const CommandSpec> commands() {
          "Boolean minimisation for the criterion (column number or letter), true or with "
          "--false",
          runQcaMinimise},
+        // version-7 conversion
+        {"convert-v7", "PROJECT",
+         "convert a version-7 project's files (PROJECT: the project file, \".prj\" may be left "
+         "out)",
+         runConvertV7},
     };
     return table;
 }

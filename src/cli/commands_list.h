@@ -26,4 +26,7 @@ int runQcaTable(CliContext& ctx, const std::vector<std::string>& args);
 int runQcaConvert(CliContext& ctx, const std::vector<std::string>& args);
 int runQcaMinimise(CliContext& ctx, const std::vector<std::string>& args);
 
+// version-7 conversion
+int runConvertV7(CliContext& ctx, const std::vector<std::string>& args);
+
 } // namespace torva::cli

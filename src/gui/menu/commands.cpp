@@ -20,6 +20,9 @@
 #include "gui/qca/f_implgn.h"
 #include "gui/qca/f_implgo.h"
 #include "gui/qca/f_impltr.h"
+// version-7 conversion
+#include "core/app/strings_convert.h"
+#include "gui/convert/f_convert.h"
 // dialogs of the shell
 #include "gui/app/f_about.h"
 #include "gui/app/f_hilfe.h"
@@ -76,6 +79,13 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MTTfromDT", titled<f_impltr>(ctx, str::TitleTTfromDT));
     window.registerCommand("MenuItem19", titled<f_implgo>(ctx, str::TitleMinimise));
     window.registerCommand("MenuItem20", titled<f_implgn>(ctx, str::TitleMinimise));
+    // version-7 conversion
+    window.registerCommand("MConvert", {0, [&ctx](QWidget* p) {
+                                            auto* d = new f_convert(ctx, p);
+                                            d->setPresets(qs(str::ConvertWarning),
+                                                          qs(str::ConvertProjectMask));
+                                            return d;
+                                        }});
     // help and about
     window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
     window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});
