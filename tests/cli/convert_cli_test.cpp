@@ -16,8 +16,14 @@ struct DemoTree {
     TempTree tree;
     fs::path demo = fs::path(TORVA8_FIXTURES) / ".." / ".." / "demo";
     DemoTree() {
+        // the project as committed, even after someone has tried the demo: a ".v7" copy
+        // holds the original bytes
         for (const auto& e : fs::directory_iterator(demo / "cod"))
-            fs::copy_file(e.path(), tree.path() / "cod" / e.path().filename());
+            if (e.path().extension() != ".v7")
+                fs::copy_file(e.path(), tree.path() / "cod" / e.path().filename());
+        for (const auto& e : fs::directory_iterator(demo / "cod"))
+            if (e.path().extension() == ".v7")
+                writeFile(tree.path() / "cod" / e.path().stem(), readFile(e.path()));
         for (const auto& e : fs::directory_iterator(demo))
             if (e.is_regular_file())
                 writeFile(tree.path() / e.path().filename(), "");

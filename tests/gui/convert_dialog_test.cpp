@@ -31,8 +31,14 @@ struct DemoFixture {
     GuiFixture f;
     DemoFixture() {
         const fs::path demo(TORVA8_DEMO);
+        // the project as committed, even after someone has tried the demo: a ".v7" copy
+        // holds the original bytes
         for (const auto& e : fs::directory_iterator(demo / "cod"))
-            fs::copy_file(e.path(), cod(e.path().filename().string()));
+            if (e.path().extension() != ".v7")
+                fs::copy_file(e.path(), cod(e.path().filename().string()));
+        for (const auto& e : fs::directory_iterator(demo / "cod"))
+            if (e.path().extension() == ".v7")
+                writeFile(cod(e.path().stem().string()), readFile(e.path()));
         for (const auto& e : fs::directory_iterator(demo))
             if (e.is_regular_file())
                 writeFile(f.tree.path() / e.path().filename(), "");
