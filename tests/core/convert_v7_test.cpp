@@ -207,9 +207,10 @@ TEST_F(V7Fixture, ConvertsEveryFileAndKeepsTheOriginals) {
                                         v7Coding("0", "400", "/$Befragte"),
                                         v7Coding("5", "17", "  Grüße an alle  "), "c.aco",
                                         v7Coding("1", "2", "ANGST"), v7Coding("3", "3", "")}));
-    EXPECT_EQ(coding.newView, (std::vector<std::string>{"   12  345Ängste", "    0  400/$Befragte",
-                                                        "    5   17Grüße an alle",
-                                                        "    1    2ANGST", "    3    3"}));
+    EXPECT_EQ(coding.newView,
+              (std::vector<std::string>{"a.aco", "   12  345Ängste", "    0  400/$Befragte",
+                                        "    5   17Grüße an alle", "c.aco", "    1    2ANGST",
+                                        "    3    3"}));
     EXPECT_FALSE(fs::exists(cod("b.aco")));
 
     const auto rest = convertV7RegisterAndMemos(tree.cod(), p, ui);

@@ -136,9 +136,12 @@ void ConvertDialogTest::demoProjectThroughTheMenu() {
     QCOMPARE(oldCoding.first(), QString("poet1.aco"));
     QCOMPARE(oldCoding[1], QString("         0       334/Alter: 60-70") + QString(47, ' '));
     QCOMPARE(oldCoding[13], QString("poet2.aco"));
-    QCOMPARE(newCoding.size(), 12 + 15);
-    QCOMPARE(newCoding[4], QString("   12   95Ängste"));
-    QCOMPARE(newCoding[12], QString("    1   20/Alter: 60-70"));
+    // each new line beside its old one
+    QCOMPARE(newCoding.size(), oldCoding.size());
+    QCOMPARE(newCoding[0], QString("poet1.aco"));
+    QCOMPARE(newCoding[5], QString("   12   95Ängste"));
+    QCOMPARE(newCoding[13], QString("poet2.aco"));
+    QCOMPARE(newCoding[14], QString("    1   20/Alter: 60-70"));
     QVERIFY(okHidden);
     QVERIFY(contShown);
     QCOMPARE(contText, QString("Weiter"));

@@ -267,7 +267,9 @@ V7StepResult convertV7CodingFiles(const std::string& codDir, const V7Project& pr
             continue;
         ui.progress(static_cast<int>(done * 100 / files.size()), f.codingFile.filename().string());
         auto c = convertFile(f.codingFile, layout, r);
-        r.oldView.push_back(f.codingFile.filename().string());
+        // Both lists name the file, so that each new line stands beside its old one.
+        for (auto* view : {&r.oldView, &r.newView})
+            view->push_back(f.codingFile.filename().string());
         r.oldView.insert(r.oldView.end(), c.oldLines.begin(), c.oldLines.end());
         r.newView.insert(r.newView.end(), c.newLines.begin(), c.newLines.end());
     }
