@@ -271,7 +271,8 @@ TEST_F(V7Fixture, AnExistingV7CopyIsNeverReplaced) {
 }
 
 TEST_F(V7Fixture, APositionBeyond99999LeavesTheFileAlone) {
-    const std::string big = crlf({v7Coding("5", "7", "A"), v7Coding("99990", "100002", "B")});
+    // the line is named by its number in the file, blank lines counted
+    const std::string big = crlf({v7Coding("5", "7", "A"), "  ", v7Coding("99990", "100002", "B")});
     writeFile(cod("a.aco"), big);
     const auto r = convertV7CodingFiles(tree.cod(), project(), ui);
     EXPECT_EQ(read("a.aco"), big);
@@ -279,7 +280,7 @@ TEST_F(V7Fixture, APositionBeyond99999LeavesTheFileAlone) {
     EXPECT_EQ(read("c.aco"), crlf({"    1    2ANGST", "    3    3"}));
     EXPECT_EQ(r.written, (std::vector<fs::path>{cod("c.aco.v7"), cod("c.aco")}));
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{
-                                     Skipped + "\r   a.aco (Zeile 2: Position größer als 99999)"}));
+                                     Skipped + "\r   a.aco (Zeile 3: Position größer als 99999)"}));
 }
 
 TEST_F(V7Fixture, MemosTooShortAreLeftAlone) {

@@ -82,8 +82,7 @@ struct FileLayout {
 
 struct FileConversion {
     text::Lines oldLines;
-    text::Lines newLines;
-    bool converted = false;
+    text::Lines newLines; // empty when the file was left alone
 };
 
 // Converts one file in place when every line of it is in the old layout: the lines decoded
@@ -94,19 +93,25 @@ FileConversion convertFile(const std::filesystem::path& path, const FileLayout& 
                            V7StepResult& result) {
     FileConversion c;
     const std::string bytes = readBytes(path);
-    c.oldLines = text::decodeLines(bytes);
-    dropBlankLines(c.oldLines);
     const std::string name = path.filename().string();
-    for (std::size_t i = 0; i < c.oldLines.size(); ++i) {
-        if (const auto fault = layout.check(c.oldLines[i]); fault != V7LineFault::None) {
+    const text::Lines lines = text::decodeLines(bytes);
+    bool fits = true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (text::trimView(lines[i]).empty())
+            continue;
+        c.oldLines.push_back(lines[i]);
+        if (!fits)
+            continue;
+        if (const auto fault = layout.check(lines[i]); fault != V7LineFault::None) {
             result.skipped.push_back({name, i + 1, fault});
-            return c;
+            fits = false;
         }
     }
+    if (!fits)
+        return c;
     c.newLines.reserve(c.oldLines.size());
     for (const auto& l : c.oldLines)
         c.newLines.push_back(layout.convert(l));
-    c.converted = true;
     if (joinCrLf(c.newLines) == bytes)
         return c;
     const auto backup =
