@@ -106,7 +106,7 @@ void f_convert::FlbClick() {
         Ncode->clear();
         if (project_)
             setListTexts(Ocode, project_->overview);
-        // A project can be converted step by step only from its first step.
+        // Converting begins with the coding files of the project just chosen.
         OKBtn->setEnabled(project_.has_value());
         OKBtn->show();
         ContBtn->hide();
