@@ -270,6 +270,27 @@ TEST_F(V7Fixture, AnExistingV7CopyIsNeverReplaced) {
     EXPECT_EQ(read("c.aco.v7"), oldC);
 }
 
+TEST_F(V7Fixture, AConvertedFileThatLooksOldIsKnownByItsCopy) {
+    // start 0, an end above 9999 and a code of digits: the converted line "    012345" + "7"
+    // has numbers in both old position columns
+    const std::string old = crlf({v7Coding("0", "12345", "7"), v7Coding("0", "20000", "42")});
+    writeFile(cod("a.aco"), old);
+    convertAll();
+    const std::string converted = crlf({"    012345"
+                                        "7",
+                                        "    020000"
+                                        "42"});
+    EXPECT_EQ(read("a.aco"), converted);
+    ASSERT_EQ(checkV7CodingLine("    0123457"), V7LineFault::None);
+    ui.messages.clear();
+    convertAll();
+    EXPECT_EQ(read("a.aco"), converted);
+    EXPECT_EQ(read("a.aco.v7"), old);
+    EXPECT_EQ(ui.messageTexts().front(),
+              Skipped + "\r   a.aco (schon umgewandelt: die alte Fassung ist die Kopie \".v7\")"
+                        "\r   c.aco (Zeile 1: keine Zahlen in den Spalten 1-10 und 11-20)");
+}
+
 TEST_F(V7Fixture, APositionBeyond99999LeavesTheFileAlone) {
     // the line is named by its number in the file, blank lines counted
     const std::string big = crlf({v7Coding("5", "7", "A"), "  ", v7Coding("99990", "100002", "B")});

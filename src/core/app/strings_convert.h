@@ -52,5 +52,7 @@ inline constexpr Text ConvertPositionTooLarge = "Position größer als 99999";
 inline constexpr Text ConvertRegisterBar = "enthält \"|\"";
 inline constexpr Text ConvertMemoTooShort = "kürzer als 135 Zeichen";
 inline constexpr Text ConvertMemoBar = "\"|\" in Dateiname oder Position";
+inline constexpr Text ConvertAlreadyConverted =
+    "schon umgewandelt: die alte Fassung ist die Kopie \".v7\"";
 
 } // namespace torva::str

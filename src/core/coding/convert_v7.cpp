@@ -51,6 +51,8 @@ std::string_view faultText(V7LineFault fault) {
         return str::ConvertMemoTooShort;
     case V7LineFault::MemoBar:
         return str::ConvertMemoBar;
+    case V7LineFault::AlreadyConverted:
+        return str::ConvertAlreadyConverted;
     case V7LineFault::None:
         break;
     }
@@ -109,18 +111,34 @@ FileConversion convertFile(const std::filesystem::path& path, const FileLayout& 
     }
     if (!fits)
         return c;
-    c.newLines.reserve(c.oldLines.size());
-    for (const auto& l : c.oldLines)
-        c.newLines.push_back(layout.convert(l));
-    if (joinCrLf(c.newLines) == bytes)
+    const auto convert = [&](const text::Lines& from) {
+        text::Lines to;
+        to.reserve(from.size());
+        for (const auto& l : from)
+            if (!text::trimView(l).empty())
+                to.push_back(layout.convert(l));
+        return to;
+    };
+    text::Lines newLines = convert(c.oldLines);
+    if (joinCrLf(newLines) == bytes) {
+        c.newLines = std::move(newLines);
         return c;
+    }
     const auto backup =
         text::resolveInDir(path.parent_path(), name + std::string(str::ConvertBackupExt));
     std::error_code ec;
-    if (!std::filesystem::exists(backup, ec)) {
+    if (std::filesystem::exists(backup, ec)) {
+        // A converted file can still look like an old one (start 0, an end above 9999 and a
+        // code of digits on every line); it is recognised as the conversion of its copy.
+        if (joinCrLf(convert(text::decodeLines(readBytes(backup)))) == bytes) {
+            result.skipped.push_back({name, 0, V7LineFault::AlreadyConverted});
+            return c;
+        }
+    } else {
         text::writeBytes(backup, bytes);
         result.written.push_back(backup);
     }
+    c.newLines = std::move(newLines);
     text::writeLines(path, c.newLines);
     result.written.push_back(path);
     return c;
@@ -307,8 +325,9 @@ V7StepResult convertV7RegisterAndMemos(const std::string& codDir, const V7Projec
 std::string v7SkippedMessage(const std::vector<V7SkippedFile>& skipped) {
     std::string m(str::ConvertSkipped);
     for (const auto& s : skipped)
-        m += "\r" + owned(str::ConvertIndent) + s.name + " (" + owned(str::ConvertSkipLine) +
-             std::to_string(s.line) + ": " + owned(faultText(s.fault)) + ")";
+        m += "\r" + owned(str::ConvertIndent) + s.name + " (" +
+             (s.line ? owned(str::ConvertSkipLine) + std::to_string(s.line) + ": " : "") +
+             owned(faultText(s.fault)) + ")";
     return m;
 }
 

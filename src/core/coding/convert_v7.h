@@ -27,7 +27,15 @@ namespace torva::coding {
 // ---- Single lines ----------------------------------------------------------------------------
 
 // Why a line is not in the version-7 layout; None when it is.
-enum class V7LineFault { None, NoPositions, PositionTooLarge, RegisterBar, MemoTooShort, MemoBar };
+enum class V7LineFault {
+    None,
+    NoPositions,
+    PositionTooLarge,
+    RegisterBar,
+    MemoTooShort,
+    MemoBar,
+    AlreadyConverted, // the whole file: it is the conversion of its own ".v7" copy
+};
 
 // Checks and converts one line of each kind. The check comes first; the conversion of a line
 // that fails it is not meaningful.
@@ -65,7 +73,7 @@ std::optional<V7Project> readV7Project(const std::string& codDir, std::string_vi
 
 struct V7SkippedFile {
     std::string name;
-    std::size_t line = 0; // the first line that is not in the old layout (from 1)
+    std::size_t line = 0; // the first line that is not in the old layout (from 1); 0 for all
     V7LineFault fault = V7LineFault::None;
 };
 
