@@ -22,6 +22,9 @@
 #include "gui/qca/f_impltr.h"
 // dialogs of the intercoder agreement
 #include "gui/agreement/f_agree.h"
+// version-7 conversion
+#include "core/app/strings_convert.h"
+#include "gui/convert/f_convert.h"
 // dialogs of the shell
 #include "gui/app/f_about.h"
 #include "gui/app/f_hilfe.h"
@@ -80,6 +83,13 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MenuItem20", titled<f_implgn>(ctx, str::TitleMinimise));
     // intercoder agreement
     window.registerCommand("MAgree", {0, [&ctx](QWidget* p) { return new FAgree(ctx, p); }});
+    // version-7 conversion
+    window.registerCommand("MConvert", {0, [&ctx](QWidget* p) {
+                                            auto* d = new f_convert(ctx, p);
+                                            d->setPresets(qs(str::ConvertWarning),
+                                                          qs(str::ConvertProjectMask));
+                                            return d;
+                                        }});
     // help and about
     window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
     window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});
