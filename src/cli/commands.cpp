@@ -42,19 +42,16 @@ std::span<const CommandSpec> commands() {
          "Boolean minimisation for the criterion (column number or letter), true or with "
          "--false",
          runQcaMinimise},
-<<<<<<< HEAD
         // intercoder agreement
         {"agreement", "OTHER_CODE_DIR [--overlap PERCENT] [--catalogue NAME]",
          "intercoder agreement of this project's coding files against those of the same names "
          "in another code directory",
          runAgreement},
-=======
         // version-7 conversion
         {"convert-v7", "PROJECT",
          "convert a version-7 project's files (PROJECT: the project file, \".prj\" may be left "
          "out)",
          runConvertV7},
->>>>>>> i15
     };
     return table;
 }

@@ -26,12 +26,9 @@ int runQcaTable(CliContext& ctx, const std::vector<std::string>& args);
 int runQcaConvert(CliContext& ctx, const std::vector<std::string>& args);
 int runQcaMinimise(CliContext& ctx, const std::vector<std::string>& args);
 
-<<<<<<< HEAD
 // intercoder agreement
 int runAgreement(CliContext& ctx, const std::vector<std::string>& args);
-=======
 // version-7 conversion
 int runConvertV7(CliContext& ctx, const std::vector<std::string>& args);
->>>>>>> i15
 
 } // namespace torva::cli
