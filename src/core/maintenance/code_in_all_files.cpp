@@ -38,13 +38,10 @@ OpenCodesResult openCodes(const ProjectState& p, Interaction& ui, MessageKind ki
 // existing one is loaded, its backup written, `change` applied and the result written back.
 void rewriteAllCodingFiles(const ProjectState& p, const text::Lines& dataFiles, Interaction& ui,
                            AllFilesResult& r, const std::function<void(text::Lines&)>& change) {
-    const auto files = project::codingFilesOnce(p.CodDir, dataFiles);
     const text::DirectoryIndex dir(p.CodDir);
-    std::size_t k = 0;
-    for (const auto& f : files) {
-        ui.progress(filePercent(++k, files.size()), f.dataFile);
+    forEachCodingFile(p.CodDir, dataFiles, ui, [&](const project::ProjectCodingFile& f) {
         if (!f.exists)
-            continue;
+            return;
         text::Lines lines = coding::loadCodingFile(f.codingFile);
         const auto backup = dir.resolve(oneStepBackupName(f.codingFile.filename().string()));
         text::writeLines(backup, lines);
@@ -52,7 +49,7 @@ void rewriteAllCodingFiles(const ProjectState& p, const text::Lines& dataFiles, 
         change(lines);
         text::writeLines(f.codingFile, lines);
         r.written.push_back(f.codingFile);
-    }
+    });
 }
 
 void writeRegister(const ProjectState& p, AllFilesResult& r) {

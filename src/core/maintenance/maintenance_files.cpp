@@ -19,6 +19,16 @@ bool checkStorableCode(std::string_view code, Interaction& ui) {
     return false;
 }
 
+void forEachCodingFile(const std::string& codDir, const text::Lines& dataFiles, Interaction& ui,
+                       const std::function<void(const project::ProjectCodingFile&)>& visit) {
+    const auto files = project::codingFilesOnce(codDir, dataFiles);
+    std::size_t k = 0;
+    for (const auto& f : files) {
+        ui.progress(filePercent(++k, files.size()), f.dataFile);
+        visit(f);
+    }
+}
+
 std::string withCode(std::string_view line, std::string_view code) {
     const std::string_view column = coding::codeField(line);
     std::string out(line.substr(0, line.size() - column.size()));

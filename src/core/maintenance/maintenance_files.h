@@ -4,10 +4,12 @@
 
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
+#include "core/project/data_file_list.h"
 #include "core/text/text_file.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,11 @@ std::string withCode(std::string_view line, std::string_view code);
 
 // The code column of a coding line with blanks removed at both ends.
 std::string_view trimmedCode(std::string_view line);
+
+// Visits the coding files of the listed data files, each coding file once (the first entry
+// leading to it wins), in list order; the progress of each is shown before its visit.
+void forEachCodingFile(const std::string& codDir, const text::Lines& dataFiles, Interaction& ui,
+                       const std::function<void(const project::ProjectCodingFile&)>& visit);
 
 // The files an operation wrote, in the order it wrote them (the batch commands print them).
 using Written = std::vector<std::filesystem::path>;

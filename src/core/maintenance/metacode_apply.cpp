@@ -128,13 +128,10 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
         r.setName = nextSetName(p, ui);
     const text::DirectoryIndex mcoDir(p.McoDir);
     bool infoWritten = false;
-    const auto files = project::codingFilesOnce(p.CodDir, *dataFiles);
-    std::size_t k = 0;
-    for (const auto& f : files) {
-        ui.progress(filePercent(++k, files.size()), f.dataFile);
+    forEachCodingFile(p.CodDir, *dataFiles, ui, [&](const project::ProjectCodingFile& f) {
         if (!f.exists) {
             ui.inform(MessageKind::Message, str::MetacoCodesMissing);
-            continue;
+            return;
         }
         text::Lines lines = coding::loadCodingFile(f.codingFile);
         if (replace) {
@@ -172,7 +169,7 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
         coding::sortCodingLines(lines);
         text::writeLines(f.codingFile, lines);
         r.written.push_back(f.codingFile);
-    }
+    });
     rebuildAfterwards(p, ui, r.written);
     ui.inform(MessageKind::Information, replace ? str::MetacoReplaced : str::MetacoAdded);
     return r;
@@ -245,22 +242,19 @@ RestoreResult restoreMetacodeSet(const ProjectState& p, std::string_view setName
         return r;
     }
     const text::DirectoryIndex mcoDir(p.McoDir);
-    const auto files = project::codingFilesOnce(p.CodDir, *dataFiles);
-    std::size_t k = 0;
-    for (const auto& f : files) {
-        ui.progress(filePercent(++k, files.size()), f.dataFile);
+    forEachCodingFile(p.CodDir, *dataFiles, ui, [&](const project::ProjectCodingFile& f) {
         const std::string backupName =
             std::string(setName) + stemOf(f.codingFile) + std::string(str::BackupExtension);
         if (setName.empty() || !mcoDir.exists(backupName)) {
             ui.inform(MessageKind::Message, str::AppmNothingFound);
             ++r.missing;
-            continue;
+            return;
         }
         // Written over the coding file in one step: the old file stays until the new one is
         // complete.
         text::writeLines(f.codingFile, text::readLinesOrEmpty(mcoDir.resolve(backupName)));
         r.written.push_back(f.codingFile);
-    }
+    });
     rebuildAfterwards(p, ui, r.written);
     return r;
 }

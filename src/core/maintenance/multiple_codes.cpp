@@ -48,13 +48,10 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
         r.outcome = MultipleOutcome::NoDataFileList;
         return r;
     }
-    const auto files = project::codingFilesOnce(p.CodDir, *dataFiles);
-    std::size_t k = 0;
-    for (const auto& f : files) {
-        ui.progress(filePercent(++k, files.size()), f.dataFile);
+    forEachCodingFile(p.CodDir, *dataFiles, ui, [&](const project::ProjectCodingFile& f) {
         // A data file without a coding file has no segment to extend.
         if (!f.exists)
-            continue;
+            return;
         text::Lines lines = coding::loadCodingFile(f.codingFile);
         // A segment that already carries an added code keeps that one line.
         std::unordered_set<std::string> present(lines.begin(), lines.end());
@@ -72,7 +69,7 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
         coding::sortCodingLines(lines);
         text::writeLines(f.codingFile, lines);
         r.written.push_back(f.codingFile);
-    }
+    });
     const auto rebuilt = coding::rebuildRegister(p, ui);
     if (rebuilt.outcome == coding::RebuildOutcome::Rebuilt)
         r.written.push_back(rebuilt.path);

@@ -73,12 +73,9 @@ ReconstructResult reconstructRegister(const ProjectState& p, std::string_view li
     r.written.push_back(text::resolveInDir(p.ProgDir, str::ConfigFileName));
 
     coding::CodeCounter counter;
-    const auto codingFiles = project::codingFilesOnce(p.CodDir, *files);
-    std::size_t k = 0;
-    for (const auto& f : codingFiles) {
-        ui.progress(filePercent(++k, codingFiles.size()), f.dataFile);
+    forEachCodingFile(p.CodDir, *files, ui, [&](const project::ProjectCodingFile& f) {
         if (!f.exists)
-            continue;
+            return;
         for (const auto& line : coding::loadCodingFile(f.codingFile)) {
             const std::string_view code = trimmedCode(line);
             if (code.empty())
@@ -86,7 +83,7 @@ ReconstructResult reconstructRegister(const ProjectState& p, std::string_view li
             else
                 counter.add(code);
         }
-    }
+    });
     ui.progress(100, str::RekDone);
     for (const auto& e : counter.entries())
         r.registerLines.push_back(coding::registerLine(e));
