@@ -21,6 +21,16 @@ int runMemoList(CliContext& ctx, const std::vector<std::string>& args);
 int runCatalogue(CliContext& ctx, const std::vector<std::string>& args);
 int runRetrieve(CliContext& ctx, const std::vector<std::string>& args);
 
+// code maintenance
+int runDeleteCode(CliContext& ctx, const std::vector<std::string>& args);
+int runReplaceCode(CliContext& ctx, const std::vector<std::string>& args);
+int runMetacodeDefine(CliContext& ctx, const std::vector<std::string>& args);
+int runMetacodeApply(CliContext& ctx, const std::vector<std::string>& args);
+int runMetacodeUndo(CliContext& ctx, const std::vector<std::string>& args);
+int runMultipleCodes(CliContext& ctx, const std::vector<std::string>& args);
+int runRegisterDelete(CliContext& ctx, const std::vector<std::string>& args);
+int runRegisterReconstruct(CliContext& ctx, const std::vector<std::string>& args);
+
 // QCA
 int runQcaTable(CliContext& ctx, const std::vector<std::string>& args);
 int runQcaConvert(CliContext& ctx, const std::vector<std::string>& args);

@@ -78,7 +78,15 @@ TEST(Config, LinesByIndexInBothForms) {
     ConfigFile eleven = ConfigFile::load(t.prg());
     ProjectState m;
     readOnMainShow(m, eleven);
-    EXPECT_EQ(m.EditorPath, "C:\\aux.exe"); // the main window takes line 9
+    // the 11-line form: line 9 is AuxProgramPath, line 10 EditorPath
+    EXPECT_EQ(m.AuxProgramPath, "C:\\aux.exe");
+    EXPECT_EQ(m.EditorPath, "C:\\ed2.exe");
+    // a second reconstruction keeps both paths
+    m.ProgDir = t.prg();
+    writeReconstructed(m);
+    EXPECT_EQ(readFile(t.path() / "prg" / "torva8.ini"),
+              crlf({"1", "text", "Studie", "/b", "/b/cod", "/b/mco", "/b/res", t.prg(),
+                    "Studie.nam", "C:\\aux.exe", "C:\\ed2.exe"}));
 }
 
 TEST(Config, WriterKeepsUntouchedLinesAndExtends) {

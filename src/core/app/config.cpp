@@ -64,7 +64,15 @@ void readDirs2to8(ProjectState& s, const ConfigFile& c) {
 
 void readOnMainShow(ProjectState& s, const ConfigFile& c) {
     readDirs2to8(s, c);
-    s.EditorPath = c.get(9);
+    // The 11-line form written by the register reconstruction carries AuxProgramPath in line
+    // 9 and EditorPath in line 10; reading it as the 10-line form would lose the editor path
+    // at the next reconstruction.
+    if (c.lines().size() >= 11) {
+        s.AuxProgramPath = c.get(9);
+        s.EditorPath = c.get(10);
+    } else {
+        s.EditorPath = c.get(9);
+    }
 }
 
 void readOnWorkspaceOpen(ProjectState& s, const ConfigFile& c) {

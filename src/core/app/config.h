@@ -38,7 +38,8 @@ private:
 bool configExists(const std::string& progDir);
 
 // The readers of the table "who reads which lines":
-// main window first shown: lines 2 to 9.
+// main window first shown: lines 2 to 9; a file in the 11-line form gives line 9 to
+// AuxProgramPath and line 10 to EditorPath.
 void readOnMainShow(ProjectState& s, const ConfigFile& c);
 // coding workspace opened: lines 2 to 8, then EditorPath := DefaultEditorPath.
 void readOnWorkspaceOpen(ProjectState& s, const ConfigFile& c);

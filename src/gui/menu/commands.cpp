@@ -25,6 +25,15 @@
 // version-7 conversion
 #include "core/app/strings_convert.h"
 #include "gui/convert/f_convert.h"
+// dialogs of code maintenance
+#include "gui/maintenance/f_appm.h"
+#include "gui/maintenance/f_delcod.h"
+#include "gui/maintenance/f_master.h"
+#include "gui/maintenance/f_mcdef.h"
+#include "gui/maintenance/f_mcrek.h"
+#include "gui/maintenance/f_metaco.h"
+#include "gui/maintenance/f_multco.h"
+#include "gui/maintenance/f_repco.h"
 // dialogs of the shell
 #include "gui/app/f_about.h"
 #include "gui/app/f_hilfe.h"
@@ -90,6 +99,20 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
                                                           qs(str::ConvertProjectMask));
                                             return d;
                                         }});
+    // code maintenance
+    window.registerCommand("MDefMC", {0, [&ctx](QWidget* p) { return new FMcdef(ctx, p); }});
+    window.registerCommand("MAddMC", {171, [&ctx](QWidget* p) { return new FMetaco(ctx, p); }});
+    window.registerCommand("MRepMC", {170, [&ctx](QWidget* p) { return new FMetaco(ctx, p); }});
+    window.registerCommand("MUndoMC", {301, [&ctx](QWidget* p) { return new FAppm(ctx, p); }});
+    window.registerCommand("MinsertMC", {0, [&ctx](QWidget* p) { return new FMultco(ctx, p); }});
+    window.registerCommand("MDel", {0, [&ctx](QWidget* p) { return new FDelcod(ctx, p); }});
+    window.registerCommand("MRep", {502, [&ctx](QWidget* p) {
+                                        auto* d = new FRepco(ctx, p);
+                                        d->setWindowTitle(qs(str::TitleRep));
+                                        return d;
+                                    }});
+    window.registerCommand("MDelMaC", {0, [&ctx](QWidget* p) { return new FMaster(ctx, p); }});
+    window.registerCommand("MreconMaC", {0, [&ctx](QWidget* p) { return new FMCrek(ctx, p); }});
     // help and about
     window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
     window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});

@@ -1,0 +1,79 @@
+#include "core/maintenance/multiple_codes.h"
+
+#include "core/app/strings_maintenance.h"
+#include "core/coding/code_register.h"
+#include "core/coding/coding_file.h"
+#include "core/coding/coding_line.h"
+#include "core/project/data_file_list.h"
+#include "core/text/strings_util.h"
+
+#include <unordered_set>
+
+namespace torva::maintenance {
+
+std::optional<std::vector<std::string>> multipleCodesRegister(const ProjectState& p,
+                                                              Interaction& ui) {
+    const auto path = coding::registerPath(p);
+    if (!std::filesystem::exists(path)) {
+        ui.inform(MessageKind::Message, str::MaintNoRegister);
+        return std::nullopt;
+    }
+    auto codes = coding::loadRegisterCodes(path);
+    if (!std::filesystem::exists(project::namFilePath(p)))
+        ui.inform(MessageKind::Message, p.ProjectName + std::string(str::MultNoList));
+    return codes;
+}
+
+MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
+                                   const std::array<std::string, 3>& added, Interaction& ui) {
+    MultipleResult r;
+    std::vector<std::string> codes;
+    for (const auto& a : added)
+        if (!text::trimView(a).empty())
+            codes.push_back(a);
+    // Without a base code there is no segment to extend.
+    if (codes.empty() || base.empty()) {
+        r.outcome = MultipleOutcome::NothingToAdd;
+        return r;
+    }
+    for (const auto& c : codes) {
+        if (!checkStorableCode(c, ui)) {
+            r.outcome = MultipleOutcome::BadCode;
+            return r;
+        }
+    }
+    const auto dataFiles = project::readDataFileList(project::namFilePath(p));
+    // Reported when the dialog was shown.
+    if (!dataFiles) {
+        r.outcome = MultipleOutcome::NoDataFileList;
+        return r;
+    }
+    forEachCodingFile(p.CodDir, *dataFiles, ui, [&](const project::ProjectCodingFile& f) {
+        // A data file without a coding file has no segment to extend.
+        if (!f.exists)
+            return;
+        text::Lines lines = coding::loadCodingFile(f.codingFile);
+        // A segment that already carries an added code keeps that one line.
+        std::unordered_set<std::string> present(lines.begin(), lines.end());
+        const std::size_t before = lines.size();
+        for (std::size_t i = 0; i < before; ++i) {
+            if (coding::codeField(lines[i]) != base)
+                continue;
+            for (const auto& c : codes) {
+                std::string companion = withCode(lines[i], c);
+                if (present.insert(companion).second)
+                    lines.push_back(std::move(companion));
+            }
+        }
+        r.added += static_cast<long long>(lines.size() - before);
+        coding::sortCodingLines(lines);
+        text::writeLines(f.codingFile, lines);
+        r.written.push_back(f.codingFile);
+    });
+    const auto rebuilt = coding::rebuildRegister(p, ui);
+    if (rebuilt.outcome == coding::RebuildOutcome::Rebuilt)
+        r.written.push_back(rebuilt.path);
+    return r;
+}
+
+} // namespace torva::maintenance

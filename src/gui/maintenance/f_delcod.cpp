@@ -1,0 +1,107 @@
+#include "gui/maintenance/f_delcod.h"
+
+#include "core/app/strings_maintenance.h"
+#include "gui/app/widgets.h"
+#include "gui/maintenance/maintenance_widgets.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QProgressBar>
+
+namespace torva::gui {
+
+FDelcod::FDelcod(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    setObjectName("f_delcod");
+    Label1 = makeLabel(this, "Label1", str::DelLabel1);
+    mc_box = new QListWidget(this);
+    mc_box->setObjectName("mc_box");
+    Label2 = makeLabel(this, "Label2", str::DelLabel2);
+    Edit1 = makeEdit(this, "Edit1", 32767);
+    Edit1->setReadOnly(true);
+    Edit1->installEventFilter(this);
+    PB1 = new QProgressBar(this);
+    PB1->setObjectName("PB1");
+    PB1->hide();
+    b_ok = makeButton(this, "b_ok", str::Ok);
+    b_cancel = makeButton(this, "b_cancel", str::Cancel);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(mc_box, 1, 0, 3, 1);
+    grid->addWidget(Label2, 0, 1);
+    grid->addWidget(Edit1, 1, 1);
+    grid->addWidget(PB1, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(b_ok);
+    buttons->addWidget(b_cancel);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+
+    connect(mc_box, &QListWidget::itemClicked, this, &FDelcod::mc_boxClick);
+    connect(b_ok, &QPushButton::clicked, this, &FDelcod::b_okClick);
+    connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    resize(560, 420);
+}
+
+void FDelcod::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        ctx_.guarded([this] { FormShow(); });
+    }
+}
+
+bool FDelcod::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::MouseButtonPress) {
+        Edit1Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FDelcod::FormShow() {
+    setWindowTitle(qs(str::DelCaption));
+    auto opened = maintenance::openForDelete(ctx_.project(), ctx_.ui());
+    if (opened.outcome != maintenance::OpenCodesOutcome::Opened)
+        return;
+    codes_ = std::move(opened.codes);
+    fillSorted(mc_box, codes_.codes());
+}
+
+void FDelcod::mc_boxClick(QListWidgetItem* item) {
+    if (!item)
+        return;
+    if (!Edit1->text().isEmpty())
+        insertSorted(mc_box, Edit1->text());
+    Edit1->setText(item->text());
+    delete mc_box->takeItem(mc_box->row(item));
+}
+
+void FDelcod::Edit1Click() {
+    if (Edit1->text().isEmpty())
+        return;
+    if (!listHolds(mc_box, Edit1->text()))
+        insertSorted(mc_box, Edit1->text());
+    Edit1->clear();
+}
+
+void FDelcod::b_okClick() {
+    // Without a chosen code there is nothing to delete.
+    if (Edit1->text().trimmed().isEmpty())
+        return;
+    ctx_.guarded([this] {
+        PB1->setValue(0);
+        PB1->show();
+        ProgressInteraction ui(ctx_.ui(),
+                               [this](int percent, std::string_view) { PB1->setValue(percent); });
+        maintenance::deleteCodeInAllFiles(ctx_.project(), codes_, us(Edit1->text()), ui);
+        ctx_.modeNumber() = 0;
+        PB1->hide();
+        b_ok->hide();
+        b_cancel->setText(qs(str::Close));
+    });
+}
+
+} // namespace torva::gui

@@ -1,0 +1,126 @@
+#include "gui/maintenance/f_metaco.h"
+
+#include "core/app/strings_maintenance.h"
+#include "core/project/data_file_list.h"
+#include "gui/app/widgets.h"
+#include "gui/maintenance/maintenance_widgets.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace torva::gui {
+
+FMetaco::FMetaco(GuiContext& ctx, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), mode_(ctx.modeNumber()) {
+    setObjectName("f_metaco");
+    l_seldef = makeLabel(this, "l_seldef", str::McdLabel1);
+    mecobox = new QListWidget(this);
+    mecobox->setObjectName("mecobox");
+    Edit1 = makeEdit(this, "Edit1", 32767);
+    Edit1->setReadOnly(true);
+    ListBox2 = new QListWidget(this);
+    ListBox2->setObjectName("ListBox2");
+    OKBtn = makeButton(this, "OKBtn", str::Ok);
+    CancelBtn = makeButton(this, "CancelBtn", str::Cancel);
+    HelpBtn = makeButton(this, "HelpBtn", str::Help);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName("ListBox1");
+    ListBox1->hide();
+    SG1 = new QListWidget(this);
+    SG1->setObjectName("SG1");
+    SG1->hide();
+    Edit2 = makeEdit(this, "Edit2", 32767);
+    Edit2->hide();
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(l_seldef, 0, 0);
+    grid->addWidget(mecobox, 1, 0, 2, 1);
+    grid->addWidget(Edit1, 1, 1);
+    grid->addWidget(ListBox2, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(HelpBtn);
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->setRowStretch(2, 1);
+
+    connect(mecobox, &QListWidget::itemClicked, this, &FMetaco::mecoboxClick);
+    connect(OKBtn, &QPushButton::clicked, this, &FMetaco::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, &FMetaco::HelpBtnClick);
+    resize(600, 440);
+
+    // FormCreate
+    ctx_.guarded([this] {
+        const ProjectState& p = ctx_.project();
+        if (!maintenance::checkSeparateDirectories(p, ctx_.ui()))
+            return;
+        setUp_ = true;
+        OKBtn->show();
+        if (auto list = project::readDataFileList(project::namFilePath(p)))
+            setListTexts(SG1, *list);
+        setListTexts(mecobox, maintenance::listDefinitions(p));
+    });
+}
+
+void FMetaco::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        ctx_.guarded([this] { FormShow(); });
+    }
+}
+
+void FMetaco::FormShow() {
+    const auto caption =
+        mode_ == maintenance::ModeAddMetacode ? str::MetacoCaption171 : str::MetacoCaption170;
+    setWindowTitle(qs(caption) + projectSuffix(ctx_.project().ProjectLabel));
+    if (!setUp_)
+        return;
+    const auto codes = maintenance::metacoRegisterCodes(ctx_.project(), ctx_.ui());
+    if (!codes) {
+        OKBtn->hide();
+        return;
+    }
+    setListTexts(ListBox1, *codes);
+}
+
+void FMetaco::mecoboxClick(QListWidgetItem* item) {
+    if (!item)
+        return;
+    Edit2->setText(item->text());
+    ctx_.guarded([this] {
+        chosen_ = maintenance::chooseDefinition(ctx_.project(), us(Edit2->text()), ctx_.ui());
+        if (!chosen_)
+            return;
+        Edit1->setText(fromUtf8(chosen_->definition.metacode));
+        setListTexts(ListBox2, chosen_->definition.codes);
+        for (const auto& c : chosen_->definition.codes)
+            removeFromList(ListBox1, fromUtf8(c));
+    });
+}
+
+void FMetaco::OKBtnClick() {
+    if (!chosen_ || ListBox2->count() == 0)
+        return;
+    ctx_.guarded([this] {
+        const auto r = maintenance::applyMetacode(ctx_.project(), *chosen_, mode_, ctx_.ui());
+        if (r.outcome != maintenance::ApplyOutcome::Applied)
+            return;
+        Edit1->hide();
+        OKBtn->hide();
+        Edit2->clear();
+        if (mode_ == maintenance::ModeReplaceByMetacode)
+            ListBox2->clear();
+        CancelBtn->setText(qs(str::Close));
+    });
+}
+
+void FMetaco::HelpBtnClick() {
+    ctx_.ui().inform(MessageKind::Information, mode_ == maintenance::ModeAddMetacode
+                                                   ? str::MetacoHelp171
+                                                   : str::MetacoHelp170);
+}
+
+} // namespace torva::gui

@@ -1,0 +1,52 @@
+#pragma once
+// Applying a metacode definition to all coding files: mode 170 replaces the covered codes by
+// the metacode after saving a backup set, mode 171 adds a metacode coding to each of them.
+
+#include "core/maintenance/metacode_apply.h"
+#include "gui/app/gui_context.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace torva::gui {
+
+class FMetaco : public QDialog {
+    Q_OBJECT
+public:
+    explicit FMetaco(GuiContext& ctx, QWidget* parent = nullptr);
+
+    void FormShow();
+    void mecoboxClick(QListWidgetItem* item);
+    void OKBtnClick();
+    void HelpBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    GuiContext& ctx_;
+    bool shown_ = false;
+    bool setUp_ = false;
+    int mode_ = 0;
+    std::optional<maintenance::ChosenDefinition> chosen_;
+
+    QLabel* l_seldef;
+    QListWidget* mecobox;
+    QLineEdit* Edit1;
+    QListWidget* ListBox2;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+    QListWidget* ListBox1; // hidden: the register's codes
+    QListWidget* SG1;      // hidden: the data-file list
+    QLineEdit* Edit2;      // hidden: the definition file
+};
+
+} // namespace torva::gui

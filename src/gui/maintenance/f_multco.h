@@ -1,0 +1,53 @@
+#pragma once
+// Inserting multiple codes: a base code and up to three further codes are chosen from the
+// register (or typed), and every segment of the base code gets the further codes in all
+// coding files of the project.
+
+#include "gui/app/gui_context.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace torva::gui {
+
+class FMultco : public QDialog {
+    Q_OBJECT
+public:
+    explicit FMultco(GuiContext& ctx, QWidget* parent = nullptr);
+
+    void FormShow();
+    void mc_BoxClick(QListWidgetItem* item);
+    void b_beispielClick();
+    void entryb_okClick();
+    void entryb_cancelClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void colourFields();
+
+    GuiContext& ctx_;
+    bool shown_ = false;
+    bool example_ = false;
+
+    QWidget* p_entry;
+    QLabel* Label1;
+    QLineEdit* e_codeentry;
+    QListWidget* mc_Box;
+    QLineEdit* mult1_e;
+    QLineEdit* mult2_e;
+    QLineEdit* mult3_e;
+    QPushButton* entryb_ok;
+    QPushButton* entryb_cancel;
+    QPushButton* b_beispiel;
+    QPushButton* b_cancel;
+};
+
+} // namespace torva::gui

@@ -1,0 +1,47 @@
+#pragma once
+// Replacing a code in all files: the old code is chosen from the register, the new one chosen
+// or typed, and every coding of the old code is given the new one in every coding file of
+// the project, after a one-step backup of each file; the register follows.
+
+#include "core/maintenance/code_in_all_files.h"
+#include "gui/app/gui_context.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace torva::gui {
+
+class FRepco : public QDialog {
+    Q_OBJECT
+public:
+    explicit FRepco(GuiContext& ctx, QWidget* parent = nullptr);
+
+    void FormShow();
+    void holmcClick();
+    void b_OKClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    GuiContext& ctx_;
+    bool shown_ = false;
+    maintenance::ProjectCodes codes_;
+
+    QLabel* Label4;
+    QLineEdit* e_find;
+    QLabel* Label5;
+    QLineEdit* e_replace;
+    QListWidget* holmc;
+    QProgressBar* Gauge1;
+    QPushButton* b_OK;
+    QPushButton* BitBtn2;
+};
+
+} // namespace torva::gui
