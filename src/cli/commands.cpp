@@ -42,6 +42,15 @@ std::span<const CommandSpec> commands() {
          "Boolean minimisation for the criterion (column number or letter), true or with "
          "--false",
          runQcaMinimise},
+        // REFI-QDA exchange
+        {"export-qdpx", "FILE [--yes]",
+         "export the current project as a REFI-QDA project archive (FILE.qdpx in the result "
+         "directory; --yes replaces an existing one)",
+         runExportQdpx},
+        {"import-qdpx", "FILE NAME",
+         "import a REFI-QDA project archive (FILE.qdpx in the result directory) as the new "
+         "project NAME",
+         runImportQdpx},
     };
     return table;
 }

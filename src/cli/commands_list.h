@@ -26,4 +26,8 @@ int runQcaTable(CliContext& ctx, const std::vector<std::string>& args);
 int runQcaConvert(CliContext& ctx, const std::vector<std::string>& args);
 int runQcaMinimise(CliContext& ctx, const std::vector<std::string>& args);
 
+// REFI-QDA exchange
+int runExportQdpx(CliContext& ctx, const std::vector<std::string>& args);
+int runImportQdpx(CliContext& ctx, const std::vector<std::string>& args);
+
 } // namespace torva::cli

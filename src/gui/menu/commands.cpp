@@ -20,6 +20,9 @@
 #include "gui/qca/f_implgn.h"
 #include "gui/qca/f_implgo.h"
 #include "gui/qca/f_impltr.h"
+// dialogs of the REFI-QDA exchange
+#include "gui/exchange/f_qdpxexp.h"
+#include "gui/exchange/f_qdpximp.h"
 // dialogs of the shell
 #include "gui/app/f_about.h"
 #include "gui/app/f_hilfe.h"
@@ -76,6 +79,11 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MTTfromDT", titled<f_impltr>(ctx, str::TitleTTfromDT));
     window.registerCommand("MenuItem19", titled<f_implgo>(ctx, str::TitleMinimise));
     window.registerCommand("MenuItem20", titled<f_implgn>(ctx, str::TitleMinimise));
+    // REFI-QDA exchange
+    window.registerCommand("MExportQdpx",
+                           {0, [&ctx](QWidget* p) { return new f_qdpxexp(ctx, p); }});
+    window.registerCommand("MImportQdpx",
+                           {0, [&ctx](QWidget* p) { return new f_qdpximp(ctx, p); }});
     // help and about
     window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
     window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});
