@@ -23,8 +23,8 @@ TEST(ExchangeCli, DemoOutAndBackIn) {
     // An existing archive is replaced only with --yes.
     auto again = runIn(from, {"export-qdpx", "Demo.qdpx"});
     EXPECT_EQ(again.status, 1);
-    EXPECT_EQ(again.err, "Die Datei gibt es schon:\n" + archive.string() +
-                             "\n\nÜberschreiben?\n-> NEIN\n");
+    EXPECT_EQ(again.err,
+              "Die Datei gibt es schon:\n" + archive.string() + "\n\nÜberschreiben?\n-> NEIN\n");
     EXPECT_EQ(runIn(from, {"export-qdpx", "Demo", "--yes"}).status, 0);
 
     TempTree to;

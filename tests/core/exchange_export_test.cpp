@@ -26,8 +26,7 @@ struct SmallProject {
 
     SmallProject() {
         const auto base = tree.path();
-        writeFile(base / "gespräch.txt",
-                  crlf({"Äpfel und Birnen", "zweite Zeile", "", "vierte"}));
+        writeFile(base / "gespräch.txt", crlf({"Äpfel und Birnen", "zweite Zeile", "", "vierte"}));
         writeFile(base / "ton.mp3", std::string("ID3\0\1tonbytes", 13));
         writeFile(base / "film.mp4", "filmbytes");
         const auto cod = std::filesystem::path(tree.cod());
@@ -69,9 +68,10 @@ std::vector<std::string> attrs(const pugi::xml_node& n, const char* attribute,
 
 std::string codeOf(const pugi::xml_document& doc, const pugi::xml_node& coding) {
     const std::string guid = coding.child("CodeRef").attribute("targetGUID").value();
-    return doc.find_node([&](const pugi::xml_node& n) {
-                  return std::string(n.name()) == "Code" && guid == n.attribute("guid").value();
-              })
+    return doc
+        .find_node([&](const pugi::xml_node& n) {
+            return std::string(n.name()) == "Code" && guid == n.attribute("guid").value();
+        })
         .attribute("name")
         .value();
 }
@@ -175,12 +175,13 @@ TEST(ExchangeExport, ProjectQdeHasNamespaceOrderAndRequiredAttributes) {
     EXPECT_STREQ(variable.attribute("typeOfVariable").value(), "Text");
     EXPECT_EQ(attrs(project.child("Cases"), "name", "Case"),
               (std::vector<std::string>{"film.mp4", "gespräch.txt", "ton.mp3"}));
-    const auto talkCase = project.child("Cases").find_child_by_attribute("Case", "name",
-                                                                          "gespräch.txt");
+    const auto talkCase =
+        project.child("Cases").find_child_by_attribute("Case", "name", "gespräch.txt");
     EXPECT_EQ(childNames(talkCase), (std::vector<std::string>{"VariableValue", "SourceRef"}));
     EXPECT_STREQ(talkCase.child("VariableValue").child_value("TextValue"), "30-40");
-    EXPECT_STREQ(talkCase.child("VariableValue").child("VariableRef").attribute("targetGUID").value(),
-                 variable.attribute("guid").value());
+    EXPECT_STREQ(
+        talkCase.child("VariableValue").child("VariableRef").attribute("targetGUID").value(),
+        variable.attribute("guid").value());
 }
 
 TEST(ExchangeExport, SelectionsCarryPositionsCodingsAndMemos) {
@@ -200,8 +201,9 @@ TEST(ExchangeExport, SelectionsCarryPositionsCodingsAndMemos) {
         const char* end;
         std::vector<std::string> codes;
     };
-    const std::vector<Expected> textSelections = {
-        {"0", "30", {"Obst", "Vergleich"}}, {"0", "40", {"/Alter: 30-40"}}, {"32", "40", {"Leere"}}};
+    const std::vector<Expected> textSelections = {{"0", "30", {"Obst", "Vergleich"}},
+                                                  {"0", "40", {"/Alter: 30-40"}},
+                                                  {"32", "40", {"Leere"}}};
     std::size_t i = 0;
     for (auto sel : text.children("PlainTextSelection")) {
         ASSERT_LT(i, textSelections.size());
@@ -231,8 +233,7 @@ TEST(ExchangeExport, SelectionsCarryPositionsCodingsAndMemos) {
                      .child_value("PlainTextContent"),
                  "Erste Zeile\n  \ndritte");
     EXPECT_EQ(attrs(notes, "name", "Note"),
-              (std::vector<std::string>{"Memo: ton.mp3, 42, Arbeit",
-                                        "Memo: gespräch.txt, 3, Leere",
+              (std::vector<std::string>{"Memo: ton.mp3, 42, Arbeit", "Memo: gespräch.txt, 3, Leere",
                                         "Memo: ton.mp3, 999, Nichts"}));
     EXPECT_STREQ(sources.child("VideoSource").child("VideoSelection").attribute("end").value(),
                  "2000");

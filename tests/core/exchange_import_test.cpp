@@ -25,41 +25,64 @@ std::string guid(int n) {
 std::string handWrittenQde() {
     return R"(<?xml version="1.0" encoding="utf-8"?>
 <Project xmlns="urn:QDA-XML:project:1.0" name="Fremd" origin="von Hand">
-  <Users><User guid=")" + guid(90) + R"(" name="jemand"/></Users>
+  <Users><User guid=")" +
+           guid(90) + R"(" name="jemand"/></Users>
   <CodeBook><Codes>
-    <Code guid=")" + guid(1) + R"(" name="Gefühle" isCodable="false">
-      <Code guid=")" + guid(2) + R"(" name="Angst" isCodable="true"/>
+    <Code guid=")" +
+           guid(1) + R"(" name="Gefühle" isCodable="false">
+      <Code guid=")" +
+           guid(2) + R"(" name="Angst" isCodable="true"/>
     </Code>
-    <Code guid=")" + guid(3) + R"(" name="Arbeit" isCodable="true"/>
-    <Code guid=")" + guid(4) + R"(" name="Nie benutzt" isCodable="true"/>
+    <Code guid=")" +
+           guid(3) + R"(" name="Arbeit" isCodable="true"/>
+    <Code guid=")" +
+           guid(4) + R"(" name="Nie benutzt" isCodable="true"/>
   </Codes></CodeBook>
-  <Variables><Variable guid=")" + guid(10) + R"(" name="Alter" typeOfVariable="Integer"/></Variables>
-  <Cases><Case guid=")" + guid(20) + R"(" name="Fall 1">
-    <VariableValue><VariableRef targetGUID=")" + guid(10) + R"("/><IntegerValue>47</IntegerValue></VariableValue>
-    <SourceRef targetGUID=")" + guid(31) + R"("/>
+  <Variables><Variable guid=")" +
+           guid(10) + R"(" name="Alter" typeOfVariable="Integer"/></Variables>
+  <Cases><Case guid=")" +
+           guid(20) + R"(" name="Fall 1">
+    <VariableValue><VariableRef targetGUID=")" +
+           guid(10) + R"("/><IntegerValue>47</IntegerValue></VariableValue>
+    <SourceRef targetGUID=")" +
+           guid(31) + R"("/>
   </Case></Cases>
   <Sources>
-    <TextSource guid=")" + guid(30) + R"(" name="Interview Ä.docx" plainTextPath="internal://)" + guid(30) + R"(.txt">
-      <PlainTextSelection guid=")" + guid(40) + R"(" startPosition="13" endPosition="27">
-        <Coding guid=")" + guid(41) + R"("><CodeRef targetGUID=")" + guid(2) + R"("/><NoteRef targetGUID=")" + guid(50) + R"("/></Coding>
+    <TextSource guid=")" +
+           guid(30) + R"(" name="Interview Ä.docx" plainTextPath="internal://)" + guid(30) +
+           R"(.txt">
+      <PlainTextSelection guid=")" +
+           guid(40) + R"(" startPosition="13" endPosition="27">
+        <Coding guid=")" +
+           guid(41) + R"("><CodeRef targetGUID=")" + guid(2) + R"("/><NoteRef targetGUID=")" +
+           guid(50) + R"("/></Coding>
       </PlainTextSelection>
     </TextSource>
-    <AudioSource guid=")" + guid(31) + R"(" name="gespräch" path="internal://)" + guid(31) + R"(.m4a">
-      <AudioSelection guid=")" + guid(42) + R"(" begin="4250" end="11999">
-        <Coding guid=")" + guid(43) + R"("><CodeRef targetGUID=")" + guid(3) + R"("/></Coding>
+    <AudioSource guid=")" +
+           guid(31) + R"(" name="gespräch" path="internal://)" + guid(31) + R"(.m4a">
+      <AudioSelection guid=")" +
+           guid(42) + R"(" begin="4250" end="11999">
+        <Coding guid=")" +
+           guid(43) + R"("><CodeRef targetGUID=")" + guid(3) + R"("/></Coding>
       </AudioSelection>
-      <AudioSelection guid=")" + guid(44) + R"(" begin="10000000" end="10005000">
-        <Coding guid=")" + guid(45) + R"("><CodeRef targetGUID=")" + guid(3) + R"("/></Coding>
+      <AudioSelection guid=")" +
+           guid(44) + R"(" begin="10000000" end="10005000">
+        <Coding guid=")" +
+           guid(45) + R"("><CodeRef targetGUID=")" + guid(3) + R"("/></Coding>
       </AudioSelection>
     </AudioSource>
-    <PictureSource guid=")" + guid(32) + R"(" name="Foto.jpg" path="internal://)" + guid(32) + R"(.jpg"/>
+    <PictureSource guid=")" +
+           guid(32) + R"(" name="Foto.jpg" path="internal://)" + guid(32) + R"(.jpg"/>
   </Sources>
   <Notes>
-    <Note guid=")" + guid(50) + R"(" name="Gedanke"><PlainTextContent>Erste Zeile
+    <Note guid=")" +
+           guid(50) + R"(" name="Gedanke"><PlainTextContent>Erste Zeile
 zweite Zeile</PlainTextContent></Note>
-    <Note guid=")" + guid(51) + R"(" name="Lose Notiz"><PlainTextContent>ohne Bezug</PlainTextContent></Note>
+    <Note guid=")" +
+           guid(51) + R"(" name="Lose Notiz"><PlainTextContent>ohne Bezug</PlainTextContent></Note>
   </Notes>
-  <Sets><Set guid=")" + guid(60) + R"(" name="Gruppe"/></Sets>
+  <Sets><Set guid=")" +
+           guid(60) + R"(" name="Gruppe"/></Sets>
 </Project>
 )";
 }
@@ -81,13 +104,13 @@ TEST(ExchangeImport, LinesOfTextSelections) {
         long long start, end, first, last;
     };
     for (const auto& c : std::vector<Case>{
-             {0, 3, 1, 1},  // the end of line 1
-             {0, 4, 1, 2},  // ends at the empty line 2: that line is taken
-             {0, 5, 1, 2},  // ends at the start of line 3: line 3 is not
-             {1, 6, 1, 3},  // inside line 3
-             {4, 4, 2, 2},  // the empty line alone
-             {3, 3, 1, 1},  // on the line break of line 1
-             {6, 2, 3, 1},  // reversed stays reversed
+             {0, 3, 1, 1}, // the end of line 1
+             {0, 4, 1, 2}, // ends at the empty line 2: that line is taken
+             {0, 5, 1, 2}, // ends at the start of line 3: line 3 is not
+             {1, 6, 1, 3}, // inside line 3
+             {4, 4, 2, 2}, // the empty line alone
+             {3, 3, 1, 1}, // on the line break of line 1
+             {6, 2, 3, 1}, // reversed stays reversed
          }) {
         EXPECT_EQ(exchange::lineOfStart(starts, c.start), c.first) << c.start << "-" << c.end;
         EXPECT_EQ(exchange::lineOfEnd(starts, lengths, c.start, c.end), c.last)
@@ -114,8 +137,7 @@ TEST(ExchangeImport, HandWrittenProjectBecomesTheExpectedFiles) {
     EXPECT_EQ(readFile(cod / "gespräch.aco"), crlf({"    0  119/Alter: 47", "   42  119Arbeit"}));
     EXPECT_EQ(readFile(cod / "Fremd.ame"),
               crlf({"Interview Ä.txt|a|    2|b|Gefühle > Angst|c|Erste Zeile@zweite Zeile@"}));
-    EXPECT_EQ(readFile(cod / "Fremd.amc"),
-              crlf({"/Alter: 47|1", "Arbeit|1", "Gefühle > Angst|1"}));
+    EXPECT_EQ(readFile(cod / "Fremd.amc"), crlf({"/Alter: 47|1", "Arbeit|1", "Gefühle > Angst|1"}));
     EXPECT_TRUE(std::filesystem::exists(cod / "Fremd.prj"));
     EXPECT_EQ(ConfigFile::load(tree.prg()).get(2), "Fremd");
     EXPECT_EQ(app.Project.ProjectName, "Fremd");
@@ -127,10 +149,9 @@ TEST(ExchangeImport, HandWrittenProjectBecomesTheExpectedFiles) {
     EXPECT_EQ(result.notTaken, lost);
     const auto report = base / "res" / "Fremd_REFI-Import.txt";
     EXPECT_EQ(result.report, report);
-    std::vector<std::string> reportLines = {"REFI-QDA-Import: " + archive.string(),
-                                            "Projekt: Fremd",
-                                            "Quellen: 2, Codes: 3, Codierungen: 3, Memos: 1", "",
-                                            "Nicht übernommen:"};
+    std::vector<std::string> reportLines = {
+        "REFI-QDA-Import: " + archive.string(), "Projekt: Fremd",
+        "Quellen: 2, Codes: 3, Codierungen: 3, Memos: 1", "", "Nicht übernommen:"};
     for (const auto& l : lost)
         reportLines.push_back("  " + l);
     EXPECT_EQ(readFile(report), crlf(reportLines));
@@ -246,7 +267,9 @@ TEST(ExchangeImport, HostileAndBrokenArchivesAreRefusedWithNothingWritten) {
              guid(99)},
         {"not a zip", [](const std::filesystem::path& p) { writeFile(p, "no zip at all"); }, ""},
         {"no project.qde",
-         [](const std::filesystem::path& p) { writeArchive(p, {{"other.xml", "<x/>"}}); },
+         [](const std::filesystem::path& p) {
+             writeArchive(p, {{"other.xml", "<x/>"}});
+         },
          "Das Archiv enthält keine Datei \"project.qde\"."},
     };
     for (const auto& c : cases) {
@@ -264,11 +287,11 @@ TEST(ExchangeImport, HostileAndBrokenArchivesAreRefusedWithNothingWritten) {
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
         if (c.message.empty())
-            EXPECT_EQ(ui.messages[0].text.rfind(
-                          "Die Datei ist kein lesbares REFI-QDA-Projektarchiv: " +
-                              archive.string() + "\r",
-                          0),
-                      0u)
+            EXPECT_EQ(
+                ui.messages[0].text.rfind("Die Datei ist kein lesbares REFI-QDA-Projektarchiv: " +
+                                              archive.string() + "\r",
+                                          0),
+                0u)
                 << ui.messages[0].text;
         else
             EXPECT_EQ(ui.messages[0].text, c.message);

@@ -11,7 +11,6 @@ using namespace torva;
 using namespace torva::test;
 namespace fs = std::filesystem;
 
-
 TEST(ExchangeRoundTrip, DemoProjectComesBackByteForByte) {
     TempTree from;
     copyDemo(from, TORVA8_DEMO);

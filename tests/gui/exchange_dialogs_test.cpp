@@ -56,7 +56,7 @@ void ExchangeDialogsTest::exportThenImportAsNewProject() {
     QCOMPARE(child<QProgressBar>(&imp, "pb_progress")->value(), 100);
     const fs::path cod = f.tree.path() / "cod";
     QCOMPARE(readFile(cod / "Kopie.nam"), crlf({"interview1_2.mp3", "interview2_2.mp3",
-                                                 "interview3_2.ogg", "transkript1_2.txt"}));
+                                                "interview3_2.ogg", "transkript1_2.txt"}));
     QCOMPARE(readFile(cod / "interview1_2.aco"), readFile(cod / "interview1.aco"));
     QCOMPARE(readFile(cod / "Kopie.amc"), readFile(cod / "Demo.amc"));
     QCOMPARE(readFile(f.tree.path() / "interview3_2.ogg"),

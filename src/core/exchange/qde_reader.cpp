@@ -121,8 +121,8 @@ private:
         const auto name = c.attribute("name");
         if (!name)
             fail(c, std::string(str::ImportAttributeMissing) + "name");
-        code.path = parent.empty() ? std::string(name.value())
-                                   : parent + " > " + std::string(name.value());
+        code.path =
+            parent.empty() ? std::string(name.value()) : parent + " > " + std::string(name.value());
         code.described = static_cast<bool>(child(c, "Description"));
         codeGuids_.insert(code.guid);
         forChildren(c, "NoteRef", [&](auto r) { project.codeNotes.push_back(noteRef(r)); });
@@ -254,8 +254,8 @@ private:
 
 std::variant<QdeProject, QdeError> readQde(std::string_view xml) {
     pugi::xml_document doc;
-    const auto parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default,
-                                        pugi::encoding_auto);
+    const auto parsed =
+        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
     if (!parsed) {
         QdeError e;
         e.what = parsed.description();

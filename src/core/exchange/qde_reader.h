@@ -35,7 +35,7 @@ struct QdeSource {
     Kind kind = Kind::Text;
     std::string guid;
     std::string name;
-    std::string path;             // path (media) or plainTextPath (text)
+    std::string path;                   // path (media) or plainTextPath (text)
     std::optional<std::string> content; // PlainTextContent of a text source
     std::vector<QdeSelection> selections;
     std::vector<QdeCoding> codings; // codings of the whole source
@@ -66,7 +66,7 @@ struct QdeCode {
 
 struct QdeProject {
     std::string name;
-    std::vector<QdeCode> codes; // document order
+    std::vector<QdeCode> codes;                   // document order
     std::map<std::string, std::string> variables; // GUID -> name
     std::vector<QdeCase> cases;
     std::vector<QdeSource> sources;
@@ -75,7 +75,7 @@ struct QdeProject {
     std::size_t sets = 0;
     std::size_t graphs = 0;
     bool described = false;
-    std::vector<std::string> codeNotes;    // NoteRefs on codes and the project
+    std::vector<std::string> codeNotes; // NoteRefs on codes and the project
 };
 
 // A document that cannot be read: the element (a path such as

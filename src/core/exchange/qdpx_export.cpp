@@ -34,7 +34,7 @@ SourceKind sourceKind(const fs::path& dataPath) {
     if (coding::dataFileKind(dataPath) == coding::DataFileKind::Transcript)
         return SourceKind::Text;
     static constexpr std::array<std::string_view, 12> videoExts = {
-        ".mp4", ".m4v", ".mkv", ".avi", ".mov", ".wmv",
+        ".mp4",  ".m4v", ".mkv",  ".avi", ".mov", ".wmv",
         ".webm", ".mpg", ".mpeg", ".ogv", ".3gp", ".flv"};
     const std::string ext = text::toLower(dataPath.extension().string());
     for (auto v : videoExts)
@@ -89,7 +89,8 @@ std::optional<ProfileValue> profileValue(std::string_view code) {
     const auto colon = code.find(": ");
     if (colon == std::string_view::npos || text::trim(code.substr(1, colon - 1)).empty())
         return std::nullopt;
-    return ProfileValue{std::string(code.substr(1, colon - 1)), std::string(code.substr(colon + 2))};
+    return ProfileValue{std::string(code.substr(1, colon - 1)),
+                        std::string(code.substr(colon + 2))};
 }
 
 struct Coding {
@@ -110,11 +111,11 @@ struct Source {
     std::string guid;
     SourceKind kind = SourceKind::Audio;
     fs::path dataPath;
-    std::string entry;                      // sources/GUID.ext
-    std::vector<long long> lineStart;       // transcripts: code point offset of each line
-    std::vector<long long> lineEnd;         // and of its end (before the line break)
+    std::string entry;                // sources/GUID.ext
+    std::vector<long long> lineStart; // transcripts: code point offset of each line
+    std::vector<long long> lineEnd;   // and of its end (before the line break)
     std::vector<Selection> selections;
-    std::vector<std::string> profileCodes;  // "/Name: value", in line order, once each
+    std::vector<std::string> profileCodes; // "/Name: value", in line order, once each
 };
 
 struct Note {
@@ -179,9 +180,8 @@ void addCodingsOf(Source& s, const fs::path& codingFile, std::set<std::string>& 
                                {}});
         codes.insert(c.code());
         ++plan.counts.codings;
-        if (profileValue(c.code()) &&
-            std::find(s.profileCodes.begin(), s.profileCodes.end(), c.code()) ==
-                s.profileCodes.end())
+        if (profileValue(c.code()) && std::find(s.profileCodes.begin(), s.profileCodes.end(),
+                                                c.code()) == s.profileCodes.end())
             s.profileCodes.push_back(c.code());
     }
 }
@@ -472,7 +472,8 @@ ExportResult exportProject(const ProjectState& p, const fs::path& archive, Inter
         else
             zip.addFile(m.entry, m.file, m.deflate, plan.time);
     }
-    zip.close([&](double done) { ui.progress(50 + static_cast<int>(50 * done), archive.string()); });
+    zip.close(
+        [&](double done) { ui.progress(50 + static_cast<int>(50 * done), archive.string()); });
 
     result.counts = plan.counts;
     result.notExported = plan.notExported;

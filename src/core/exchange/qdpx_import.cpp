@@ -30,6 +30,9 @@ constexpr std::uint64_t MaxProjectXml = 512ull << 20;
 // Deflate cannot expand data more than about 1032 times; other methods get the same bound.
 constexpr std::uint64_t MaxRatio = 1100;
 
+// The files of a project that carry its name.
+constexpr const char* ProjectExtensions[] = {".prj", ".nam", ".amc", ".ame"};
+
 // ---- Checks of the archive ------------------------------------------------------------------
 
 bool unsafeEntryName(std::string name) {
@@ -97,8 +100,8 @@ std::string dataFileName(const QdeSource& s, std::size_t index) {
     if (s.kind == QdeSource::Kind::Text) {
         if (lowerExt == ".txt" || lowerExt == ".text" || lowerExt == ".asc")
             return name;
-        static const std::set<std::string> documents = {".docx", ".doc", ".rtf", ".odt",
-                                                         ".pdf",  ".html", ".htm"};
+        static const std::set<std::string> documents = {".docx", ".doc",  ".rtf", ".odt",
+                                                        ".pdf",  ".html", ".htm"};
         if (documents.contains(lowerExt))
             name.resize(name.size() - ext.size());
         return name + ".txt";
@@ -249,7 +252,7 @@ private:
     NameChooser names_;
     const ZipReader& zip_;
     const QdeProject& project_;
-    std::map<std::string, std::string> codeNames_;        // GUID -> code (named ones only)
+    std::map<std::string, std::string> codeNames_;         // GUID -> code (named ones only)
     std::map<std::string, std::vector<MemoRef>> noteRefs_; // note GUID -> where it belongs
 
     void nameCodes() {
@@ -286,9 +289,9 @@ private:
                     const std::vector<const QdeValue*>& caseValues) {
         using Kind = QdeSource::Kind;
         if (s.kind == Kind::Picture || s.kind == Kind::Pdf) {
-            lost.push_back(std::string(s.kind == Kind::Picture ? str::LostPictureSource
-                                                                : str::LostPdfSource) +
-                           s.name);
+            lost.push_back(
+                std::string(s.kind == Kind::Picture ? str::LostPictureSource : str::LostPdfSource) +
+                s.name);
             return;
         }
         PlannedSource ps;
@@ -315,7 +318,8 @@ private:
         if (s.transcripts)
             lost.push_back(std::string(str::LostTranscript) + ps.dataFile);
 
-        long long wholeEnd = isText ? std::max<long long>(1, static_cast<long long>(lines.starts.size())) : 0;
+        long long wholeEnd =
+            isText ? std::max<long long>(1, static_cast<long long>(lines.starts.size())) : 0;
         const long long wholeStart = isText ? 1 : 0;
         for (const auto& sel : s.selections) {
             const std::string where = ps.dataFile + " " + std::to_string(sel.start) + "-" +
@@ -376,9 +380,8 @@ private:
             const std::string code =
                 "/" + text::trim(oneLine(project_.variables.at(v->variable))) + ": " + value;
             const bool present =
-                std::any_of(ps.codingLines.begin(), ps.codingLines.end(), [&](const auto& l) {
-                    return coding::codeField(l) == code;
-                });
+                std::any_of(ps.codingLines.begin(), ps.codingLines.end(),
+                            [&](const auto& l) { return coding::codeField(l) == code; });
             if (!present)
                 addLine(ps, wholeStart, wholeEnd, code);
         }
@@ -389,9 +392,9 @@ private:
         for (const auto& n : project_.notes) {
             const auto refs = noteRefs_.find(n.guid);
             if (refs == noteRefs_.end()) {
-                lost.push_back(std::string(str::LostNote) +
-                               (n.name.empty() ? text::cpLeft(oneLine(n.content.value_or("")), 60)
-                                               : n.name));
+                lost.push_back(
+                    std::string(str::LostNote) +
+                    (n.name.empty() ? text::cpLeft(oneLine(n.content.value_or("")), 60) : n.name));
                 continue;
             }
             std::string content = n.content.value_or("");
@@ -445,9 +448,12 @@ void moveFile(const fs::path& from, const fs::path& to) {
 // Moves every staged file to its place; when one fails, the ones already moved are removed
 // again and the error is passed on.
 void moveAll(const std::vector<Move>& moves) {
-    for (const auto& m : moves)
+    for (const auto& m : moves) {
         if (!m.replace && fs::exists(m.to))
             throw text::FileError(m.to.string() + ": exists already");
+        if (!fs::is_directory(m.to.parent_path()))
+            throw text::FileError(m.to.parent_path().string() + ": no such directory");
+    }
     std::size_t done = 0;
     try {
         for (; done < moves.size(); ++done)
@@ -462,9 +468,8 @@ void moveAll(const std::vector<Move>& moves) {
 
 std::string countsText(const ExchangeCounts& c) {
     return std::string(str::CountSources) + std::to_string(c.sources) +
-           std::string(str::CountCodes) + std::to_string(c.codes) +
-           std::string(str::CountCodings) + std::to_string(c.codings) +
-           std::string(str::CountMemos) + std::to_string(c.memos);
+           std::string(str::CountCodes) + std::to_string(c.codes) + std::string(str::CountCodings) +
+           std::to_string(c.codings) + std::string(str::CountMemos) + std::to_string(c.memos);
 }
 
 ImportResult refuse(ImportResult r, Interaction& ui, MessageKind kind, const std::string& text) {
@@ -506,7 +511,9 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
         result.outcome = ImportOutcome::InvalidName;
         return result;
     }
-    if (text::existsInDir(p.CodDir, name + ".prj") || text::existsInDir(p.CodDir, name + ".nam")) {
+    // Any file of the project's own names counts: nothing of another project is replaced.
+    if (std::any_of(std::begin(ProjectExtensions), std::end(ProjectExtensions),
+                    [&](const char* ext) { return text::existsInDir(p.CodDir, name + ext); })) {
         ui.inform(MessageKind::Error, std::string(str::ImportProjectExists) + name);
         result.outcome = ImportOutcome::ProjectExists;
         return result;
@@ -623,7 +630,8 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
     text::Lines report = {std::string(str::ImportReportTitle) + archive.string(),
                           std::string(str::ImportReportProject) + name, countsText(result.counts),
                           ""};
-    report.push_back(std::string(result.notTaken.empty() ? str::ImportAllTaken : str::ImportNotTaken));
+    report.push_back(
+        std::string(result.notTaken.empty() ? str::ImportAllTaken : str::ImportNotTaken));
     for (const auto& l : result.notTaken)
         report.push_back("  " + l);
     text::writeLines(stage.path() / "report", report);

@@ -39,7 +39,8 @@ ZipReader::ZipReader(const std::filesystem::path& path) {
         e.size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
         e.compressedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
         e.method = (st.valid & ZIP_STAT_COMP_METHOD) ? st.comp_method : ZIP_CM_STORE;
-        e.encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
+        e.encrypted =
+            (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
         e.readable = !e.encrypted && zip_compression_method_supported(e.method, 0);
         e.directory = !e.name.empty() && e.name.back() == '/';
         entries_.push_back(std::move(e));
@@ -163,9 +164,7 @@ void ZipWriter::close(const std::function<void(double)>& progress) {
     if (progress_)
         zip_register_progress_callback_with_state(
             archive_, 0.01,
-            [](zip_t*, double done, void* self) {
-                static_cast<ZipWriter*>(self)->progress_(done);
-            },
+            [](zip_t*, double done, void* self) { static_cast<ZipWriter*>(self)->progress_(done); },
             nullptr, this);
     if (zip_close(archive_) != 0)
         throw ZipError(archiveError(archive_));

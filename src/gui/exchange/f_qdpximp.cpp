@@ -52,9 +52,8 @@ f_qdpximp::f_qdpximp(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
 }
 
 void f_qdpximp::b_chooseClick() {
-    const QString file =
-        QFileDialog::getOpenFileName(this, qs(str::ImportQdpxTitle),
-                                     fromUtf8(ctx_.project().ResDir), qs(str::QdpxFilter));
+    const QString file = QFileDialog::getOpenFileName(
+        this, qs(str::ImportQdpxTitle), fromUtf8(ctx_.project().ResDir), qs(str::QdpxFilter));
     if (file.isEmpty())
         return;
     e_file->setText(file);
@@ -73,8 +72,9 @@ void f_qdpximp::b_okClick() {
     ProgressInteraction ui(ctx_.ui(), pb_progress, l_item);
     b_ok->setEnabled(false);
     auto outcome = exchange::ImportOutcome::Refused;
-    ctx_.guarded(
-        [&] { outcome = exchange::importProject(ctx_.app(), file, us(e_name->text()), ui).outcome; });
+    ctx_.guarded([&] {
+        outcome = exchange::importProject(ctx_.app(), file, us(e_name->text()), ui).outcome;
+    });
     b_ok->setEnabled(true);
     if (outcome == exchange::ImportOutcome::Imported) {
         pb_progress->setValue(100);
