@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace torva::exchange {
 namespace {
@@ -344,9 +343,15 @@ std::string buildXml(const ProjectState& p, const std::string& userName, std::ti
         }
     }
 
-    std::ostringstream out;
+    // Written straight into the string: project.qde of a large project has tens of megabytes.
+    struct StringWriter : pugi::xml_writer {
+        std::string text;
+        void write(const void* data, std::size_t size) override {
+            text.append(static_cast<const char*>(data), size);
+        }
+    } out;
     doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return out.str();
+    return std::move(out.text);
 }
 
 } // namespace
@@ -423,9 +428,7 @@ ExportPlan planExport(const ProjectState& p, const text::Lines& dataFiles,
 
     plan.projectXml =
         buildXml(p, std::string(userName), plan.time, sources, codes, codeGuids, notes);
-    plan.members.push_back({std::string(ProjectEntry), {}, plan.projectXml, true});
-    for (auto& m : dataMembers)
-        plan.members.push_back(std::move(m));
+    plan.members = std::move(dataMembers);
     plan.counts.sources = sources.size();
     plan.counts.codes = codes.size();
     plan.counts.memos = notes.size();
@@ -466,6 +469,7 @@ ExportResult exportProject(const ProjectState& p, const fs::path& archive, Inter
 
     ExportPlan plan = planExport(p, *dataFiles, exportingUser(), ui);
     ZipWriter zip(archive);
+    zip.addBytes(std::string(ProjectEntry), std::move(plan.projectXml), true, plan.time);
     for (auto& m : plan.members) {
         if (m.file.empty())
             zip.addBytes(m.entry, std::move(m.bytes), m.deflate, plan.time);

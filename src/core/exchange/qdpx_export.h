@@ -39,11 +39,11 @@ struct ExportPlan {
     struct Member {
         std::string entry;          // name in the archive
         std::filesystem::path file; // a data file taken as it is, or
-        std::string bytes;          // content prepared in memory (project.qde, plain texts)
+        std::string bytes;          // content prepared in memory (plain texts)
         bool deflate = true;
     };
     std::string projectXml;
-    std::vector<Member> members; // project.qde first
+    std::vector<Member> members; // the data files (project.qde comes first in the archive)
     std::time_t time = 0;        // the project's creation time, for every entry
     ExchangeCounts counts;
     std::vector<std::string> notExported;

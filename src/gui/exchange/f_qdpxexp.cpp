@@ -22,7 +22,7 @@ f_qdpxexp::f_qdpxexp(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
 
     l_project = makeLabel(this, "l_project",
                           std::string(str::QdpxProjectLabel) + " " +
-                              (current ? p.ProjectName : std::string(str::NoValue)));
+                              (current ? p.ProjectName : std::string()));
     l_file = makeLabel(this, "l_file", str::QdpxFileLabel);
     e_file = makeEdit(this, "e_file", 32767);
     if (current)
