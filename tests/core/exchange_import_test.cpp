@@ -300,3 +300,34 @@ TEST(ExchangeImport, HostileAndBrokenArchivesAreRefusedWithNothingWritten) {
         EXPECT_FALSE(std::filesystem::exists("/tmp/evil.txt"));
     }
 }
+
+TEST(ExchangeImport, SourceNamesBecomeSafeFileNames) {
+    TempTree tree;
+    const std::string qde =
+        R"(<Project xmlns="urn:QDA-XML:project:1.0" name="N"><Sources>
+  <TextSource guid=")" +
+        guid(1) + R"(" name="../../etc/passwd"><PlainTextContent>x</PlainTextContent></TextSource>
+  <AudioSource guid=")" +
+        guid(2) + R"(" name="cod" path="internal://)" + guid(2) + R"("/>
+  <AudioSource guid=")" +
+        guid(3) + R"(" name="a:b*?|c" path="internal://)" + guid(3) + R"(.wav"/>
+  <VideoSource guid=")" +
+        guid(4) + R"(" name="" path="internal://)" + guid(4) + R"(.mp4"/>
+</Sources></Project>)";
+    const auto archive = tree.path() / "n.qdpx";
+    writeArchive(archive, {{"project.qde", qde},
+                           {"sources/" + guid(2), "a"},
+                           {"sources/" + guid(3) + ".wav", "b"},
+                           {"sources/" + guid(4) + ".mp4", "c"}});
+    AppContext app = appIn(tree);
+    RecordingInteraction ui;
+    ASSERT_EQ(exchange::importProject(app, archive, "N", ui).outcome,
+              exchange::ImportOutcome::Imported);
+    // "cod" is the code directory's name: the recording gets another one.
+    // "../../etc/passwd": each "/" and each ".." becomes "_".
+    EXPECT_EQ(readFile(tree.path() / "cod" / "N.nam"),
+              crlf({"____etc_passwd.txt", guid(4) + ".mp4", "a_b___c.wav", "cod_2"}));
+    EXPECT_EQ(readFile(tree.path() / "____etc_passwd.txt"), "x");
+    EXPECT_EQ(readFile(tree.path() / "cod_2"), "a");
+    EXPECT_EQ(readFile(tree.path() / (guid(4) + ".mp4")), "c");
+}

@@ -64,7 +64,6 @@ inline constexpr Text ImportNotQdaProject =
 inline constexpr Text ImportAttributeMissing = "Attribut fehlt: ";
 inline constexpr Text ImportAttributeNotInteger = "Attribut ist keine ganze Zahl: ";
 inline constexpr Text ImportUnknownGuid = "verweist auf eine unbekannte GUID: ";
-inline constexpr Text ImportSourceMissing = "Quelldatei fehlt im Archiv: ";
 inline constexpr Text ImportNoText = "Textquelle ohne Text: ";
 
 // Import: the closing message and the report file

@@ -53,8 +53,16 @@ bool implausibleSize(const ZipEntry& e) {
 
 // ---- Names ----------------------------------------------------------------------------------
 
+// The extension of a name with its dot (at most 5 characters after it), or nothing.
+std::string extensionOf(std::string_view name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || name.size() - dot > 6)
+        return {};
+    return std::string(name.substr(dot));
+}
+
 // A name from the archive as a file name: no path separators, no characters Windows refuses,
-// no control characters, no leading dots.
+// no control characters, no "..", no leading dots.
 std::string safeName(std::string_view raw) {
     std::string out;
     for (char c : raw) {
@@ -64,19 +72,17 @@ std::string safeName(std::string_view raw) {
         else
             out.push_back(c);
     }
+    for (auto at = out.find(".."); at != std::string::npos; at = out.find(".."))
+        out.replace(at, 2, "_");
     out = text::trim(out);
     while (!out.empty() && out.front() == '.')
         out.erase(out.begin());
-    if (text::cpLength(out) > 100)
-        out = text::cpLeft(out, 100);
+    // File systems allow 255 bytes: 50 characters leave room for "_2" and the extension.
+    if (text::cpLength(out) > 50) {
+        const std::string ext = extensionOf(out);
+        out = text::trim(text::cpLeft(out, 50 - text::cpLength(ext))) + ext;
+    }
     return out;
-}
-
-std::string extensionOf(std::string_view name) {
-    const auto dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || name.size() - dot > 6)
-        return {};
-    return std::string(name.substr(dot));
 }
 
 // One line of text: codes and memo keys hold no line breaks.
@@ -116,21 +122,27 @@ std::string dataFileName(const QdeSource& s, std::size_t index) {
 // directory (nor by another source of this import).
 class NameChooser {
 public:
-    NameChooser(const ProjectState& p) {
-        for (const auto& f : text::listFiles(p.BaseDir))
-            dataNames_.insert(fold(f));
-        for (const auto& f : text::listFiles(p.CodDir))
-            codNames_.insert(fold(f));
+    explicit NameChooser(const ProjectState& p) {
+        // Every entry counts, directories too: a source called "cod" must not meet the code
+        // directory.
+        auto taken = [](const std::string& dir, std::unordered_set<std::string>& names) {
+            std::error_code ec;
+            for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+                names.insert(fold(it->path().filename().string()));
+        };
+        taken(p.BaseDir, dataNames_);
+        taken(p.CodDir, codNames_);
     }
 
-    std::string choose(const std::string& wanted) {
+    std::string choose(std::string wanted) {
+        if (!text::isSafeFileName(wanted))
+            wanted = "Quelle" + extensionOf(wanted);
         const std::string ext = extensionOf(wanted);
         const std::string stem = wanted.substr(0, wanted.size() - ext.size());
         for (int n = 1;; ++n) {
             const std::string name = n == 1 ? wanted : stem + "_" + std::to_string(n) + ext;
             const std::string cod = fold(coding::codingFileName(name));
-            if (dataNames_.contains(fold(name)) || codNames_.contains(cod) ||
-                !text::isSafeFileName(name))
+            if (dataNames_.contains(fold(name)) || codNames_.contains(cod))
                 continue;
             dataNames_.insert(fold(name));
             codNames_.insert(cod);
