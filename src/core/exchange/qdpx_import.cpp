@@ -15,6 +15,7 @@
 #include "core/text/strings_util.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -48,7 +49,8 @@ bool unsafeEntryName(std::string name) {
 bool implausibleSize(const ZipEntry& e) {
     if (e.method == 0) // stored: both sizes are the same
         return e.size != e.compressedSize;
-    return e.size > e.compressedSize * MaxRatio + (1u << 20);
+    constexpr std::uint64_t slack = 1u << 20;
+    return e.size > slack && (e.size - slack) / MaxRatio > e.compressedSize;
 }
 
 // ---- Names ----------------------------------------------------------------------------------
@@ -553,7 +555,8 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
         if (implausibleSize(e))
             return refuse(result, ui, MessageKind::Error,
                           std::string(str::ImportImplausibleSize) + e.name);
-        total += e.size;
+        // Saturating: declared sizes near 2^64 must not wrap the sum around.
+        total = e.size > UINT64_MAX - total ? UINT64_MAX : total + e.size;
         if (e.name == ProjectEntry)
             qde = &e;
     }
