@@ -67,6 +67,15 @@ std::span<const CommandSpec> commands() {
          "convert a version-7 project's files (PROJECT: the project file, \".prj\" may be left "
          "out)",
          runConvertV7},
+        // REFI-QDA exchange
+        {"export-qdpx", "FILE [--yes]",
+         "export the current project as a REFI-QDA project archive (FILE.qdpx in the result "
+         "directory; --yes replaces an existing one)",
+         runExportQdpx},
+        {"import-qdpx", "FILE NAME",
+         "import a REFI-QDA project archive (FILE.qdpx in the result directory) as the new "
+         "project NAME",
+         runImportQdpx},
     };
     return table;
 }

@@ -40,5 +40,8 @@ int runQcaMinimise(CliContext& ctx, const std::vector<std::string>& args);
 int runAgreement(CliContext& ctx, const std::vector<std::string>& args);
 // version-7 conversion
 int runConvertV7(CliContext& ctx, const std::vector<std::string>& args);
+// REFI-QDA exchange
+int runExportQdpx(CliContext& ctx, const std::vector<std::string>& args);
+int runImportQdpx(CliContext& ctx, const std::vector<std::string>& args);
 
 } // namespace torva::cli

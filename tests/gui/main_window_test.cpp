@@ -118,7 +118,8 @@ void MainWindowTest::menuHierarchy() {
             names << (a->isSeparator() ? QString("-") : a->objectName());
         return names;
     };
-    QCOMPARE(childNames("MProject"), QStringList({"MNew", "Mopen", "-", "MEnd"}));
+    QCOMPARE(childNames("MProject"),
+             QStringList({"MNew", "Mopen", "-", "MExportQdpx", "MImportQdpx", "-", "MEnd"}));
     QCOMPARE(childNames("MRetrieve"), QStringList({"MCodeCatalog", "-", "MPartC", "MCodeStructures",
                                                    "MUnusedC", "-", "MCountC"}));
     QCOMPARE(childNames("NestedC"), QStringList({"SubC", "SuperC"}));

@@ -2,6 +2,7 @@
 
 #include "core/app/strings.h"
 #include "core/app/strings_agreement.h"
+#include "core/app/strings_exchange.h"
 
 #include <array>
 
@@ -16,6 +17,10 @@ constexpr std::array kMenu = {
     MenuEntry{"MProject", str::MProject, 0},
     MenuEntry{"MNew", str::MNew, 1},
     MenuEntry{"Mopen", str::Mopen, 1},
+    // REFI-QDA exchange
+    MenuEntry{"-", "-", 1},
+    MenuEntry{"MExportQdpx", str::MExportQdpx, 1},
+    MenuEntry{"MImportQdpx", str::MImportQdpx, 1},
     MenuEntry{"-", "-", 1},
     MenuEntry{"MEnd", str::MEnd, 1},
     MenuEntry{"MAnalysis", str::MAnalysis, 0},

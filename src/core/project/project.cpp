@@ -91,13 +91,21 @@ CreateResult createProject(ProjectState& p, ConfigFile& config, std::string_view
         result.written.push_back(amc);
     }
 
+    for (auto& path : makeProjectCurrent(p, config, name))
+        result.written.push_back(std::move(path));
+    return result;
+}
+
+std::vector<std::filesystem::path> makeProjectCurrent(ProjectState& p, ConfigFile& config,
+                                                      const std::string& name) {
+    p.ProjectName = name;
+    p.ProjectLabel = name + ".prj";
+    p.NamFileName = name + ".nam";
     fillOnProjectCreated(config, p);
     config.save();
-    result.written.push_back(config.path());
     const auto marker = text::resolveInDir(p.CodDir, p.ProjectLabel);
     config.saveAs(marker);
-    result.written.push_back(marker);
-    return result;
+    return {config.path(), marker};
 }
 
 std::vector<std::string> listProjects(const std::string& codDir) {

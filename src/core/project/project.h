@@ -48,6 +48,12 @@ struct CreateResult {
 CreateResult createProject(ProjectState& p, ConfigFile& config, std::string_view nameText,
                            std::vector<std::string> dataFiles, Interaction& ui);
 
+// Makes the project `name`, whose data-file list and register are written, the current one:
+// the configuration gets lines 0 to 9 of the project and is saved, and the same lines are
+// saved as its project marker. Returns the configuration and the marker written.
+std::vector<std::filesystem::path> makeProjectCurrent(ProjectState& p, ConfigFile& config,
+                                                      const std::string& name);
+
 // ---- Open project ------------------------------------------------------------------------
 
 // The project markers of CodDir: every file whose name ends in "prj" (exact case, so

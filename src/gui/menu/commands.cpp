@@ -34,6 +34,9 @@
 #include "gui/maintenance/f_metaco.h"
 #include "gui/maintenance/f_multco.h"
 #include "gui/maintenance/f_repco.h"
+// dialogs of the REFI-QDA exchange
+#include "gui/exchange/f_qdpxexp.h"
+#include "gui/exchange/f_qdpximp.h"
 // dialogs of the shell
 #include "gui/app/f_about.h"
 #include "gui/app/f_hilfe.h"
@@ -113,6 +116,11 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
                                     }});
     window.registerCommand("MDelMaC", {0, [&ctx](QWidget* p) { return new FMaster(ctx, p); }});
     window.registerCommand("MreconMaC", {0, [&ctx](QWidget* p) { return new FMCrek(ctx, p); }});
+    // REFI-QDA exchange
+    window.registerCommand("MExportQdpx",
+                           {0, [&ctx](QWidget* p) { return new f_qdpxexp(ctx, p); }});
+    window.registerCommand("MImportQdpx",
+                           {0, [&ctx](QWidget* p) { return new f_qdpximp(ctx, p); }});
     // help and about
     window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
     window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});

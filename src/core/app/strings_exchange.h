@@ -1,0 +1,98 @@
+#pragma once
+// Texts of the REFI-QDA exchange: export and import of ".qdpx" project archives.
+
+#include "core/app/strings.h"
+
+namespace torva::str {
+
+// Menu "Projekt"
+inline constexpr Text MExportQdpx = "Exportieren (REFI-QDA)…";
+inline constexpr Text MImportQdpx = "Importieren (REFI-QDA)…";
+
+// Dialogs
+inline constexpr Text ExportQdpxTitle = "Projekt exportieren (REFI-QDA)";
+inline constexpr Text ImportQdpxTitle = "Projekt importieren (REFI-QDA)";
+inline constexpr Text QdpxFileLabel = "Archivdatei (.qdpx):";
+inline constexpr Text QdpxChoose = "Auswählen…";
+inline constexpr Text QdpxFilter = "REFI-QDA-Projekt (*.qdpx)";
+inline constexpr Text QdpxProjectLabel = "Projekt:";
+inline constexpr Text QdpxNewProjectLabel = "Name des neuen Projekts:";
+inline constexpr Text QdpxExportButton = "Exportieren";
+inline constexpr Text QdpxImportButton = "Importieren";
+inline constexpr Text QdpxNoFileChosen = "Keine Archivdatei ausgewählt!";
+inline constexpr Text QdpxExtension = ".qdpx";
+
+// Export
+inline constexpr Text ExportNoProject =
+    "Kein Projekt geöffnet!\r\r  \"Projekt öffnen\" im Menu \"Projekt\" auswählen!";
+inline constexpr Text ExportFileExists = "Die Datei gibt es schon:\r";
+inline constexpr Text ExportOverwrite = "\r\rÜberschreiben?";
+inline constexpr Text ExportDone = "REFI-QDA-Export abgeschlossen.";
+inline constexpr Text ExportNotExported = "Nicht exportiert:";
+inline constexpr Text ExportDataFileMissing = "Datendatei fehlt (mit ihren Codierungen): ";
+inline constexpr Text ExportLineOutsideText = "Zeilen außerhalb des Textes: ";
+inline constexpr Text ExportEmptyCode = "Codierzeile ohne Code: ";
+inline constexpr Text ExportLooseMemo = "Memo ohne passende Codierung (als freie Notiz): ";
+
+// Counts in the closing messages and the report
+inline constexpr Text CountSources = "Quellen: ";
+inline constexpr Text CountCodes = ", Codes: ";
+inline constexpr Text CountCodings = ", Codierungen: ";
+inline constexpr Text CountMemos = ", Memos: ";
+inline constexpr Text FileLabel = "Datei: ";
+inline constexpr Text AndMore = "… und weitere: ";
+
+// Import: checks before anything is written
+inline constexpr Text ImportProjectExists = "Ein Projekt mit diesem Namen gibt es schon: ";
+inline constexpr Text ImportNotReadable = "Die Datei ist kein lesbares REFI-QDA-Projektarchiv: ";
+inline constexpr Text ImportUnsafeEntry =
+    "Das Archiv wird nicht importiert: ein Eintrag hat einen absoluten Pfad oder \"..\": ";
+inline constexpr Text ImportImplausibleSize =
+    "Das Archiv wird nicht importiert: ein Eintrag gibt eine unglaubwürdige Größe an: ";
+inline constexpr Text ImportEncrypted =
+    "Das Archiv wird nicht importiert: ein Eintrag ist verschlüsselt oder nicht lesbar "
+    "komprimiert: ";
+inline constexpr Text ImportNoSpace =
+    "Nicht genug freier Speicherplatz für den Import (Bytes benötigt / frei): ";
+inline constexpr Text ImportNoProjectQde = "Das Archiv enthält keine Datei \"project.qde\".";
+inline constexpr Text ImportXmlBroken = "\"project.qde\" ist fehlerhaft: ";
+inline constexpr Text ImportXmlAt = " (Zeile ";
+inline constexpr Text ImportXmlColumn = ", Spalte ";
+inline constexpr Text ImportElement = "Element ";
+inline constexpr Text ImportNotQdaProject =
+    "die Wurzel ist nicht \"Project\" im Namensraum urn:QDA-XML:project:1.0";
+inline constexpr Text ImportAttributeMissing = "Attribut fehlt: ";
+inline constexpr Text ImportAttributeNotInteger = "Attribut ist keine ganze Zahl: ";
+inline constexpr Text ImportUnknownGuid = "verweist auf eine unbekannte GUID: ";
+inline constexpr Text ImportNoText = "Textquelle ohne Text: ";
+
+// Import: the closing message and the report file
+inline constexpr Text ImportDone = "REFI-QDA-Import abgeschlossen: Projekt ";
+inline constexpr Text ImportNotTaken = "Nicht übernommen:";
+inline constexpr Text ImportAllTaken = "Alles übernommen.";
+inline constexpr Text ImportReportSuffix = "_REFI-Import.txt";
+inline constexpr Text ImportReportTitle = "REFI-QDA-Import: ";
+inline constexpr Text ImportReportProject = "Projekt: ";
+inline constexpr Text ImportSeeReport = "Bericht: ";
+// What cannot be represented, one report line each
+inline constexpr Text LostPictureSource = "Bildquelle: ";
+inline constexpr Text LostPdfSource = "PDF-Quelle: ";
+inline constexpr Text LostTranscript = "Transkript einer Aufnahme: ";
+inline constexpr Text LostBeyondLimit = "Auswahl jenseits von Position 99999: ";
+inline constexpr Text LostOutsideText = "Auswahl außerhalb des Textes: ";
+inline constexpr Text LostNegative = "Auswahl mit negativer Position: ";
+inline constexpr Text LostUncoded = "Auswahl ohne Code: ";
+inline constexpr Text LostCodeUnnamed = "Code ohne Namen (mit seinen Codierungen): ";
+inline constexpr Text LostUnusedCode = "Code ohne Codierung: ";
+inline constexpr Text LostCodeDescription = "Beschreibung des Codes: ";
+inline constexpr Text LostDescription = "Beschreibung einer Auswahl: ";
+inline constexpr Text LostNote = "Notiz ohne Codierung: ";
+inline constexpr Text LostCaseWithoutSource = "Fall ohne Quelle: ";
+inline constexpr Text LostMediaNotInArchive =
+    "Aufnahme nicht im Archiv (Datei selbst ins Installationsverzeichnis kopieren): ";
+inline constexpr Text LostLinks = "Beziehungen (Links): ";
+inline constexpr Text LostSets = "Sets: ";
+inline constexpr Text LostGraphs = "Graphen: ";
+inline constexpr Text LostProjectDescription = "Beschreibung des Projekts";
+
+} // namespace torva::str

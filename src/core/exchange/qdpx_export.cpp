@@ -1,0 +1,496 @@
+#include "core/exchange/qdpx_export.h"
+
+#include "core/app/strings_coding.h"
+#include "core/app/strings_exchange.h"
+#include "core/coding/coding_file.h"
+#include "core/coding/coding_line.h"
+#include "core/coding/memo.h"
+#include "core/coding/workspace.h"
+#include "core/exchange/guid.h"
+#include "core/exchange/zip_archive.h"
+#include "core/project/data_file_list.h"
+#include "core/text/collation.h"
+#include "core/text/paths.h"
+#include "core/text/strings_util.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace torva::exchange {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class SourceKind { Text, Audio, Video };
+
+SourceKind sourceKind(const fs::path& dataPath) {
+    if (coding::dataFileKind(dataPath) == coding::DataFileKind::Transcript)
+        return SourceKind::Text;
+    static constexpr std::array<std::string_view, 12> videoExts = {
+        ".mp4",  ".m4v", ".mkv",  ".avi", ".mov", ".wmv",
+        ".webm", ".mpg", ".mpeg", ".ogv", ".3gp", ".flv"};
+    const std::string ext = text::toLower(dataPath.extension().string());
+    for (auto v : videoExts)
+        if (ext == v)
+            return SourceKind::Video;
+    return SourceKind::Audio;
+}
+
+// XML 1.0 has no room for most control characters; a code or memo that holds one gets a
+// blank there instead of making the whole document unreadable.
+std::string xmlSafe(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r')
+            c = ' ';
+    }
+    return out;
+}
+
+std::time_t projectTime(const ProjectState& p) {
+    std::error_code ec;
+    for (const std::string& name : {p.ProjectName + ".prj", p.ProjectName + ".nam"}) {
+        const fs::path path = text::resolveInDir(p.CodDir, name);
+        const auto t = fs::last_write_time(path, ec);
+        if (!ec) {
+            const auto sys = std::chrono::file_clock::to_sys(t);
+            return std::chrono::system_clock::to_time_t(
+                std::chrono::time_point_cast<std::chrono::system_clock::duration>(sys));
+        }
+    }
+    return 0;
+}
+
+std::string isoTime(std::time_t t) {
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return buf;
+}
+
+// A profile code "/Name: value" as a variable and its value.
+struct ProfileValue {
+    std::string variable;
+    std::string value;
+};
+
+std::optional<ProfileValue> profileValue(std::string_view code) {
+    if (!coding::isProfileCode(code))
+        return std::nullopt;
+    const auto colon = code.find(": ");
+    if (colon == std::string_view::npos || text::trim(code.substr(1, colon - 1)).empty())
+        return std::nullopt;
+    return ProfileValue{std::string(code.substr(1, colon - 1)),
+                        std::string(code.substr(colon + 2))};
+}
+
+struct Coding {
+    std::string code;
+    std::string guid;
+    std::vector<std::string> notes; // GUIDs of the memos attached here
+};
+
+struct Selection {
+    long long from = 0;
+    long long to = 0;
+    std::string guid;
+    std::vector<Coding> codings;
+};
+
+struct Source {
+    std::string dataFile;
+    std::string guid;
+    SourceKind kind = SourceKind::Audio;
+    fs::path dataPath;
+    std::string entry;                // sources/GUID.ext
+    std::vector<long long> lineStart; // transcripts: code point offset of each line
+    std::vector<long long> lineEnd;   // and of its end (before the line break)
+    std::vector<Selection> selections;
+    std::vector<std::string> profileCodes; // "/Name: value", in line order, once each
+};
+
+struct Note {
+    std::string guid;
+    std::string name;
+    std::string text;
+};
+
+std::string positions(long long from, long long to) {
+    return std::to_string(from) + "-" + std::to_string(to);
+}
+
+// Reads a transcript as plain text (UTF-8, CR LF after each line) and notes where each line
+// begins and ends, counted in code points.
+std::string plainText(const fs::path& path, Source& s) {
+    const text::Lines lines = text::readLinesOrEmpty(path);
+    std::string out;
+    long long offset = 0;
+    for (const auto& l : lines) {
+        const auto length = static_cast<long long>(text::cpLength(l));
+        s.lineStart.push_back(offset);
+        s.lineEnd.push_back(offset + length);
+        offset += length + 2;
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+void addCodingsOf(Source& s, const fs::path& codingFile, std::set<std::string>& codes,
+                  ExportPlan& plan) {
+    std::map<std::pair<long long, long long>, std::size_t> byPositions;
+    for (const auto& line : coding::loadCodingFile(codingFile)) {
+        const auto c = coding::CodingLine::parse(line);
+        const std::string trimmed = text::trim(c.code());
+        if (trimmed.empty() || trimmed == coding::NoCode) {
+            plan.notExported.push_back(std::string(str::ExportEmptyCode) + s.dataFile + ": " +
+                                       line);
+            continue;
+        }
+        if (s.kind == SourceKind::Text) {
+            const auto n = static_cast<long long>(s.lineStart.size());
+            if (c.from() < 1 || c.from() > n || c.to() < 1 || c.to() > n) {
+                plan.notExported.push_back(std::string(str::ExportLineOutsideText) + s.dataFile +
+                                           ": " + positions(c.from(), c.to()) + " " + c.code());
+                continue;
+            }
+        }
+        const auto key = std::make_pair(c.from(), c.to());
+        auto [it, fresh] = byPositions.emplace(key, s.selections.size());
+        if (fresh) {
+            Selection sel;
+            sel.from = c.from();
+            sel.to = c.to();
+            sel.guid = nameGuid("selection\n" + s.guid + "\n" + positions(c.from(), c.to()));
+            s.selections.push_back(std::move(sel));
+        }
+        Selection& sel = s.selections[it->second];
+        sel.codings.push_back({c.code(),
+                               nameGuid("coding\n" + sel.guid + "\n" +
+                                        std::to_string(sel.codings.size()) + "\n" + c.code()),
+                               {}});
+        codes.insert(c.code());
+        ++plan.counts.codings;
+        if (profileValue(c.code()) && std::find(s.profileCodes.begin(), s.profileCodes.end(),
+                                                c.code()) == s.profileCodes.end())
+            s.profileCodes.push_back(c.code());
+    }
+}
+
+// The Coding a memo belongs to: in its data file, the first selection starting at the memo's
+// position with a coding of the memo's code (both compared trimmed, as the workspace does).
+Coding* memoTarget(std::vector<Source>& sources, const coding::Memo& m) {
+    const auto start = text::parseInt(text::trim(m.position));
+    if (!start)
+        return nullptr;
+    const std::string code = text::trim(m.code);
+    for (auto& s : sources) {
+        if (!text::sameNameIgnoringCase(text::trim(m.file), s.dataFile))
+            continue;
+        for (auto& sel : s.selections) {
+            if (sel.from != *start)
+                continue;
+            for (auto& c : sel.codings)
+                if (text::trim(c.code) == code)
+                    return &c;
+        }
+    }
+    return nullptr;
+}
+
+std::string noteText(const coding::Memo& m) {
+    std::string out;
+    const auto lines = coding::decodeMemoText(m.text);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out += (i ? "\n" : "") + lines[i];
+    return out;
+}
+
+void setAttr(pugi::xml_node n, const char* name, const std::string& value) {
+    n.append_attribute(name).set_value(xmlSafe(value).c_str());
+}
+
+void writeCodings(pugi::xml_node selection, const Selection& sel, const std::string& user,
+                  const std::map<std::string, std::string>& codeGuids) {
+    for (const auto& c : sel.codings) {
+        auto coding = selection.append_child("Coding");
+        setAttr(coding, "guid", c.guid);
+        setAttr(coding, "creatingUser", user);
+        setAttr(coding.append_child("CodeRef"), "targetGUID", codeGuids.at(c.code));
+        for (const auto& note : c.notes)
+            setAttr(coding.append_child("NoteRef"), "targetGUID", note);
+    }
+}
+
+std::string buildXml(const ProjectState& p, const std::string& userName, std::time_t time,
+                     const std::vector<Source>& sources, const std::vector<std::string>& codes,
+                     const std::map<std::string, std::string>& codeGuids,
+                     const std::vector<Note>& notes) {
+    pugi::xml_document doc;
+    auto decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "utf-8";
+    auto project = doc.append_child("Project");
+    setAttr(project, "xmlns", std::string(QdaNamespace));
+    const std::string user = nameGuid("user\n" + userName);
+    setAttr(project, "name", p.ProjectName);
+    setAttr(project, "origin", std::string(str::VersionText) + " " + TORVA8_VERSION);
+    setAttr(project, "creatingUserGUID", user);
+    setAttr(project, "creationDateTime", isoTime(time));
+
+    auto userNode = project.append_child("Users").append_child("User");
+    setAttr(userNode, "guid", user);
+    setAttr(userNode, "name", userName);
+
+    if (!codes.empty()) {
+        auto codesNode = project.append_child("CodeBook").append_child("Codes");
+        for (const auto& code : codes) {
+            auto c = codesNode.append_child("Code");
+            setAttr(c, "guid", codeGuids.at(code));
+            setAttr(c, "name", code);
+            setAttr(c, "isCodable", "true");
+        }
+    }
+
+    // Variables from the profile codes "/Name: value", sorted like the register.
+    std::vector<std::string> variables;
+    for (const auto& s : sources)
+        for (const auto& code : s.profileCodes)
+            variables.push_back(profileValue(code)->variable);
+    text::sortCaseBlind(variables);
+    variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
+    if (!variables.empty()) {
+        auto vars = project.append_child("Variables");
+        for (const auto& v : variables) {
+            auto node = vars.append_child("Variable");
+            setAttr(node, "guid", nameGuid("variable\n" + v));
+            setAttr(node, "name", v);
+            setAttr(node, "typeOfVariable", "Text");
+        }
+        auto cases = project.append_child("Cases");
+        for (const auto& s : sources) {
+            auto node = cases.append_child("Case");
+            setAttr(node, "guid", nameGuid("case\n" + s.guid));
+            setAttr(node, "name", s.dataFile);
+            for (const auto& code : s.profileCodes) {
+                const auto pv = *profileValue(code);
+                auto value = node.append_child("VariableValue");
+                setAttr(value.append_child("VariableRef"), "targetGUID",
+                        nameGuid("variable\n" + pv.variable));
+                value.append_child("TextValue").text().set(xmlSafe(pv.value).c_str());
+            }
+            setAttr(node.append_child("SourceRef"), "targetGUID", s.guid);
+        }
+    }
+
+    if (!sources.empty()) {
+        auto sourcesNode = project.append_child("Sources");
+        for (const auto& s : sources) {
+            const std::string internal =
+                std::string(InternalPrefix) + s.entry.substr(SourcesFolder.size());
+            if (s.kind == SourceKind::Text) {
+                auto node = sourcesNode.append_child("TextSource");
+                setAttr(node, "guid", s.guid);
+                setAttr(node, "name", s.dataFile);
+                setAttr(node, "plainTextPath", internal);
+                setAttr(node, "creatingUser", user);
+                for (const auto& sel : s.selections) {
+                    auto selNode = node.append_child("PlainTextSelection");
+                    setAttr(selNode, "guid", sel.guid);
+                    setAttr(selNode, "startPosition",
+                            std::to_string(s.lineStart[static_cast<std::size_t>(sel.from - 1)]));
+                    setAttr(selNode, "endPosition",
+                            std::to_string(s.lineEnd[static_cast<std::size_t>(sel.to - 1)]));
+                    setAttr(selNode, "creatingUser", user);
+                    writeCodings(selNode, sel, user, codeGuids);
+                }
+            } else {
+                const bool video = s.kind == SourceKind::Video;
+                auto node = sourcesNode.append_child(video ? "VideoSource" : "AudioSource");
+                setAttr(node, "guid", s.guid);
+                setAttr(node, "name", s.dataFile);
+                setAttr(node, "path", internal);
+                setAttr(node, "creatingUser", user);
+                for (const auto& sel : s.selections) {
+                    // Positions are tenths of a second, the standard counts milliseconds.
+                    auto selNode = node.append_child(video ? "VideoSelection" : "AudioSelection");
+                    setAttr(selNode, "guid", sel.guid);
+                    setAttr(selNode, "begin", std::to_string(sel.from * 100));
+                    setAttr(selNode, "end", std::to_string(sel.to * 100));
+                    setAttr(selNode, "creatingUser", user);
+                    writeCodings(selNode, sel, user, codeGuids);
+                }
+            }
+        }
+    }
+
+    if (!notes.empty()) {
+        auto notesNode = project.append_child("Notes");
+        for (const auto& n : notes) {
+            auto node = notesNode.append_child("Note");
+            setAttr(node, "guid", n.guid);
+            setAttr(node, "name", n.name);
+            setAttr(node, "creatingUser", user);
+            node.append_child("PlainTextContent").text().set(xmlSafe(n.text).c_str());
+        }
+    }
+
+    // Written straight into the string: project.qde of a large project has tens of megabytes.
+    struct StringWriter : pugi::xml_writer {
+        std::string text;
+        void write(const void* data, std::size_t size) override {
+            text.append(static_cast<const char*>(data), size);
+        }
+    } out;
+    doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+    return std::move(out.text);
+}
+
+} // namespace
+
+std::string exportingUser() {
+    for (const char* var : {"USER", "LOGNAME", "USERNAME"}) {
+        const char* v = std::getenv(var);
+        if (v && *v)
+            return text::toUtf8(v);
+    }
+    return std::string(str::VersionText);
+}
+
+ExportPlan planExport(const ProjectState& p, const text::Lines& dataFiles,
+                      std::string_view userName, Interaction& ui) {
+    ExportPlan plan;
+    plan.time = projectTime(p);
+    std::vector<Source> sources;
+    std::set<std::string> codeSet;
+    const auto codingFiles = project::codingFilesOnce(p.CodDir, dataFiles);
+    const text::DirectoryIndex base(p.BaseDir);
+    std::vector<ExportPlan::Member> dataMembers;
+    for (std::size_t i = 0; i < codingFiles.size(); ++i) {
+        const auto& cf = codingFiles[i];
+        ui.progress(static_cast<int>(50 * i / codingFiles.size()), cf.dataFile);
+        if (!text::isSafeFileName(cf.dataFile) || !base.exists(cf.dataFile)) {
+            plan.notExported.push_back(std::string(str::ExportDataFileMissing) + cf.dataFile);
+            continue;
+        }
+        Source s;
+        s.dataFile = cf.dataFile;
+        s.dataPath = base.resolve(cf.dataFile);
+        s.guid = nameGuid("source\n" + std::to_string(i) + "\n" + cf.dataFile);
+        s.kind = sourceKind(s.dataPath);
+        ExportPlan::Member member;
+        if (s.kind == SourceKind::Text) {
+            s.entry = std::string(SourcesFolder) + s.guid + ".txt";
+            member.bytes = plainText(s.dataPath, s);
+        } else {
+            s.entry = std::string(SourcesFolder) + s.guid + s.dataPath.extension().string();
+            member.file = s.dataPath;
+            member.deflate = false; // recordings are compressed already
+        }
+        member.entry = s.entry;
+        dataMembers.push_back(std::move(member));
+        if (cf.exists)
+            addCodingsOf(s, cf.codingFile, codeSet, plan);
+        sources.push_back(std::move(s));
+    }
+
+    std::vector<Note> notes;
+    const text::Lines memoLines = text::readLinesOrEmpty(coding::memoFilePath(p));
+    for (std::size_t i = 0; i < memoLines.size(); ++i) {
+        const auto m = coding::parseMemo(memoLines[i]);
+        if (!m)
+            continue;
+        Note n;
+        n.guid = nameGuid("note\n" + std::to_string(i) + "\n" + memoLines[i]);
+        n.name = "Memo: " + m->file + ", " + text::trim(m->position) + ", " + m->code;
+        n.text = noteText(*m);
+        if (Coding* target = memoTarget(sources, *m))
+            target->notes.push_back(n.guid);
+        else
+            plan.notExported.push_back(std::string(str::ExportLooseMemo) + m->file + ", " +
+                                       text::trim(m->position) + ", " + m->code);
+        notes.push_back(std::move(n));
+    }
+
+    std::vector<std::string> codes(codeSet.begin(), codeSet.end());
+    text::sortCaseBlind(codes);
+    std::map<std::string, std::string> codeGuids;
+    for (const auto& c : codes)
+        codeGuids[c] = nameGuid("code\n" + c);
+
+    plan.projectXml =
+        buildXml(p, std::string(userName), plan.time, sources, codes, codeGuids, notes);
+    plan.members = std::move(dataMembers);
+    plan.counts.sources = sources.size();
+    plan.counts.codes = codes.size();
+    plan.counts.memos = notes.size();
+    return plan;
+}
+
+std::string listForMessage(const std::vector<std::string>& items, std::size_t limit) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size() && i < limit; ++i)
+        out += "\r  " + items[i];
+    if (items.size() > limit)
+        out += "\r  " + std::string(str::AndMore) + std::to_string(items.size() - limit);
+    return out;
+}
+
+ExportResult exportProject(const ProjectState& p, const fs::path& archive, Interaction& ui) {
+    ExportResult result;
+    result.archive = archive;
+    const std::string name = text::trim(p.ProjectName);
+    if (name.empty() || name == str::NoValue) {
+        ui.inform(MessageKind::Message, str::ExportNoProject);
+        result.outcome = ExportOutcome::NoProject;
+        return result;
+    }
+    const auto dataFiles = project::readDataFileList(project::dataFileListPath(p));
+    if (!dataFiles) {
+        ui.inform(MessageKind::Message, str::NoDataFileList);
+        result.outcome = ExportOutcome::NoDataFileList;
+        return result;
+    }
+    std::error_code ec;
+    if (fs::exists(archive, ec) &&
+        !ui.ask(str::QuestionTitle, std::string(str::ExportFileExists) + archive.string() +
+                                        std::string(str::ExportOverwrite))) {
+        result.outcome = ExportOutcome::Declined;
+        return result;
+    }
+
+    ExportPlan plan = planExport(p, *dataFiles, exportingUser(), ui);
+    ZipWriter zip(archive);
+    zip.addBytes(std::string(ProjectEntry), std::move(plan.projectXml), true, plan.time);
+    for (auto& m : plan.members) {
+        if (m.file.empty())
+            zip.addBytes(m.entry, std::move(m.bytes), m.deflate, plan.time);
+        else
+            zip.addFile(m.entry, m.file, m.deflate, plan.time);
+    }
+    zip.close(
+        [&](double done) { ui.progress(50 + static_cast<int>(50 * done), archive.string()); });
+
+    result.counts = plan.counts;
+    result.notExported = plan.notExported;
+    std::string message = std::string(str::ExportDone) + "\r" + std::string(str::CountSources) +
+                          std::to_string(plan.counts.sources) + std::string(str::CountCodes) +
+                          std::to_string(plan.counts.codes) + std::string(str::CountCodings) +
+                          std::to_string(plan.counts.codings) + std::string(str::CountMemos) +
+                          std::to_string(plan.counts.memos) + "\r" + std::string(str::FileLabel) +
+                          archive.string();
+    if (!plan.notExported.empty())
+        message += "\r\r" + std::string(str::ExportNotExported) + listForMessage(plan.notExported);
+    ui.inform(plan.notExported.empty() ? MessageKind::Information : MessageKind::Warning, message);
+    return result;
+}
+
+} // namespace torva::exchange

@@ -1,0 +1,77 @@
+#pragma once
+// Export of the current project as a REFI-QDA project archive (".qdpx"): a zip archive with
+// "project.qde" (QDA-XML project 1.0) and the data files under "sources/".
+//
+// The mapping: every code of the coding files is a Code of the CodeBook; each data file is a
+// source (transcripts TextSource with their plain text, recordings AudioSource or
+// VideoSource); the coded segments with equal positions are one selection with one Coding per
+// coding line; a memo is a Note referred to from the Coding it belongs to (data file, start,
+// code); profile codes "/Name: value" are also Variables with one Case per data file. GUIDs
+// are name-based, so an unchanged project always gives the same project.qde.
+
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/text/text_file.h"
+
+#include <cstddef>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torva::exchange {
+
+inline constexpr std::string_view QdaNamespace = "urn:QDA-XML:project:1.0";
+inline constexpr std::string_view ProjectEntry = "project.qde";
+inline constexpr std::string_view SourcesFolder = "sources/";
+inline constexpr std::string_view InternalPrefix = "internal://";
+
+struct ExchangeCounts {
+    std::size_t sources = 0;
+    std::size_t codes = 0;
+    std::size_t codings = 0;
+    std::size_t memos = 0;
+};
+
+// What goes into the archive, prepared without writing anything.
+struct ExportPlan {
+    struct Member {
+        std::string entry;          // name in the archive
+        std::filesystem::path file; // a data file taken as it is, or
+        std::string bytes;          // content prepared in memory (plain texts)
+        bool deflate = true;
+    };
+    std::string projectXml;
+    std::vector<Member> members; // the data files (project.qde comes first in the archive)
+    std::time_t time = 0;        // the project's creation time, for every entry
+    ExchangeCounts counts;
+    std::vector<std::string> notExported;
+};
+
+// The person exporting: the login name from the environment, "TORVA 8" without one.
+std::string exportingUser();
+
+// Prepares the export of the project `p` over its data files.
+ExportPlan planExport(const ProjectState& p, const text::Lines& dataFiles,
+                      std::string_view userName, Interaction& ui);
+
+enum class ExportOutcome { Exported, NoProject, NoDataFileList, Declined };
+
+struct ExportResult {
+    ExportOutcome outcome = ExportOutcome::Exported;
+    std::filesystem::path archive;
+    ExchangeCounts counts;
+    std::vector<std::string> notExported;
+};
+
+// Exports the current project to `archive` (asking before an existing file is replaced) and
+// shows one closing message with what was exported and what could not be. The archive is
+// written to a temporary file and renamed at the end.
+ExportResult exportProject(const ProjectState& p, const std::filesystem::path& archive,
+                           Interaction& ui);
+
+// The closing message's list: at most `limit` items, then how many more.
+std::string listForMessage(const std::vector<std::string>& items, std::size_t limit = 15);
+
+} // namespace torva::exchange

@@ -1,0 +1,333 @@
+// The REFI-QDA import: a hand-written project.qde with a nested code, a text selection across
+// lines, audio selections, variables and notes becomes the expected files; what has no place
+// is reported; hostile or broken archives are refused with nothing written.
+#include "core/app/config.h"
+#include "core/exchange/qdpx_import.h"
+#include "exchange_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace torva;
+using namespace torva::test;
+
+namespace {
+
+std::string guid(int n) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "00000000-0000-4000-8000-%012d", n);
+    return buf;
+}
+
+// A project as another program might write it. The transcript's line 1 holds an "ä": its
+// start position 13 is line 2 in characters but still line 1 in bytes.
+std::string handWrittenQde() {
+    return R"(<?xml version="1.0" encoding="utf-8"?>
+<Project xmlns="urn:QDA-XML:project:1.0" name="Fremd" origin="von Hand">
+  <Users><User guid=")" +
+           guid(90) + R"(" name="jemand"/></Users>
+  <CodeBook><Codes>
+    <Code guid=")" +
+           guid(1) + R"(" name="Gefühle" isCodable="false">
+      <Code guid=")" +
+           guid(2) + R"(" name="Angst" isCodable="true"/>
+    </Code>
+    <Code guid=")" +
+           guid(3) + R"(" name="Arbeit" isCodable="true"/>
+    <Code guid=")" +
+           guid(4) + R"(" name="Nie benutzt" isCodable="true"/>
+  </Codes></CodeBook>
+  <Variables><Variable guid=")" +
+           guid(10) + R"(" name="Alter" typeOfVariable="Integer"/></Variables>
+  <Cases><Case guid=")" +
+           guid(20) + R"(" name="Fall 1">
+    <VariableValue><VariableRef targetGUID=")" +
+           guid(10) + R"("/><IntegerValue>47</IntegerValue></VariableValue>
+    <SourceRef targetGUID=")" +
+           guid(31) + R"("/>
+  </Case></Cases>
+  <Sources>
+    <TextSource guid=")" +
+           guid(30) + R"(" name="Interview Ä.docx" plainTextPath="internal://)" + guid(30) +
+           R"(.txt">
+      <PlainTextSelection guid=")" +
+           guid(40) + R"(" startPosition="13" endPosition="27">
+        <Coding guid=")" +
+           guid(41) + R"("><CodeRef targetGUID=")" + guid(2) + R"("/><NoteRef targetGUID=")" +
+           guid(50) + R"("/></Coding>
+      </PlainTextSelection>
+    </TextSource>
+    <AudioSource guid=")" +
+           guid(31) + R"(" name="gespräch" path="internal://)" + guid(31) + R"(.m4a">
+      <AudioSelection guid=")" +
+           guid(42) + R"(" begin="4250" end="11999">
+        <Coding guid=")" +
+           guid(43) + R"("><CodeRef targetGUID=")" + guid(3) + R"("/></Coding>
+      </AudioSelection>
+      <AudioSelection guid=")" +
+           guid(44) + R"(" begin="10000000" end="10005000">
+        <Coding guid=")" +
+           guid(45) + R"("><CodeRef targetGUID=")" + guid(3) + R"("/></Coding>
+      </AudioSelection>
+    </AudioSource>
+    <PictureSource guid=")" +
+           guid(32) + R"(" name="Foto.jpg" path="internal://)" + guid(32) + R"(.jpg"/>
+  </Sources>
+  <Notes>
+    <Note guid=")" +
+           guid(50) + R"(" name="Gedanke"><PlainTextContent>Erste Zeile
+zweite Zeile</PlainTextContent></Note>
+    <Note guid=")" +
+           guid(51) + R"(" name="Lose Notiz"><PlainTextContent>ohne Bezug</PlainTextContent></Note>
+  </Notes>
+  <Sets><Set guid=")" +
+           guid(60) + R"(" name="Gruppe"/></Sets>
+</Project>
+)";
+}
+
+std::vector<std::pair<std::string, std::string>> handWrittenEntries() {
+    return {{"project.qde", handWrittenQde()},
+            {"sources/" + guid(30) + ".txt", "Zeile ä eins\nzwei zwei\ndrei\n"},
+            {"sources/" + guid(31) + ".m4a", "m4a-bytes"},
+            {"sources/" + guid(32) + ".jpg", "jpg-bytes"}};
+}
+
+} // namespace
+
+TEST(ExchangeImport, LinesOfTextSelections) {
+    // Lines "abc", "", "de" begin at 0, 4, 5 (LF line ends).
+    const std::vector<long long> starts = {0, 4, 5};
+    const std::vector<long long> lengths = {3, 0, 2};
+    struct Case {
+        long long start, end, first, last;
+    };
+    for (const auto& c : std::vector<Case>{
+             {0, 3, 1, 1}, // the end of line 1
+             {0, 4, 1, 2}, // ends at the empty line 2: that line is taken
+             {0, 5, 1, 2}, // ends at the start of line 3: line 3 is not
+             {1, 6, 1, 3}, // inside line 3
+             {4, 4, 2, 2}, // the empty line alone
+             {3, 3, 1, 1}, // on the line break of line 1
+             {6, 2, 3, 1}, // reversed stays reversed
+         }) {
+        EXPECT_EQ(exchange::lineOfStart(starts, c.start), c.first) << c.start << "-" << c.end;
+        EXPECT_EQ(exchange::lineOfEnd(starts, lengths, c.start, c.end), c.last)
+            << c.start << "-" << c.end;
+    }
+}
+
+TEST(ExchangeImport, HandWrittenProjectBecomesTheExpectedFiles) {
+    TempTree tree;
+    const auto archive = tree.path() / "fremd.qdpx";
+    writeArchive(archive, handWrittenEntries());
+    AppContext app = appIn(tree);
+    RecordingInteraction ui;
+    const auto result = exchange::importProject(app, archive, " Fremd ", ui);
+    ASSERT_EQ(result.outcome, exchange::ImportOutcome::Imported) << ui.messageTexts().front();
+
+    const auto base = tree.path();
+    const auto cod = base / "cod";
+    EXPECT_EQ(readFile(base / "Interview Ä.txt"), "Zeile ä eins\nzwei zwei\ndrei\n");
+    EXPECT_EQ(readFile(base / "gespräch.m4a"), "m4a-bytes");
+    EXPECT_FALSE(std::filesystem::exists(base / "Foto.jpg"));
+    EXPECT_EQ(readFile(cod / "Fremd.nam"), crlf({"gespräch.m4a", "Interview Ä.txt"}));
+    EXPECT_EQ(readFile(cod / "Interview Ä.aco"), crlf({"    2    3Gefühle > Angst"}));
+    EXPECT_EQ(readFile(cod / "gespräch.aco"), crlf({"    0  119/Alter: 47", "   42  119Arbeit"}));
+    EXPECT_EQ(readFile(cod / "Fremd.ame"),
+              crlf({"Interview Ä.txt|a|    2|b|Gefühle > Angst|c|Erste Zeile@zweite Zeile@"}));
+    EXPECT_EQ(readFile(cod / "Fremd.amc"), crlf({"/Alter: 47|1", "Arbeit|1", "Gefühle > Angst|1"}));
+    EXPECT_TRUE(std::filesystem::exists(cod / "Fremd.prj"));
+    EXPECT_EQ(ConfigFile::load(tree.prg()).get(2), "Fremd");
+    EXPECT_EQ(app.Project.ProjectName, "Fremd");
+
+    const std::vector<std::string> lost = {
+        "Auswahl jenseits von Position 99999: gespräch.m4a 10000000-10005000 ms",
+        "Bildquelle: Foto.jpg", "Notiz ohne Codierung: Lose Notiz",
+        "Code ohne Codierung: Nie benutzt", "Sets: 1"};
+    EXPECT_EQ(result.notTaken, lost);
+    const auto report = base / "res" / "Fremd_REFI-Import.txt";
+    EXPECT_EQ(result.report, report);
+    std::vector<std::string> reportLines = {
+        "REFI-QDA-Import: " + archive.string(), "Projekt: Fremd",
+        "Quellen: 2, Codes: 3, Codierungen: 3, Memos: 1", "", "Nicht übernommen:"};
+    for (const auto& l : lost)
+        reportLines.push_back("  " + l);
+    EXPECT_EQ(readFile(report), crlf(reportLines));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(ui.messages[0].text,
+              "REFI-QDA-Import abgeschlossen: Projekt Fremd\rQuellen: 2, Codes: 3, Codierungen: "
+              "3, Memos: 1\r\rNicht übernommen:\r  Auswahl jenseits von Position 99999: "
+              "gespräch.m4a 10000000-10005000 ms\r  Bildquelle: Foto.jpg\r  Notiz ohne "
+              "Codierung: Lose Notiz\r  Code ohne Codierung: Nie benutzt\r  Sets: 1\r\rBericht: " +
+                  report.string());
+    // No staging directory is left behind.
+    for (const auto& e : std::filesystem::directory_iterator(base))
+        EXPECT_EQ(e.path().filename().string().find(".torva8-import"), std::string::npos);
+}
+
+TEST(ExchangeImport, NamesAreMadeSafeAndUnique) {
+    TempTree tree;
+    // The names are taken: a data file and, for another name, its coding file.
+    writeFile(tree.path() / "gespräch.m4a", "old");
+    writeFile(tree.path() / "cod" / "Interview Ä.aco", "old");
+    const auto archive = tree.path() / "fremd.qdpx";
+    writeArchive(archive, handWrittenEntries());
+    AppContext app = appIn(tree);
+    RecordingInteraction ui;
+    ASSERT_EQ(exchange::importProject(app, archive, "Fremd", ui).outcome,
+              exchange::ImportOutcome::Imported);
+    EXPECT_EQ(readFile(tree.path() / "gespräch.m4a"), "old");
+    EXPECT_EQ(readFile(tree.path() / "gespräch_2.m4a"), "m4a-bytes");
+    EXPECT_EQ(readFile(tree.path() / "Interview Ä_2.txt"), "Zeile ä eins\nzwei zwei\ndrei\n");
+    EXPECT_EQ(readFile(tree.path() / "cod" / "Fremd.nam"),
+              crlf({"gespräch_2.m4a", "Interview Ä_2.txt"}));
+
+    // A second import under the same name is refused before anything is read.
+    const auto before = snapshot(tree.path());
+    RecordingInteraction again;
+    EXPECT_EQ(exchange::importProject(app, archive, "fremd", again).outcome,
+              exchange::ImportOutcome::ProjectExists);
+    EXPECT_EQ(again.messageTexts(),
+              std::vector<std::string>{"Ein Projekt mit diesem Namen gibt es schon: fremd"});
+    EXPECT_EQ(exchange::importProject(app, archive, "../x", again).outcome,
+              exchange::ImportOutcome::InvalidName);
+    EXPECT_EQ(exchange::importProject(app, archive, "***", again).outcome,
+              exchange::ImportOutcome::NameMissing);
+    EXPECT_EQ(snapshot(tree.path()), before);
+}
+
+namespace {
+
+// Sets the declared uncompressed size of every header of `entry` (local and central).
+void declareSize(const std::filesystem::path& archive, const std::string& entry,
+                 std::uint32_t size) {
+    std::string bytes = readFile(archive);
+    auto put32 = [&](std::size_t at) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+    };
+    for (std::size_t at = 0; at + 46 < bytes.size(); ++at) {
+        if (bytes.compare(at, 4, "PK\3\4") == 0 && bytes.compare(at + 30, entry.size(), entry) == 0)
+            put32(at + 22);
+        if (bytes.compare(at, 4, "PK\1\2") == 0 && bytes.compare(at + 46, entry.size(), entry) == 0)
+            put32(at + 24);
+    }
+    writeFile(archive, bytes);
+}
+
+} // namespace
+
+TEST(ExchangeImport, HostileAndBrokenArchivesAreRefusedWithNothingWritten) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string message;
+    };
+    // Cut in the middle of the end tag "</Code>" of line 7.
+    const std::string broken = handWrittenQde().substr(0, 400);
+    std::string missingBegin = handWrittenQde();
+    missingBegin.replace(missingBegin.find("begin=\"4250\""), 12, "");
+    std::string unknownCode = handWrittenQde();
+    unknownCode.replace(unknownCode.find("targetGUID=\"" + guid(3)), 12 + 36,
+                        "targetGUID=\"" + guid(99));
+    auto with = [](std::string qde, std::vector<std::pair<std::string, std::string>> extra = {}) {
+        return [qde, extra](const std::filesystem::path& p) {
+            auto entries = handWrittenEntries();
+            entries[0].second = qde;
+            entries.insert(entries.end(), extra.begin(), extra.end());
+            writeArchive(p, entries);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"zip slip", with(handWrittenQde(), {{"../../evil.txt", "evil"}}),
+         "Das Archiv wird nicht importiert: ein Eintrag hat einen absoluten Pfad oder \"..\": "
+         "../../evil.txt"},
+        {"absolute path", with(handWrittenQde(), {{"/tmp/evil.txt", "evil"}}),
+         "Das Archiv wird nicht importiert: ein Eintrag hat einen absoluten Pfad oder \"..\": "
+         "/tmp/evil.txt"},
+        {"huge declared size",
+         [&](const std::filesystem::path& p) {
+             writeArchive(p, handWrittenEntries());
+             declareSize(p, "sources/" + guid(31) + ".m4a", 0xFFFFFFF0u);
+         },
+         "Das Archiv wird nicht importiert: ein Eintrag gibt eine unglaubwürdige Größe an: "
+         "sources/" +
+             guid(31) + ".m4a"},
+        {"broken XML", with(broken),
+         "\"project.qde\" ist fehlerhaft: Start-end tags mismatch (Zeile 7, Spalte 7)"},
+        {"missing attribute", with(missingBegin),
+         "\"project.qde\" ist fehlerhaft: Element Project/Sources/AudioSource "
+         "\"gespräch\"/AudioSelection: Attribut fehlt: begin"},
+        {"unknown code", with(unknownCode),
+         "\"project.qde\" ist fehlerhaft: Element Project/Sources/AudioSource "
+         "\"gespräch\"/AudioSelection/Coding/CodeRef: verweist auf eine unbekannte GUID: " +
+             guid(99)},
+        {"not a zip", [](const std::filesystem::path& p) { writeFile(p, "no zip at all"); }, ""},
+        {"no project.qde",
+         [](const std::filesystem::path& p) {
+             writeArchive(p, {{"other.xml", "<x/>"}});
+         },
+         "Das Archiv enthält keine Datei \"project.qde\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree tree;
+        TempDir outside;
+        const auto archive = outside.path() / "a.qdpx";
+        c.make(archive);
+        writeFile(tree.path() / "cod" / "Alt.prj", "1\r\n");
+        const auto before = snapshot(tree.path());
+        AppContext app = appIn(tree);
+        RecordingInteraction ui;
+        const auto result = exchange::importProject(app, archive, "Fremd", ui);
+        EXPECT_EQ(result.outcome, exchange::ImportOutcome::Refused);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+        if (c.message.empty())
+            EXPECT_EQ(
+                ui.messages[0].text.rfind("Die Datei ist kein lesbares REFI-QDA-Projektarchiv: " +
+                                              archive.string() + "\r",
+                                          0),
+                0u)
+                << ui.messages[0].text;
+        else
+            EXPECT_EQ(ui.messages[0].text, c.message);
+        EXPECT_EQ(snapshot(tree.path()), before);
+        EXPECT_FALSE(std::filesystem::exists(outside.path().parent_path() / "evil.txt"));
+        EXPECT_FALSE(std::filesystem::exists("/tmp/evil.txt"));
+    }
+}
+
+TEST(ExchangeImport, SourceNamesBecomeSafeFileNames) {
+    TempTree tree;
+    const std::string qde =
+        R"(<Project xmlns="urn:QDA-XML:project:1.0" name="N"><Sources>
+  <TextSource guid=")" +
+        guid(1) + R"(" name="../../etc/passwd"><PlainTextContent>x</PlainTextContent></TextSource>
+  <AudioSource guid=")" +
+        guid(2) + R"(" name="cod" path="internal://)" + guid(2) + R"("/>
+  <AudioSource guid=")" +
+        guid(3) + R"(" name="a:b*?|c" path="internal://)" + guid(3) + R"(.wav"/>
+  <VideoSource guid=")" +
+        guid(4) + R"(" name="" path="internal://)" + guid(4) + R"(.mp4"/>
+</Sources></Project>)";
+    const auto archive = tree.path() / "n.qdpx";
+    writeArchive(archive, {{"project.qde", qde},
+                           {"sources/" + guid(2), "a"},
+                           {"sources/" + guid(3) + ".wav", "b"},
+                           {"sources/" + guid(4) + ".mp4", "c"}});
+    AppContext app = appIn(tree);
+    RecordingInteraction ui;
+    ASSERT_EQ(exchange::importProject(app, archive, "N", ui).outcome,
+              exchange::ImportOutcome::Imported);
+    // "cod" is the code directory's name: the recording gets another one.
+    // "../../etc/passwd": each "/" and each ".." becomes "_".
+    EXPECT_EQ(readFile(tree.path() / "cod" / "N.nam"),
+              crlf({"____etc_passwd.txt", guid(4) + ".mp4", "a_b___c.wav", "cod_2"}));
+    EXPECT_EQ(readFile(tree.path() / "____etc_passwd.txt"), "x");
+    EXPECT_EQ(readFile(tree.path() / "cod_2"), "a");
+    EXPECT_EQ(readFile(tree.path() / (guid(4) + ".mp4")), "c");
+}

@@ -1,0 +1,59 @@
+// The demo project leaves as a REFI-QDA archive and comes back as a new project: data files,
+// coding files, register, memos and data-file list byte for byte.
+#include "core/app/config.h"
+#include "core/exchange/qdpx_export.h"
+#include "core/exchange/qdpx_import.h"
+#include "exchange_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace torva;
+using namespace torva::test;
+namespace fs = std::filesystem;
+
+TEST(ExchangeRoundTrip, DemoProjectComesBackByteForByte) {
+    TempTree from;
+    copyDemo(from, TORVA8_DEMO);
+    const ProjectState p = projectIn(from, "Demo");
+    const auto archive = fs::path(from.res()) / "Demo.qdpx";
+    RecordingInteraction exportUi;
+    const auto exported = exchange::exportProject(p, archive, exportUi);
+    ASSERT_EQ(exported.outcome, exchange::ExportOutcome::Exported);
+    EXPECT_TRUE(exported.notExported.empty());
+    EXPECT_EQ(exported.counts.sources, 4u);
+    EXPECT_EQ(exported.counts.memos, 4u);
+    EXPECT_EQ(exportUi.messages.at(0).kind, MessageKind::Information);
+
+    TempTree to;
+    AppContext app = appIn(to);
+    RecordingInteraction importUi;
+    const auto imported = exchange::importProject(app, archive, "Demo", importUi);
+    ASSERT_EQ(imported.outcome, exchange::ImportOutcome::Imported)
+        << importUi.messageTexts().front();
+    EXPECT_EQ(imported.notTaken, std::vector<std::string>{});
+    EXPECT_EQ(importUi.messages.at(0).kind, MessageKind::Information);
+    EXPECT_EQ(importUi.messages.at(0).text,
+              "REFI-QDA-Import abgeschlossen: Projekt Demo\rQuellen: 4, Codes: 39, Codierungen: "
+              "144, Memos: 4\r\rAlles übernommen.");
+
+    for (const auto& f : kDemoProjectFiles) {
+        SCOPED_TRACE(f);
+        ASSERT_TRUE(fs::exists(from.path() / f));
+        EXPECT_EQ(readFile(to.path() / f), readFile(from.path() / f));
+    }
+    EXPECT_EQ(ConfigFile::load(to.prg()).get(2), "Demo");
+    EXPECT_TRUE(fs::exists(to.path() / "cod" / "Demo.prj"));
+
+    // Exported again from its new home, the project gives the same project.qde apart from
+    // the time the project was created.
+    RecordingInteraction again;
+    const auto archive2 = fs::path(to.res()) / "Demo2.qdpx";
+    ASSERT_EQ(exchange::exportProject(app.Project, archive2, again).outcome,
+              exchange::ExportOutcome::Exported);
+    auto withoutTime = [](std::string qde) {
+        const auto at = qde.find("creationDateTime=\"");
+        return qde.erase(at, qde.find('"', at + 18) - at);
+    };
+    EXPECT_EQ(withoutTime(archiveEntry(archive2, "project.qde")),
+              withoutTime(archiveEntry(archive, "project.qde")));
+}
