@@ -33,6 +33,14 @@ std::span<const CommandSpec> commands() {
          "save a code catalogue (--yes overwrites an existing one)", runCatalogue},
         {"retrieve", "MODE CATALOGUE [--by-speaker] [--distance D] [--omit-zero]",
          "run retrieval mode 10, 20, 21, 22, 23, 24, 30 or 40 with the catalogue", runRetrieve},
+        // code tables
+        {"table define",
+         "NAME --level1 CODE... [--level2 CODE...] [--level3 CODE...] --rows CODE... [--yes]",
+         "save a table definition", runTableDefine},
+        {"table analyse", "DEFINITION --codes | --frequencies [--export]",
+         "table analysis of codes (112) or frequencies (113); --export answers the export "
+         "question \" JA \"",
+         runTableAnalyse},
         // QCA
         {"qca table", "NAME --data|--truth ROW... [--yes]",
          "write a data or truth table; each ROW is one case's values joined by \";\"", runQcaTable},

@@ -26,4 +26,8 @@ int runQcaTable(CliContext& ctx, const std::vector<std::string>& args);
 int runQcaConvert(CliContext& ctx, const std::vector<std::string>& args);
 int runQcaMinimise(CliContext& ctx, const std::vector<std::string>& args);
 
+// code tables
+int runTableDefine(CliContext& ctx, const std::vector<std::string>& args);
+int runTableAnalyse(CliContext& ctx, const std::vector<std::string>& args);
+
 } // namespace torva::cli

@@ -74,7 +74,10 @@ std::optional<std::vector<std::string>> registerCodes(const ProjectState& p) {
 }
 
 std::string nothingCodedMessage(const ProjectState& p) {
-    return std::string(str::TabNothingCoded) + p.ProjectLabel;
+    // The label is only set when a project was created or opened in this session; the name
+    // read at start-up stands in for it.
+    return std::string(str::TabNothingCoded) +
+           (p.ProjectLabel.empty() ? p.ProjectName : p.ProjectLabel);
 }
 
 AddOutcome addColumn(TableDefinition& d, int level, const std::string& code, Interaction& ui) {

@@ -53,7 +53,7 @@ TableDefinition parseDefinition(const text::Lines& lines);
 // before its first "|" (empty for a line without "|"), sorted case-blind. Nothing when the
 // register does not exist.
 std::optional<std::vector<std::string>> registerCodes(const ProjectState& p);
-// "Noch nichts codiert in Projekt " + ProjectLabel.
+// "Noch nichts codiert in Projekt " + ProjectLabel (ProjectName while no label is set).
 std::string nothingCodedMessage(const ProjectState& p);
 
 enum class AddOutcome {
