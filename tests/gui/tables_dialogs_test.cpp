@@ -89,6 +89,7 @@ private slots:
     void frequenciesAreShownAndExported();
     void codingsListingAndRefusals();
     void everyTablesMenuItemOpensItsDialog();
+    void demoProjectThroughTheMenu();
 };
 
 void TablesDialogsTest::definitionIsClickedTogetherAndSaved() {
@@ -375,6 +376,73 @@ void TablesDialogsTest::everyTablesMenuItemOpensItsDialog() {
         QCOMPARE(mode, c.mode);
         QCOMPARE(f.ctx.modeNumber(), 0);
     }
+}
+
+void TablesDialogsTest::demoProjectThroughTheMenu() {
+    // Every entry of the menu "Tabellen" on the demo project: a new definition, the stored one
+    // edited and saved back, its frequencies exported, the speaker table listed.
+    GuiFixture f;
+    for (const auto& e : fs::directory_iterator(fs::path(TORVA8_DEMO) / "cod"))
+        fs::copy_file(e.path(), cod(f, e.path().filename().string()));
+    ProjectState& p = f.ctx.project();
+    p.ProjectName = "Demo";
+    p.ProjectLabel = "Demo.prj";
+    p.NamFileName = "Demo.nam";
+    gui::MainWindow w(f.ctx);
+    gui::registerCommands(w, f.ctx);
+    f.ui.defaultAnswer = true;
+
+    onNextModal([&](QWidget* d) {
+        auto* src = child<QListWidget>(d, "SrcList");
+        clickListItem(src, "/Alter: 20-30");
+        clickListItem(src, "/Alter: 30-40");
+        clickListItem(src, "/Alter: 40-50");
+        click(d, "rbut");
+        clickListItem(src, "Sorgen");
+        clickListItem(src, "Arbeit");
+        click(d, "OKBtn");
+        child<QLineEdit>(d, "Edit1")->setText("Alter");
+        click(d, "OKBtn2");
+    });
+    w.runCommand("MCreateT");
+    QCOMPARE(readFile(cod(f, "Alter.ata")),
+             crlf({"3", "0", "0", "2", "/Alter: 20-30", "/Alter: 30-40", "/Alter: 40-50", "Arbeit",
+                   "Sorgen"}));
+
+    onNextModal([&](QWidget* d) {
+        clickListItem(child<QListWidget>(d, "FileListBox1"), "Geschlecht.ata");
+        click(d, "OKBtn");
+        click(d, "rbut");
+        clickListItem(child<QListWidget>(d, "SrcList"), "Angst");
+        click(d, "OKBtn2");
+    });
+    w.runCommand("MenuItem18");
+    QCOMPARE(readFile(cod(f, "Geschlecht.ata")),
+             crlf({"2", "0", "0", "7", "/Geschlecht: weiblich", "/Geschlecht: männlich", "Angst",
+                   "Arbeit", "Erschöpfung", "Familie", "Reflexion", "Sorgen", "Zukunft"}));
+
+    onNextModal([&](QWidget* d) {
+        clickListItem(child<QListWidget>(d, "FileListBox1"), "Geschlecht.ata");
+        click(d, "OKBtn");
+        QCOMPARE(child<QTableWidget>(d, "SG")->rowCount(), 7 + 2 + 2);
+        click(d, "CancelBtn");
+    });
+    w.runCommand("MAnFT");
+    QCOMPARE(readFile(res(f, "Geschlecht_DT.csv")),
+             crlf({";A;B", "Angst;1;2", "Arbeit;2;4", "Erschöpfung;2;1", "Familie;2;3",
+                   "Reflexion;3;3", "Sorgen;3;3", "Zukunft;1;3"}));
+    QVERIFY(fs::exists(res(f, "Geschlecht.txt")));
+
+    onNextModal([&](QWidget* d) {
+        clickListItem(child<QListWidget>(d, "FileListBox1"), "Sprecher.ata");
+        click(d, "OKBtn");
+        click(d, "CancelBtn");
+    });
+    w.runCommand("MAnCT");
+    QCOMPARE(f.opened.back(), res(f, "work.}}}").string());
+    QVERIFY(readFile(res(f, "work.}}}")).find("     Datei: transkript1.txt Abschnitt /$Befragte") !=
+            std::string::npos);
+    QCOMPARE(f.ctx.modeNumber(), 0);
 }
 
 QTEST_MAIN(TablesDialogsTest)
