@@ -4,12 +4,16 @@
 
 #include "core/tables/table_analysis.h"
 
+#include "core/coding/coding_line.h"
 #include "core/qca/conversion.h"
 #include "core/qca/table_file.h"
+#include "core/text/collation.h"
 #include "core/text/paths.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace torva;
 using namespace torva::tables;
@@ -399,4 +403,106 @@ TEST(TableAnalysis, FailuresWriteNothing) {
     EXPECT_EQ(t.ui.messageTexts().back(), "Datei T.nam nicht gefunden!");
     EXPECT_TRUE(t.resFiles().empty());
     EXPECT_TRUE(t.opened.empty());
+}
+
+namespace {
+
+// The analysis as the straightforward reading of its rules: every coding file loaded again
+// for every column and row, every scope found by scanning the file.
+text::Lines referenceListing(const TableDefinition& d, const std::vector<std::string>& names,
+                             const std::vector<text::Lines>& files) {
+    text::Lines out = headerLines(d);
+    const int levels = d.level(3).empty() ? (d.level(2).empty() ? 1 : 2) : 3;
+    auto code = [](const std::string& l) { return l.substr(10); };
+    for (const Column& c : columnsOf(d)) {
+        const std::string& a = d.level(1)[c.a];
+        std::string head = " Spalte " + a;
+        if (levels >= 2)
+            head += " mit " + d.level(2)[c.b];
+        if (levels >= 3)
+            head += " mit " + d.level(3)[c.c];
+        out.push_back(head);
+        out.push_back(" " + std::string(68, '='));
+        for (const auto& row : d.rows) {
+            out.push_back("\x7F--> " + row + std::string(34, '-'));
+            for (std::size_t f = 0; f < files.size(); ++f) {
+                const text::Lines& lines = files[f];
+                auto holds = [&](const std::string& x) {
+                    return std::any_of(lines.begin(), lines.end(),
+                                       [&](const std::string& l) { return code(l) == x; });
+                };
+                if (!holds(a) || (levels >= 2 && !holds(d.level(2)[c.b])) ||
+                    (levels >= 3 && !holds(d.level(3)[c.c])))
+                    continue;
+                const bool speaker = a.rfind("/$", 0) == 0;
+                out.push_back("     Datei: " + names[f] + (speaker ? " Abschnitt " + a : ""));
+                auto item = [&](const std::string& l) {
+                    out.push_back(std::string(11, ' ') + l.substr(0, 5) + "-" + l.substr(5, 5) +
+                                  ": " + row);
+                };
+                if (!speaker) {
+                    for (const auto& l : lines)
+                        if (code(l) == row)
+                            item(l);
+                    continue;
+                }
+                text::Lines segments;
+                for (const auto& l : lines)
+                    if (code(l).rfind("/$", 0) == 0)
+                        segments.push_back(l);
+                text::sortCaseBlind(segments);
+                for (const auto& s : segments)
+                    if (code(s) == a)
+                        for (const auto& l : lines)
+                            if (code(l) == row && l.substr(0, 5) >= s.substr(0, 5) &&
+                                l.substr(5, 5) <= s.substr(5, 5))
+                                item(l);
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(TableAnalysis, SameListingAsTheStraightforwardReading) {
+    // Random projects with nested and overlapping segments of two speakers, files in several
+    // columns, and now and then a position field that is not a plain number.
+    const std::vector<std::string> profiles = {"/w", "/m", "/x"};
+    const std::vector<std::string> codes = {"Lob", "Tadel", "Wut", "/$A", "/w"};
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        Project t;
+        std::vector<std::string> names;
+        std::vector<text::Lines> files;
+        for (int f = 0; f < 5; ++f) {
+            names.push_back("f" + std::to_string(f) + ".txt");
+            text::Lines lines;
+            for (const auto& p : profiles)
+                if (pick(2))
+                    lines.push_back(coding::formatSegmentLine("0", "999", p));
+            for (int i = 0; i < 40; ++i) {
+                const int from = pick(300), to = from + pick(80);
+                const std::string c = i % 5 == 0 ? (pick(2) ? "/$A" : "/$B") : codes[pick(3)];
+                std::string line =
+                    coding::formatSegmentLine(std::to_string(from), std::to_string(to), c);
+                if (seed % 3 == 0 && (i == 5 || i == 7))
+                    line[4] = 'x'; // a start field that is no number
+                lines.push_back(line);
+            }
+            files.push_back(lines);
+            t.write("f" + std::to_string(f) + ".aco", lines);
+        }
+        t.write("T.nam", names);
+        TableDefinition d;
+        d.level(1) = {"/$A", "/w", "/$B", "/m"};
+        if (seed % 2 == 0)
+            d.level(2) = {"/x", "/w"};
+        d.rows = {"Lob", "Tadel", "/$A", "Wut"};
+        t.define("r.ata", definitionLines(d));
+        ASSERT_EQ(t.run(AnalysisKind::Codes, "r.ata").outcome, AnalysisOutcome::Completed);
+        EXPECT_EQ(t.res("work.}}}"), crlf(referenceListing(d, names, files)));
+    }
 }

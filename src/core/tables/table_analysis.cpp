@@ -106,56 +106,64 @@ std::string analysisCaption(const ProjectState& p, AnalysisKind kind) {
 
 namespace {
 
-// The codes a definition names, each given a small number, so that a coding file is indexed
-// in one pass over its lines.
-struct CodeIds {
+// What a code means to the analysis: the column code it is (for membership), the row code it
+// is (for the listing and counts), the speaker whose segments it marks.
+struct CodeRole {
+    std::optional<std::size_t> column;
+    std::optional<std::size_t> row;
+    std::optional<std::size_t> scope; // 1.. for a level-1 speaker code
+};
+
+// What the analysis needs of a definition, worked out once: every code it names with its
+// roles, so that a coding file is indexed with one look-up per line.
+struct Plan {
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {
             return std::hash<std::string_view>{}(s);
         }
     };
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> ids;
-    std::vector<std::string> codes;
-
-    std::size_t add(const std::string& code) {
-        const auto [it, added] = ids.emplace(code, codes.size());
-        if (added)
-            codes.push_back(code);
-        return it->second;
-    }
-    std::optional<std::size_t> find(std::string_view code) const {
-        const auto it = ids.find(code);
-        return it == ids.end() ? std::nullopt : std::optional<std::size_t>(it->second);
-    }
-};
-
-// What the analysis needs of a definition, worked out once.
-struct Plan {
-    CodeIds columnCodes;
+    std::unordered_map<std::string, CodeRole, Hash, std::equal_to<>> roles;
+    std::size_t columnCodes = 0, rowCodes = 0, speakers = 0;
     std::array<std::vector<std::size_t>, 3> levelIds; // per level, the id of each column code
-    CodeIds rowCodes;
-    std::vector<std::size_t> rowIds; // per row, the id of its code
+    std::vector<std::size_t> rowIds;                  // per row, the id of its code
     // Scopes: 0 is the whole file, 1.. the segments of each level-1 speaker code.
-    CodeIds speakers;
-    std::vector<std::size_t> scopeOfA; // per level-1 column
+    std::vector<std::size_t> scopeOfA;  // per level-1 column
+    std::vector<std::size_t> scopeCode; // per speaker scope, the column id of its code
     bool listing = false;
 
-    explicit Plan(const TableDefinition& d, bool listingWanted) : listing(listingWanted) {
+    Plan(const TableDefinition& d, bool listingWanted) : listing(listingWanted) {
+        auto id = [](std::optional<std::size_t>& slot, std::size_t& next) {
+            if (!slot)
+                slot = next++;
+            return *slot;
+        };
         for (int level = 1; level <= 3; ++level)
             for (const auto& c : d.level(level))
-                levelIds[std::size_t(level - 1)].push_back(columnCodes.add(c));
+                levelIds[std::size_t(level - 1)].push_back(id(roles[c].column, columnCodes));
         for (const auto& r : d.rows)
-            rowIds.push_back(rowCodes.add(r));
-        for (const auto& a : d.level(1))
-            scopeOfA.push_back(coding::isSpeakerCode(a) ? speakers.add(a) + 1 : 0);
+            rowIds.push_back(id(roles[r].row, rowCodes));
+        scopeCode.push_back(0);
+        for (const auto& a : d.level(1)) {
+            if (!coding::isSpeakerCode(a)) {
+                scopeOfA.push_back(0);
+                continue;
+            }
+            CodeRole& role = roles[a];
+            if (!role.scope)
+                scopeCode.push_back(*role.column);
+            scopeOfA.push_back(id(role.scope, speakers) + 1);
+        }
     }
-    std::size_t scopes() const { return speakers.codes.size() + 1; }
+    std::size_t scopes() const { return speakers + 1; }
+    const CodeRole* find(std::string_view code) const {
+        const auto it = roles.find(code);
+        return it == roles.end() ? nullptr : &it->second;
+    }
 };
 
 // One coding file, read once and reduced to what the columns and rows ask of it.
 struct FileIndex {
-    std::string dataFile;
     std::vector<char> present; // per column code id
     // Per scope (empty when the file does not hold the scope's level-1 code) and row code id:
     // the position texts ("start-end") of the scope's codings of that row code, or their count.
@@ -177,42 +185,118 @@ bool within(const LineFields& l, const LineFields& segment) {
     return l.start >= segment.start && l.end <= segment.end;
 }
 
-FileIndex indexFile(const Plan& plan, std::string dataFile, const text::Lines& lines) {
+bool digitsAndBlanks(std::string_view s) {
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return c == ' ' || (c >= '0' && c <= '9'); });
+}
+
+// Sorts a speaker's segment lines by their texts, as the program sorts. They share their code,
+// and position fields of the same width made of blanks and digits order as their bytes do, so
+// the collation is needed only for fields of another form.
+// Returns whether the fields were all of that plain form.
+bool sortSegments(std::vector<std::size_t>& segments, const text::Lines& lines,
+                  const std::vector<LineFields>& fields) {
+    const bool plain = std::all_of(segments.begin(), segments.end(), [&](std::size_t i) {
+        return fields[i].start.size() == coding::PositionWidth &&
+               fields[i].end.size() == coding::PositionWidth && digitsAndBlanks(fields[i].start) &&
+               digitsAndBlanks(fields[i].end);
+    });
+    if (plain) {
+        std::stable_sort(segments.begin(), segments.end(), [&](std::size_t x, std::size_t y) {
+            return std::tie(fields[x].start, fields[x].end) <
+                   std::tie(fields[y].start, fields[y].end);
+        });
+        return true;
+    }
+    std::stable_sort(segments.begin(), segments.end(), [&](std::size_t x, std::size_t y) {
+        return text::lessCaseBlind(lines[x], lines[y]);
+    });
+    return false;
+}
+
+// The (segment, line) pairs of the codings of one row code inside the segments of a speaker,
+// in segment order and, within a segment, in file order: each coding once for every segment
+// that holds it.
+class SegmentIndex {
+public:
+    SegmentIndex(const std::vector<std::size_t>& segments, const std::vector<LineFields>& fields,
+                 bool ordered)
+        : segments_(segments), fields_(fields), ordered_(ordered) {
+        // Segments sorted by start: those that can hold a coding are the ones that start at or
+        // before it, and among them only as far back as some segment still ends late enough.
+        std::string_view end;
+        for (std::size_t s : segments) {
+            end = std::max(end, fields[s].end);
+            maxEnd_.push_back(end);
+        }
+    }
+
+    std::vector<std::pair<std::size_t, std::size_t>>
+    pairs(const std::vector<std::size_t>& rowLines) const {
+        std::vector<std::pair<std::size_t, std::size_t>> out;
+        if (!ordered_) {
+            for (std::size_t s = 0; s < segments_.size(); ++s)
+                for (std::size_t line : rowLines)
+                    if (within(fields_[line], fields_[segments_[s]]))
+                        out.emplace_back(s, line);
+            return out;
+        }
+        for (std::size_t line : rowLines) {
+            const LineFields& l = fields_[line];
+            std::size_t i = static_cast<std::size_t>(
+                std::upper_bound(segments_.begin(), segments_.end(), l.start,
+                                 [&](std::string_view start, std::size_t seg) {
+                                     return start < fields_[seg].start;
+                                 }) -
+                segments_.begin());
+            while (i > 0 && maxEnd_[i - 1] >= l.end) {
+                --i;
+                if (fields_[segments_[i]].end >= l.end)
+                    out.emplace_back(i, line);
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    const std::vector<std::size_t>& segments_;
+    const std::vector<LineFields>& fields_;
+    bool ordered_;
+    std::vector<std::string_view> maxEnd_;
+};
+
+FileIndex indexFile(const Plan& plan, const text::Lines& lines) {
     FileIndex f;
-    f.dataFile = std::move(dataFile);
-    f.present.assign(plan.columnCodes.codes.size(), 0);
+    f.present.assign(plan.columnCodes, 0);
     std::vector<LineFields> fields;
     fields.reserve(lines.size());
-    std::vector<std::vector<std::size_t>> rowLines(plan.rowCodes.codes.size());
+    std::vector<std::vector<std::size_t>> rowLines(plan.rowCodes);
     std::vector<std::vector<std::size_t>> segments(plan.scopes());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         fields.push_back(fieldsOf(lines[i]));
-        const std::string_view code = fields.back().code;
-        if (const auto id = plan.columnCodes.find(code))
-            f.present[*id] = 1;
-        if (const auto id = plan.rowCodes.find(code))
-            rowLines[*id].push_back(i);
-        if (text::startsWith(code, "/$"))
-            if (const auto id = plan.speakers.find(code))
-                segments[*id + 1].push_back(i);
+        const CodeRole* role = plan.find(fields.back().code);
+        if (!role)
+            continue;
+        if (role->column)
+            f.present[*role->column] = 1;
+        if (role->row)
+            rowLines[*role->row].push_back(i);
+        if (role->scope)
+            segments[*role->scope + 1].push_back(i);
     }
-    // A speaker's segments are taken in the order of their line texts.
-    for (auto& s : segments)
-        std::stable_sort(s.begin(), s.end(), [&](std::size_t x, std::size_t y) {
-            return text::lessCaseBlind(lines[x], lines[y]);
-        });
 
-    const std::size_t rows = plan.rowCodes.codes.size();
+    const std::size_t rows = plan.rowCodes;
     if (plan.listing)
         f.items.resize(plan.scopes());
     else
         f.counts.resize(plan.scopes());
     for (std::size_t scope = 0; scope < plan.scopes(); ++scope) {
         // Only the scopes of level-1 codes the file holds are ever asked for.
-        const bool held =
-            scope == 0 ? true : f.present[*plan.columnCodes.find(plan.speakers.codes[scope - 1])];
-        if (!held)
+        if (scope > 0 && !f.present[plan.scopeCode[scope]])
             continue;
+        const bool ordered = scope > 0 && sortSegments(segments[scope], lines, fields);
+        const SegmentIndex inSegments(segments[scope], fields, ordered);
         if (plan.listing)
             f.items[scope].resize(rows);
         else
@@ -221,10 +305,9 @@ FileIndex indexFile(const Plan& plan, std::string dataFile, const text::Lines& l
             auto take = [&](std::size_t line) {
                 if (plan.listing) {
                     const LineFields& l = fields[line];
-                    std::string item;
+                    std::string& item = f.items[scope][r].emplace_back();
                     item.reserve(l.start.size() + l.end.size() + 1);
                     item.append(l.start).append("-").append(l.end);
-                    f.items[scope][r].push_back(std::move(item));
                 } else {
                     ++f.counts[scope][r];
                 }
@@ -235,10 +318,8 @@ FileIndex indexFile(const Plan& plan, std::string dataFile, const text::Lines& l
                 continue;
             }
             // A coding that lies in several segments of the speaker is taken once for each.
-            for (std::size_t seg : segments[scope])
-                for (std::size_t line : rowLines[r])
-                    if (within(fields[line], fields[seg]))
-                        take(line);
+            for (const auto& [segment, line] : inSegments.pairs(rowLines[r]))
+                take(line);
         }
     }
     return f;
@@ -325,12 +406,14 @@ AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_
     // Every coding file is read once, in list order, before any column is worked on.
     const Plan plan(d, listing);
     std::vector<FileIndex> files;
+    std::vector<std::string> names;
     for (const auto& f : project::codingFilesOnce(p.CodDir, *dataFiles)) {
         if (!f.exists) {
             ui.inform(MessageKind::Message, notFound(f.codingFile.filename().string()));
             return stop(AnalysisOutcome::MissingCodingFile);
         }
-        files.push_back(indexFile(plan, f.dataFile, coding::loadCodingFile(f.codingFile)));
+        files.push_back(indexFile(plan, coding::loadCodingFile(f.codingFile)));
+        names.push_back(f.dataFile);
     }
 
     if (hooks.onProgress)
@@ -339,32 +422,73 @@ AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_
         if (hooks.onProgress)
             hooks.onProgress(progressLines(d, c, row));
     };
+    // The files of a column, in list order.
+    const std::vector<Column> columns = columnsOf(d);
+    auto members = [&](const Column& c) {
+        std::vector<std::size_t> in;
+        for (std::size_t f = 0; f < files.size(); ++f)
+            if (belongs(plan, files[f], c, levels))
+                in.push_back(f);
+        return in;
+    };
 
     text::Lines& out = app.OutputLines;
-    const std::vector<Column> columns = columnsOf(d);
     if (listing) {
-        retrieval::WorkFileWriter work(p);
-        const std::string equals = " " + std::string(68, '=');
+        // The lines that repeat are made once: the "Datei" line of each file in each scope
+        // and the marker line of each row.
+        std::vector<std::vector<std::string>> fileLines(plan.scopes());
+        for (std::size_t scope = 0; scope < plan.scopes(); ++scope) {
+            std::string section;
+            if (scope > 0) {
+                const auto a = std::find(plan.scopeOfA.begin(), plan.scopeOfA.end(), scope);
+                section = std::string(str::TabSection) +
+                          d.level(1)[static_cast<std::size_t>(a - plan.scopeOfA.begin())];
+            }
+            for (const auto& name : names)
+                fileLines[scope].push_back(" " + std::string(str::TabFile) + name + section);
+        }
         const std::string dashes(34, '-');
+        std::vector<std::string> markers;
+        for (const auto& code : d.rows)
+            markers.push_back(retrieval::markerLine(retrieval::MarkerDel, code + dashes));
+        const std::string equals = " " + std::string(68, '=');
         const std::string indent(11, ' ');
+
+        // The listing's size is known before it is written: one allocation for all its lines.
+        std::vector<std::vector<std::size_t>> in;
+        std::size_t size = out.size();
         for (const Column& c : columns) {
+            in.push_back(members(c));
             const std::size_t scope = plan.scopeOfA[c.a];
-            const std::string section =
-                scope == 0 ? std::string() : std::string(str::TabSection) + d.level(1)[c.a];
+            size += 2;
+            for (std::size_t r = 0; r < d.rows.size(); ++r) {
+                size += 1 + in.back().size();
+                for (std::size_t f : in.back())
+                    size += files[f].items[scope][plan.rowIds[r]].size();
+            }
+        }
+        out.reserve(size);
+
+        retrieval::WorkFileWriter work(p);
+        for (std::size_t t = 0; t < columns.size(); ++t) {
+            const Column& c = columns[t];
+            const std::size_t scope = plan.scopeOfA[c.a];
             out.push_back(columnLine(d, c, levels));
             out.push_back(equals);
             for (std::size_t r = 0; r < d.rows.size(); ++r) {
                 const std::string& code = d.rows[r];
-                out.push_back(retrieval::markerLine(retrieval::MarkerDel, code + dashes));
-                for (const FileIndex& f : files) {
-                    if (!belongs(plan, f, c, levels))
-                        continue;
-                    out.push_back(" " + std::string(str::TabFile) + f.dataFile + section);
-                    for (const auto& item : f.items[scope][plan.rowIds[r]])
-                        out.push_back(indent + item + ": " + code);
+                out.push_back(markers[r]);
+                for (std::size_t f : in[t]) {
+                    out.push_back(fileLines[scope][f]);
+                    for (const auto& item : files[f].items[scope][plan.rowIds[r]]) {
+                        std::string& line = out.emplace_back();
+                        line.reserve(indent.size() + item.size() + 2 + code.size());
+                        line.append(indent).append(item).append(": ").append(code);
+                    }
                 }
                 progress(c, r);
             }
+            // The work file grows column by column.
             work.update(out);
         }
         result.written.push_back(work.path());
@@ -376,11 +500,11 @@ AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_
 
     for (const Column& c : columns) {
         const std::size_t scope = plan.scopeOfA[c.a];
+        const std::vector<std::size_t> in = members(c);
         for (std::size_t r = 0; r < d.rows.size(); ++r) {
             long long count = 0;
-            for (const FileIndex& f : files)
-                if (belongs(plan, f, c, levels))
-                    count += f.counts[scope][plan.rowIds[r]];
+            for (std::size_t f : in)
+                count += files[f].counts[scope][plan.rowIds[r]];
             out.push_back(" " + std::to_string(count));
             progress(c, r);
         }
