@@ -298,6 +298,15 @@ void TablesDialogsTest::frequenciesAreShownAndExported() {
     });
     w.runCommand("MTTfromDT");
     QCOMPARE(readFile(res(f, "tab_TT.csv")), crlf({";A;B", "1;a;b", "2;A;B"}));
+    // ... and in the table editor.
+    QStringList edited;
+    onNextModal([&](QWidget* e) {
+        clickListItem(child<QListWidget>(e, "FileListBox1"), "tab_DT.csv");
+        edited = gridRows(child<QTableWidget>(e, "SG"));
+        click(e, "CancelBtn");
+    });
+    w.runCommand("MEditDT");
+    QCOMPARE(edited, (QStringList{"|A|B", "1|1|0", "2|3|2"}));
 }
 
 void TablesDialogsTest::codingsListingAndRefusals() {
