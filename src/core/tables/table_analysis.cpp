@@ -111,7 +111,7 @@ namespace {
 struct CodeRole {
     std::optional<std::size_t> column;
     std::optional<std::size_t> row;
-    std::optional<std::size_t> scope; // 1.. for a level-1 speaker code
+    std::optional<std::size_t> scope; // the number (from 0) of a level-1 speaker code
 };
 
 // What the analysis needs of a definition, worked out once: every code it names with its
