@@ -48,6 +48,14 @@ std::span<const CommandSpec> commands() {
         {"register reconstruct", "LIST",
          "reconstruct the code register from the coding files of a data-file list",
          runRegisterReconstruct},
+        // code tables
+        {"table define",
+         "NAME --level1 CODE... [--level2 CODE...] [--level3 CODE...] --rows CODE... [--yes]",
+         "save a table definition", runTableDefine},
+        {"table analyse", "DEFINITION --codes | --frequencies [--export]",
+         "table analysis of codes (112) or frequencies (113); --export answers the export "
+         "question \" JA \"",
+         runTableAnalyse},
         // QCA
         {"qca table", "NAME --data|--truth ROW... [--yes]",
          "write a data or truth table; each ROW is one case's values joined by \";\"", runQcaTable},

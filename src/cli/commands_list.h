@@ -43,5 +43,8 @@ int runConvertV7(CliContext& ctx, const std::vector<std::string>& args);
 // REFI-QDA exchange
 int runExportQdpx(CliContext& ctx, const std::vector<std::string>& args);
 int runImportQdpx(CliContext& ctx, const std::vector<std::string>& args);
+// code tables
+int runTableDefine(CliContext& ctx, const std::vector<std::string>& args);
+int runTableAnalyse(CliContext& ctx, const std::vector<std::string>& args);
 
 } // namespace torva::cli

@@ -14,6 +14,9 @@
 #include "core/app/strings_retrieval.h"
 #include "gui/retrieval/f_retc.h"
 #include "gui/retrieval/fcatco.h"
+// dialogs of code tables
+#include "gui/tables/f_taban.h"
+#include "gui/tables/f_table.h"
 // dialogs of QCA
 #include "core/app/strings_qca.h"
 #include "gui/qca/f_impldw.h"
@@ -77,6 +80,11 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MCodeseq", retc(24, str::TitleCodeseq));
     window.registerCommand("MUnusedC", retc(30, str::TitleUnusedC));
     window.registerCommand("MCountC", retc(40, str::TitleCountC));
+    // code tables
+    window.registerCommand("MCreateT", {101, [&ctx](QWidget* p) { return new f_table(ctx, p); }});
+    window.registerCommand("MenuItem18", {102, [&ctx](QWidget* p) { return new f_table(ctx, p); }});
+    window.registerCommand("MAnFT", {113, [&ctx](QWidget* p) { return new f_taban(ctx, p); }});
+    window.registerCommand("MAnCT", {112, [&ctx](QWidget* p) { return new f_taban(ctx, p); }});
     // QCA
     auto impldw = [&ctx](int mode, str::Text suffix, str::Text name) {
         return Command{mode, [&ctx, suffix, name](QWidget* p) {

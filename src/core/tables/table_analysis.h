@@ -1,0 +1,90 @@
+#pragma once
+// The table analysis shared by the dialog f_taban and the batch command `table analyse`: a
+// definition is applied to every data file of the project. Each column (one code of each used
+// level) takes the files that hold all its codes; in them the codings of each row code are
+// listed (112) or counted (113). A level-1 speaker code narrows a file to that speaker's
+// segments.
+//
+// Each coding file is read once per run: its lines are indexed by the codes the definition
+// names, and the listing and the counts are taken from that index.
+
+#include "core/app/interaction.h"
+#include "core/app/project_state.h"
+#include "core/tables/frequency_grid.h"
+#include "core/tables/table_definition.h"
+#include "core/text/text_file.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torva::tables {
+
+enum class AnalysisKind { Codes = 112, Frequencies = 113 };
+
+// The variant the definition's shape selects.
+enum class Shape {
+    NoColumns, // no level-1 column, or level 3 without level 2: only the header
+    OneLevel,
+    TwoLevels,
+    ThreeLevels,
+};
+Shape shapeOf(const TableDefinition& d);
+
+// One column of the analysis: the index of its code on each level (0 for an unused level),
+// enumerated with level 1 outermost.
+struct Column {
+    std::size_t a = 0, b = 0, c = 0;
+};
+std::vector<Column> columnsOf(const TableDefinition& d);
+
+// The header block, ended by the line " ".
+text::Lines headerLines(const TableDefinition& d);
+
+// The progress lines: at the start (`column` and `row` empty), then after each row of each
+// column (`row` 0-based).
+std::vector<std::string> progressLines(const TableDefinition& d,
+                                       const std::optional<Column>& column = std::nullopt,
+                                       std::optional<std::size_t> row = std::nullopt);
+
+// The caption of f_taban: "Tabellenanalyse: (Projekt: name) Codierungen" or "... Häufigkeiten".
+std::string analysisCaption(const ProjectState& p, AnalysisKind kind);
+
+struct AnalysisHooks {
+    // The progress lines changed (at the start and after each row of each column).
+    std::function<void(const std::vector<std::string>& lines)> onProgress;
+    // Frequencies: the grid is laid out (shown before the export question).
+    std::function<void(const FrequencyGrid& grid)> onGrid;
+    // Codes: the work file is complete; open it in the editor.
+    std::function<void(const std::filesystem::path& workFile)> openEditor;
+};
+
+enum class AnalysisOutcome {
+    Completed,
+    NoDefinitions,     // "Es gibt noch keine Tabelle zum Editieren!"
+    NoneChosen,        // "Keine Tabellendefinition ausgewählt!"
+    DefinitionMissing, // "Tabellendefinition " + name + " nicht gefunden!"
+    BlankCode,         // the definition holds a code that is empty after removing blanks
+    NoDataFileList,    // "Datei " + NamFileName + " nicht gefunden!"
+    MissingCodingFile, // "Datei " + coding file + " nicht gefunden!"; nothing is written
+};
+
+struct AnalysisResult {
+    AnalysisOutcome outcome = AnalysisOutcome::Completed;
+    TableDefinition definition;
+    Shape shape = Shape::NoColumns;
+    // Every file written, the work file first.
+    std::vector<std::filesystem::path> written;
+    std::optional<FrequencyGrid> grid;
+    bool exported = false;
+};
+
+// Runs one analysis with the chosen definition (a name as the file list shows it; empty or
+// "*.ata" when none is chosen). Frequencies of one level end with the export question
+// "Wollen Sie diese Tabelle speichern?". A file that cannot be written throws text::FileError.
+AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_view chosen,
+                                Interaction& ui, const AnalysisHooks& hooks = {});
+
+} // namespace torva::tables

@@ -1,0 +1,168 @@
+#include "gui/tables/f_taban.h"
+
+#include "core/app/strings_tables.h"
+#include "core/tables/table_analysis.h"
+#include "gui/app/widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace torva::gui {
+
+f_taban::f_taban(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+    setObjectName("f_taban");
+
+    FileListBox1 = new QListWidget(this);
+    FileListBox1->setObjectName("FileListBox1");
+    Edit1 = makeEdit(this, "Edit1", 255);
+    Edit1->setReadOnly(true);
+    Edit1->setText(qs(str::TabMask));
+    Memo1 = new QPlainTextEdit(qs(str::TabChooseMemo), this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setMaximumHeight(60);
+    progress = new QPlainTextEdit(this);
+    progress->setObjectName("progress");
+    progress->setReadOnly(true);
+    progress->setMaximumHeight(110);
+    progress->hide();
+    SG = new QTableWidget(this);
+    SG->setObjectName("SG");
+    SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SG->horizontalHeader()->hide();
+    SG->verticalHeader()->hide();
+    SG->hide();
+
+    OKBtn = makeButton(this, "OKBtn", str::Ok);
+    CancelBtn = makeButton(this, "CancelBtn", str::Cancel);
+    HelpBtn = makeButton(this, "HelpBtn", str::Help);
+    HelpBtn->hide();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(HelpBtn);
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+
+    auto* choice = new QGridLayout;
+    choice->addWidget(Memo1, 0, 0);
+    choice->addWidget(Edit1, 1, 0);
+    choice->addWidget(FileListBox1, 2, 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
+    layout->addWidget(SG, 1);
+    layout->addWidget(progress);
+    layout->addLayout(buttons);
+
+    connect(FileListBox1, &QListWidget::itemClicked, this, [this] { FileListBox1Click(); });
+    connect(OKBtn, &QPushButton::clicked, this, &f_taban::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &f_taban::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, &f_taban::HelpBtnClick);
+    resize(760, 560);
+}
+
+void f_taban::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        ctx_.guarded([this] { FormShow(); });
+    }
+}
+
+void f_taban::FormShow() {
+    const auto kind =
+        ctx_.modeNumber() == 112 ? tables::AnalysisKind::Codes : tables::AnalysisKind::Frequencies;
+    setWindowTitle(qs(tables::analysisCaption(ctx_.project(), kind)));
+    setListTexts(FileListBox1, tables::listDefinitions(ctx_.project()));
+}
+
+void f_taban::FileListBox1Click() {
+    if (QListWidgetItem* item = FileListBox1->currentItem())
+        Edit1->setText(item->text());
+}
+
+void f_taban::HelpBtnClick() {
+    ctx_.ui().inform(MessageKind::Message, str::TabFrequencyHelp);
+}
+
+void f_taban::showGrid(const tables::FrequencyGrid& grid) {
+    const auto& t = grid.table;
+    SG->setRowCount(static_cast<int>(t.rowCount()));
+    SG->setColumnCount(static_cast<int>(t.columnCount()));
+    for (std::size_t r = 0; r < t.rowCount(); ++r)
+        for (std::size_t c = 0; c < t.columnCount(); ++c)
+            SG->setItem(static_cast<int>(r), static_cast<int>(c),
+                        new QTableWidgetItem(fromUtf8(t.cells[r][c])));
+    SG->setColumnWidth(0, grid.firstColumnWidth);
+    for (int c = 1; c < SG->columnCount(); ++c)
+        SG->setColumnWidth(c, grid.columnWidth);
+    SG->show();
+}
+
+void f_taban::OKBtnClick() {
+    OKBtn->hide();
+    CancelBtn->setText(qs(str::Close));
+    const auto kind =
+        ctx_.modeNumber() == 112 ? tables::AnalysisKind::Codes : tables::AnalysisKind::Frequencies;
+    tables::AnalysisHooks hooks;
+    QElapsedTimer shownAt;
+    std::vector<std::string> last;
+    hooks.onProgress = [&](const std::vector<std::string>& lines) {
+        last = lines;
+        if (!progress->isVisible()) {
+            Memo1->hide();
+            Edit1->hide();
+            FileListBox1->hide();
+            progress->show();
+            if (kind == tables::AnalysisKind::Frequencies)
+                HelpBtn->show();
+            shownAt.start();
+        } else if (shownAt.elapsed() < 100) {
+            return; // a long run shows its state a few times a second
+        }
+        shownAt.restart();
+        progress->setPlainText(joinedLines(lines));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    hooks.onGrid = [this](const tables::FrequencyGrid& grid) { showGrid(grid); };
+    hooks.openEditor = [this](const std::filesystem::path& workFile) {
+        ctx_.openInEditor(workFile.string());
+    };
+    running_ = true;
+    ctx_.guarded([&] {
+        const auto result =
+            tables::runTableAnalysis(ctx_.app(), kind, us(Edit1->text()), ctx_.ui(), hooks);
+        // The output takes the place of the progress lines; the three-level table simply
+        // stands above them.
+        if (result.outcome == tables::AnalysisOutcome::Completed &&
+            result.shape != tables::Shape::ThreeLevels)
+            progress->hide();
+    });
+    progress->setPlainText(joinedLines(last));
+    running_ = false;
+}
+
+void f_taban::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void f_taban::reject() {
+    if (!running_)
+        QDialog::reject();
+}
+
+} // namespace torva::gui

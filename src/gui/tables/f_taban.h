@@ -1,0 +1,53 @@
+#pragma once
+// The table analysis dialog: a stored table definition is chosen and applied to every data
+// file of the project, listing the codings per column (mode 112) or counting them into the
+// frequency table SG (mode 113), which a one-level table may export for the QCA.
+
+#include "core/tables/frequency_grid.h"
+#include "gui/app/gui_context.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace torva::gui {
+
+class f_taban : public QDialog {
+    Q_OBJECT
+public:
+    explicit f_taban(GuiContext& ctx, QWidget* parent = nullptr);
+
+    void FormShow();
+    void FileListBox1Click();
+    void OKBtnClick();
+    void HelpBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public slots:
+    void reject() override;
+
+private:
+    void showGrid(const tables::FrequencyGrid& grid);
+
+    GuiContext& ctx_;
+    bool shown_ = false;
+    bool running_ = false;
+
+    QListWidget* FileListBox1;
+    QLineEdit* Edit1;
+    QPlainTextEdit* Memo1;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+    QPlainTextEdit* progress;
+    QTableWidget* SG;
+};
+
+} // namespace torva::gui
