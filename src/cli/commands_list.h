@@ -26,4 +26,9 @@ int runQcaTable(CliContext& ctx, const std::vector<std::string>& args);
 int runQcaConvert(CliContext& ctx, const std::vector<std::string>& args);
 int runQcaMinimise(CliContext& ctx, const std::vector<std::string>& args);
 
+// linkage analysis
+int runLinkage(CliContext& ctx, const std::vector<std::string>& args);
+int runSpeakers(CliContext& ctx, const std::vector<std::string>& args);
+int runConstruct(CliContext& ctx, const std::vector<std::string>& args);
+
 } // namespace torva::cli
