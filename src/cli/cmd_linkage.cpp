@@ -72,7 +72,7 @@ int runLinkage(CliContext& ctx, const std::vector<std::string>& args) {
     std::vector<std::string> distances;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--slots")
-            r.slots = values(args, i);
+            r.codes = values(args, i);
         else if (args[i] == "--distances")
             distances = values(args, i);
         else if (args[i] == "--sequence")
@@ -80,20 +80,20 @@ int runLinkage(CliContext& ctx, const std::vector<std::string>& args) {
         else
             throw UsageError("unexpected argument: " + args[i]);
     }
-    if (r.slots.size() > s.slots.size())
-        throw UsageError("structure " + args[0] + " has " + std::to_string(s.slots.size()) +
+    if (r.codes.size() > s.slotNames.size())
+        throw UsageError("structure " + args[0] + " has " + std::to_string(s.slotNames.size()) +
                          " slots");
     if (distances.size() > s.distances.size())
         throw UsageError("structure " + args[0] + " has " + std::to_string(s.distances.size()) +
                          " distances");
-    r.slots.resize(s.slots.size());
+    r.codes.resize(s.slotNames.size());
     r.distances.assign(s.distances.size(), DistancePreset);
     std::copy(distances.begin(), distances.end(), r.distances.begin());
 
     const auto offered = offeredCodes(ctx);
     if (!offered)
         return 1;
-    for (const auto& c : r.slots)
+    for (const auto& c : r.codes)
         requireOffered(*offered, c);
     return report(ctx, linkage::runPredefined(ctx.app, r, ctx.ui));
 }

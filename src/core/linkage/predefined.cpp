@@ -121,8 +121,8 @@ struct Fields {
 
 Fields fieldsOf(const PredefinedRequest& r) {
     const StructureInfo* s = predefinedStructure(r.structure);
-    Fields f{r.slots, r.distances};
-    f.c.resize(s ? s->slots.size() : 0);
+    Fields f{r.codes, r.distances};
+    f.c.resize(s ? s->slotNames.size() : 0);
     f.d.resize(s ? s->distances.size() : 0);
     return f;
 }

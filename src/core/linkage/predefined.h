@@ -17,7 +17,7 @@ struct StructureInfo {
     const char* radio;
     str::Text caption;
     const char* panel;
-    std::vector<const char*> slots;
+    std::vector<const char*> slotNames;
     std::vector<std::pair<const char*, str::Text>> labels;
     std::vector<const char*> distances;
     std::size_t requiredSlots; // the first slots that must be filled
@@ -29,7 +29,7 @@ const StructureInfo* predefinedStructure(int number);
 
 struct PredefinedRequest {
     int structure = 1;
-    std::vector<std::string> slots;     // the slot texts in fill order ("" for an empty slot)
+    std::vector<std::string> codes;     // the slot texts in fill order ("" for an empty slot)
     std::vector<std::string> distances; // the distance fields in the structure's order
     std::string sequenceField;          // the sequence-code field as typed
 };

@@ -20,6 +20,10 @@
 #include "gui/qca/f_implgn.h"
 #include "gui/qca/f_implgo.h"
 #include "gui/qca/f_impltr.h"
+// dialogs of linkage analysis
+#include "gui/linkage/f_licon.h"
+#include "gui/linkage/f_lipre.h"
+#include "gui/linkage/f_lipre2.h"
 // dialogs of the shell
 #include "gui/app/f_about.h"
 #include "gui/app/f_hilfe.h"
@@ -76,6 +80,10 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MTTfromDT", titled<f_impltr>(ctx, str::TitleTTfromDT));
     window.registerCommand("MenuItem19", titled<f_implgo>(ctx, str::TitleMinimise));
     window.registerCommand("MenuItem20", titled<f_implgn>(ctx, str::TitleMinimise));
+    // linkage analysis
+    window.registerCommand("MGenL", {0, [&ctx](QWidget* p) { return new f_lipre(ctx, p); }});
+    window.registerCommand("MSpeakL", {0, [&ctx](QWidget* p) { return new f_lipre2(ctx, p); }});
+    window.registerCommand("MConsL", {0, [&ctx](QWidget* p) { return new f_licon(ctx, p); }});
     // help and about
     window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
     window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});
