@@ -6,6 +6,7 @@
 #include "core/coding/code_register.h"
 #include "core/coding/coding_file.h"
 #include "core/project/data_file_list.h"
+#include "core/text/collation.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -144,6 +145,37 @@ std::string askInsertion(std::string_view field, Interaction& ui) {
 
 namespace {
 
+// Whether the first 10 characters are only blanks and digits: the position fields as the
+// program writes them.
+bool plainFields(std::string_view line) {
+    if (line.size() < 2 * coding::PositionWidth)
+        return false;
+    for (std::size_t i = 0; i < 2 * coding::PositionWidth; ++i)
+        if (line[i] != ' ' && (line[i] < '0' || line[i] > '9'))
+            return false;
+    return true;
+}
+
+// Whether the lines are in the case-blind order already. Blanks sort before digits and digits
+// in their order, so two lines whose plain position fields differ are ordered by those
+// fields byte by byte; the collator decides only the rest.
+bool sortedCaseBlind(const text::Lines& lines) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& a = lines[i - 1];
+        const std::string& b = lines[i];
+        if (plainFields(a) && plainFields(b)) {
+            const int c = a.compare(0, 2 * coding::PositionWidth, b, 0, 2 * coding::PositionWidth);
+            if (c < 0)
+                continue;
+            if (c > 0)
+                return false;
+        }
+        if (text::compareCaseBlind(b, a) < 0)
+            return false;
+    }
+    return true;
+}
+
 std::string fileHeader(FileHeader kind, const std::string& entry) {
     const std::size_t dashes = kind == FileHeader::Fixed ? 41 : text::cpLength(entry);
     return std::string(str::LinkFileHeader) + entry + std::string(dashes, '-');
@@ -180,7 +212,8 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& f = files[i];
         text::Lines lines = coding::loadCodingFile(f.codingFile);
-        if (analysis.sortLines)
+        // Files the program wrote are sorted already; checking costs less than sorting again.
+        if (analysis.sortLines && !sortedCaseBlind(lines))
             coding::sortCodingLines(lines);
         out.push_back(fileHeader(analysis.header, f.dataFile));
         if (!checked) {

@@ -20,17 +20,21 @@ std::string cacheKey(const CodeSet& set) {
 
 } // namespace
 
-FileLines::FileLines(const text::Lines& lines, Strategy strategy) : strategy_(strategy) {
-    lines_.reserve(lines.size());
-    trimmed_.reserve(lines.size());
-    for (const auto& l : lines) {
-        lines_.push_back(coding::CodingLine::parse(l));
-        trimmed_.push_back(text::trim(lines_.back().code()));
+FileLines::FileLines(const text::Lines& lines, Strategy strategy)
+    : raw_(lines), lines_(lines.size()), parsed_(lines.size(), 0), strategy_(strategy) {}
+
+const coding::CodingLine& FileLines::operator[](std::size_t i) const {
+    if (!parsed_[i]) {
+        lines_[i] = coding::CodingLine::parse(raw_[i]);
+        parsed_[i] = 1;
     }
+    return lines_[i];
 }
 
 bool FileLines::matches(std::size_t i, const CodeSet& set) const {
-    const std::string& code = set.match == Match::Trimmed ? trimmed_[i] : lines_[i].code();
+    std::string_view code = coding::codeField(raw_[i]);
+    if (set.match == Match::Trimmed)
+        code = text::trimView(code);
     for (const auto& c : set.codes)
         if (!c.empty() && c == code)
             return true;
@@ -42,23 +46,26 @@ const FileLines::Occurrences& FileLines::occurrences(const CodeSet& set) const {
     Occurrences& o = it->second;
     if (!added)
         return o;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
+    for (std::size_t i = 0; i < raw_.size(); ++i) {
         if (!matches(i, set))
             continue;
         o.inOrder.push_back(static_cast<int>(i));
-        if (lines_[i].from() > lines_[i].to())
+        if ((*this)[i].from() > (*this)[i].to())
             o.inverted.push_back(static_cast<int>(i));
     }
     o.byStart = o.inOrder;
-    std::stable_sort(o.byStart.begin(), o.byStart.end(),
-                     [&](int a, int b) { return lines_[a].from() < lines_[b].from(); });
+    std::stable_sort(o.byStart.begin(), o.byStart.end(), [&](int a, int b) {
+        return (*this)[static_cast<std::size_t>(a)].from() <
+               (*this)[static_cast<std::size_t>(b)].from();
+    });
     const std::size_t n = o.byStart.size();
     o.starts.resize(n);
     o.minIndexFrom.resize(n);
     o.maxEndTo.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        o.starts[i] = lines_[o.byStart[i]].from();
-        o.maxEndTo[i] = std::max(i ? o.maxEndTo[i - 1] : LLONG_MIN, lines_[o.byStart[i]].to());
+        o.starts[i] = (*this)[static_cast<std::size_t>(o.byStart[i])].from();
+        o.maxEndTo[i] = std::max(i ? o.maxEndTo[i - 1] : LLONG_MIN,
+                                 (*this)[static_cast<std::size_t>(o.byStart[i])].to());
     }
     for (std::size_t i = n; i-- > 0;)
         o.minIndexFrom[i] = std::min(i + 1 < n ? o.minIndexFrom[i + 1] : INT_MAX, o.byStart[i]);
@@ -70,8 +77,8 @@ void FileLines::find(const CodeSet& set, const Range& range, std::vector<int>& o
     if (range.lo > range.hi)
         return;
     if (strategy_ == Strategy::Scan) {
-        for (std::size_t i = 0; i < lines_.size(); ++i)
-            if (matches(i, set) && inRange(lines_[i], range))
+        for (std::size_t i = 0; i < raw_.size(); ++i)
+            if (matches(i, set) && inRange((*this)[static_cast<std::size_t>(i)], range))
                 out.push_back(static_cast<int>(i));
         return;
     }
@@ -86,12 +93,13 @@ void FileLines::find(const CodeSet& set, const Range& range, std::vector<int>& o
     const auto last = std::upper_bound(first, o.starts.end(), hi);
     for (auto it = first; it != last; ++it) {
         const int i = o.byStart[static_cast<std::size_t>(it - o.starts.begin())];
-        if (!range.limitEnd || lines_[i].to() <= range.endMax)
+        if (!range.limitEnd || (*this)[static_cast<std::size_t>(i)].to() <= range.endMax)
             out.push_back(i);
     }
     if (range.limitEnd)
         for (int i : o.inverted)
-            if (lines_[i].from() > hi && inRange(lines_[i], range))
+            if ((*this)[static_cast<std::size_t>(i)].from() > hi &&
+                inRange((*this)[static_cast<std::size_t>(i)], range))
                 out.push_back(i);
     std::sort(out.begin(), out.end());
 }
@@ -114,8 +122,8 @@ bool FileLines::any(const CodeSet& set, const Range& range) const {
 
 int FileLines::firstFrom(const CodeSet& set, long long lo) const {
     if (strategy_ == Strategy::Scan) {
-        for (std::size_t i = 0; i < lines_.size(); ++i)
-            if (matches(i, set) && lines_[i].from() >= lo)
+        for (std::size_t i = 0; i < raw_.size(); ++i)
+            if (matches(i, set) && (*this)[static_cast<std::size_t>(i)].from() >= lo)
                 return static_cast<int>(i);
         return -1;
     }
@@ -128,8 +136,9 @@ int FileLines::firstFrom(const CodeSet& set, long long lo) const {
 
 bool FileLines::covers(const CodeSet& set, long long startMax, long long endMin) const {
     if (strategy_ == Strategy::Scan) {
-        for (std::size_t i = 0; i < lines_.size(); ++i)
-            if (matches(i, set) && lines_[i].from() <= startMax && lines_[i].to() >= endMin)
+        for (std::size_t i = 0; i < raw_.size(); ++i)
+            if (matches(i, set) && (*this)[static_cast<std::size_t>(i)].from() <= startMax &&
+                (*this)[static_cast<std::size_t>(i)].to() >= endMin)
                 return true;
         return false;
     }

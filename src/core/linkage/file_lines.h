@@ -51,10 +51,12 @@ public:
     // form the indexed one must agree with; kept for comparison).
     enum class Strategy { Indexed, Scan };
 
+    // `lines` must outlive this object: a line is split into its fields only when a search
+    // reaches it.
     explicit FileLines(const text::Lines& lines, Strategy strategy = Strategy::Indexed);
 
-    std::size_t size() const { return lines_.size(); }
-    const coding::CodingLine& operator[](std::size_t i) const { return lines_[i]; }
+    std::size_t size() const { return raw_.size(); }
+    const coding::CodingLine& operator[](std::size_t i) const;
 
     bool matches(std::size_t i, const CodeSet& set) const;
 
@@ -79,8 +81,9 @@ private:
     };
     const Occurrences& occurrences(const CodeSet& set) const;
 
-    std::vector<coding::CodingLine> lines_;
-    std::vector<std::string> trimmed_;
+    const text::Lines& raw_;
+    mutable std::vector<coding::CodingLine> lines_;
+    mutable std::vector<char> parsed_;
     Strategy strategy_;
     mutable std::map<std::string, Occurrences> cache_;
 };
