@@ -10,9 +10,14 @@
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torva::linkage {
+
+namespace {
+constexpr long long MaxDistance = 1'000'000'000'000LL;
+} // namespace
 
 std::string fields(const coding::CodingLine& l) {
     return l.startText() + "-" + l.endText();
@@ -286,8 +291,11 @@ std::optional<long long> distanceValue(std::string_view field, Interaction& ui) 
         std::string msg(str::InvalidInteger);
         msg.replace(msg.find("%s"), 2, field);
         ui.inform(MessageKind::Error, msg);
+        return v;
     }
-    return v;
+    // Positions have five digits: any larger distance reaches as far, and the sums of
+    // positions and distances stay far from overflowing.
+    return std::min(*v, MaxDistance);
 }
 
 } // namespace torva::linkage
