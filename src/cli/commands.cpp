@@ -56,6 +56,18 @@ std::span<const CommandSpec> commands() {
          "table analysis of codes (112) or frequencies (113); --export answers the export "
          "question \" JA \"",
          runTableAnalyse},
+        // linkage analysis
+        {"linkage", "STRUCTURE --slots CODE... [--distances D...] [--sequence CODE --yes]",
+         "predefined structure 1 to 12; slots and distances in the order of their structure",
+         runLinkage},
+        {"speakers", "STRUCTURE SPEAKER1 SPEAKER2 --codes CODE...",
+         "speaker comparison structure 1 to 13; codes in edit order Edit3 .. Edit8 of the "
+         "structure",
+         runSpeakers},
+        {"construct",
+         "(--file NAME | --row OPERATOR CODE ...) --distance D [--sequence CODE --yes] "
+         "[--save NAME]",
+         "user-constructed linkage; OPERATOR is UND, ODER or NICHT", runConstruct},
         // QCA
         {"qca table", "NAME --data|--truth ROW... [--yes]",
          "write a data or truth table; each ROW is one case's values joined by \";\"", runQcaTable},

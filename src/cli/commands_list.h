@@ -46,5 +46,9 @@ int runImportQdpx(CliContext& ctx, const std::vector<std::string>& args);
 // code tables
 int runTableDefine(CliContext& ctx, const std::vector<std::string>& args);
 int runTableAnalyse(CliContext& ctx, const std::vector<std::string>& args);
+// linkage analysis
+int runLinkage(CliContext& ctx, const std::vector<std::string>& args);
+int runSpeakers(CliContext& ctx, const std::vector<std::string>& args);
+int runConstruct(CliContext& ctx, const std::vector<std::string>& args);
 
 } // namespace torva::cli

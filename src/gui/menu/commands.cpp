@@ -40,6 +40,10 @@
 // dialogs of the REFI-QDA exchange
 #include "gui/exchange/f_qdpxexp.h"
 #include "gui/exchange/f_qdpximp.h"
+// dialogs of linkage analysis
+#include "gui/linkage/f_licon.h"
+#include "gui/linkage/f_lipre.h"
+#include "gui/linkage/f_lipre2.h"
 // dialogs of the shell
 #include "gui/app/f_about.h"
 #include "gui/app/f_hilfe.h"
@@ -129,6 +133,10 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
                            {0, [&ctx](QWidget* p) { return new f_qdpxexp(ctx, p); }});
     window.registerCommand("MImportQdpx",
                            {0, [&ctx](QWidget* p) { return new f_qdpximp(ctx, p); }});
+    // linkage analysis
+    window.registerCommand("MGenL", {0, [&ctx](QWidget* p) { return new f_lipre(ctx, p); }});
+    window.registerCommand("MSpeakL", {0, [&ctx](QWidget* p) { return new f_lipre2(ctx, p); }});
+    window.registerCommand("MConsL", {0, [&ctx](QWidget* p) { return new f_licon(ctx, p); }});
     // help and about
     window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
     window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});

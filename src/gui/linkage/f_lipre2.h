@@ -1,0 +1,57 @@
+#pragma once
+// The speaker comparison f_lipre2: two speaker codes and one of thirteen structures of the
+// form "speaker 1 utters A, whereupon speaker 2 utters B", run over every coding file.
+
+#include "gui/app/gui_context.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace torva::gui {
+
+class CodeSlot;
+
+class f_lipre2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit f_lipre2(GuiContext& ctx, QWidget* parent = nullptr);
+
+    void FormShow();
+    void RadioButtonClick(int structure);
+    void SrcListClick();
+    void OKBtnClick();
+    void HelpBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    int checkedStructure() const;
+    CodeSlot* edit(int n) const { return edits_[static_cast<std::size_t>(n - 1)]; }
+
+    GuiContext& ctx_;
+    bool shown_ = false;
+
+    QWidget* Panel1;
+    std::vector<QRadioButton*> radios_;
+    QWidget* p_select;
+    QListWidget* SrcList;
+    std::vector<CodeSlot*> edits_; // Edit1 .. Edit8
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+    QProgressBar* PB1;
+};
+
+} // namespace torva::gui
