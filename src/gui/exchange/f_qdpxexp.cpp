@@ -4,9 +4,10 @@
 #include "core/exchange/qdpx_export.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
+#include "gui/app/progress_interaction.h"
 #include "gui/app/widgets.h"
-#include "gui/exchange/progress_interaction.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,7 +75,11 @@ void f_qdpxexp::b_okClick() {
     if (!text::endsWith(text::toLower(file), str::QdpxExtension))
         file += std::string(str::QdpxExtension);
     e_file->setText(fromUtf8(file));
-    ProgressInteraction ui(ctx_.ui(), pb_progress, l_item);
+    ProgressInteraction ui(ctx_.ui(), [this](int percent, std::string_view item) {
+        pb_progress->setValue(percent);
+        l_item->setText(qs(item));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     b_ok->setEnabled(false);
     auto outcome = exchange::ExportOutcome::Declined;
     ctx_.guarded([&] { outcome = exchange::exportProject(ctx_.project(), file, ui).outcome; });

@@ -3,9 +3,10 @@
 #include "core/app/strings_exchange.h"
 #include "core/exchange/qdpx_import.h"
 #include "core/text/strings_util.h"
+#include "gui/app/progress_interaction.h"
 #include "gui/app/widgets.h"
-#include "gui/exchange/progress_interaction.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -69,7 +70,11 @@ void f_qdpximp::b_okClick() {
         e_file->setFocus();
         return;
     }
-    ProgressInteraction ui(ctx_.ui(), pb_progress, l_item);
+    ProgressInteraction ui(ctx_.ui(), [this](int percent, std::string_view item) {
+        pb_progress->setValue(percent);
+        l_item->setText(qs(item));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     b_ok->setEnabled(false);
     auto outcome = exchange::ImportOutcome::Refused;
     ctx_.guarded([&] {

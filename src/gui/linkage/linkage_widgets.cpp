@@ -26,14 +26,6 @@ bool fillRegisterCodes(GuiContext& ctx, QListWidget* list, MessageKind missingKi
     return true;
 }
 
-void insertSorted(QListWidget* list, const QString& code) {
-    const std::string c = us(code);
-    int row = 0;
-    while (row < list->count() && !text::lessCaseBlind(c, us(list->item(row)->text())))
-        ++row;
-    list->insertItem(row, code);
-}
-
 QTimer* startBlinking(QLabel* label) {
     auto* timer = new QTimer(label);
     timer->setObjectName("Timer1");

@@ -4,6 +4,7 @@
 
 #include "core/linkage/engine.h"
 #include "gui/app/gui_context.h"
+#include "gui/app/sorted_list.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,8 +42,6 @@ QListWidget* makeCodeList(QWidget* parent, const char* name);
 // Fills it with the codes of the register a linkage dialog offers; false (after the message
 // of the given kind) when the register does not exist.
 bool fillRegisterCodes(GuiContext& ctx, QListWidget* list, MessageKind missingKind);
-// Inserts a code into the sorted list (a speaker code put back, for instance).
-void insertSorted(QListWidget* list, const QString& code);
 
 // Every tick switches the label's font colour between black and red.
 QTimer* startBlinking(QLabel* label);
