@@ -7,6 +7,7 @@
 #include "gui_support.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -331,6 +332,10 @@ void MainWindowTest::viewerReadsALargeFileInPages() {
     QCOMPARE(child<QLabel>(&viewer, "ViewerStatus")->text(), QString("300000 Zeilen"));
     QCOMPARE(view->shownLine(299999), QString("  Zeile 299999"));
 
+    // before the cursor is placed, the search starts at the first line
+    child<QLineEdit>(&viewer, "ViewerFind")->setText("Angst");
+    QVERIFY(viewer.findNext());
+    QCOMPARE(view->currentLine(), 0);
     child<QLineEdit>(&viewer, "ViewerFind")->setText("Ziel");
     QTest::mouseClick(child<QPushButton>(&viewer, "ViewerFindNext"), Qt::LeftButton);
     QCOMPARE(view->currentLine(), 250000);
@@ -345,6 +350,12 @@ void MainWindowTest::viewerReadsALargeFileInPages() {
     QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(view->currentLine(), 0);
     QCOMPARE(view->firstVisibleLine(), 0);
+    // the marked lines are copied as they stand in the file
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString::fromUtf8("\x7F--> Angst\n  Zeile 1\n  Zeile 2\n"));
     QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(view->currentLine(), 299999);
 }

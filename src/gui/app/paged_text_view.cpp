@@ -137,7 +137,7 @@ void PagedTextView::paintEvent(QPaintEvent*) {
     for (int r = 0; r < rows && first + r < lineCount(); ++r) {
         const int line = first + r;
         const int y = r * lineHeight_;
-        if (line >= lo && line <= hi) {
+        if (cursorPlaced_ && line >= lo && line <= hi) {
             const bool focused = hasFocus();
             painter.fillRect(QRect(0, y, viewport()->width(), lineHeight_),
                              palette().brush(focused ? QPalette::Active : QPalette::Inactive,
@@ -159,6 +159,7 @@ void PagedTextView::goToLine(int line) {
     if (lineCount() == 0)
         return;
     current_ = anchor_ = std::clamp(line, 0, lineCount() - 1);
+    cursorPlaced_ = true;
     const int first = firstVisibleLine();
     const int rows = rowsOnScreen();
     if (current_ < first)
@@ -174,7 +175,7 @@ bool PagedTextView::findNext(const QString& needle) {
         return false;
     const auto found =
         file_->find(std::string_view(wanted.constData(), static_cast<std::size_t>(wanted.size())),
-                    static_cast<std::size_t>(current_ + (lineCount() > 0 ? 1 : 0)), [](double) {
+                    static_cast<std::size_t>(cursorPlaced_ ? current_ + 1 : 0), [](double) {
                         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                         return true;
                     });
@@ -187,6 +188,8 @@ bool PagedTextView::findNext(const QString& needle) {
 }
 
 void PagedTextView::copySelection() const {
+    if (!cursorPlaced_)
+        return;
     const int lo = std::min(current_, anchor_);
     const int hi = std::min(std::max(current_, anchor_), lo + MaxCopiedLines - 1);
     QString out;
@@ -245,8 +248,9 @@ void PagedTextView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int anchor = anchor_;
+    const bool placed = cursorPlaced_;
     goToLine(target);
-    if (extend)
+    if (extend && placed)
         anchor_ = anchor;
     viewport()->update();
 }
@@ -258,8 +262,9 @@ void PagedTextView::mousePressEvent(QMouseEvent* event) {
     const int line = std::min(firstVisibleLine() + event->position().toPoint().y() / lineHeight_,
                               lineCount() - 1);
     current_ = line;
-    if (!(event->modifiers() & Qt::ShiftModifier))
+    if (!(event->modifiers() & Qt::ShiftModifier) || !cursorPlaced_)
         anchor_ = line;
+    cursorPlaced_ = true;
     viewport()->update();
 }
 

@@ -35,8 +35,9 @@ public:
     // Puts the cursor on a line and scrolls it into view.
     void goToLine(int line);
 
-    // Searches from the line after the cursor to the end of the file; true (and the line is
-    // shown) when found. The search keeps the window painted while it reads.
+    // Searches from the line after the cursor (before any cursor is placed: from the first
+    // line) to the end of the file; true (and the line is shown) when found. The search keeps the
+    // window painted while it reads.
     bool findNext(const QString& text);
 
     // The whole text, one "\n" after each line (small files; tests).
@@ -63,7 +64,8 @@ private:
     int lineHeight_ = 1;
     int charWidth_ = 1;
     int current_ = 0;
-    int anchor_ = 0; // the other end of the selected lines (shift-click, shift-arrows)
+    int anchor_ = 0;            // the other end of the selected lines (shift-click, shift-arrows)
+    bool cursorPlaced_ = false; // until then no line is marked and a search starts at line 0
 };
 
 } // namespace torva::gui
