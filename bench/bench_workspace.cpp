@@ -47,7 +47,7 @@ text::Lines memoLinesFor(const std::string& dataFile, const text::Lines& codingL
     return memos;
 }
 
-// One "Speichern" in the workspace and the delete that undoes it.
+// One "Speichern" in the workspace and the delete that undoes it, each with its register rebuild.
 void BM_WorkspaceSaveCycle(benchmark::State& state) {
     GeneratedProject& g =
         projectFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -63,7 +63,8 @@ void BM_WorkspaceSaveCycle(benchmark::State& state) {
         coding::markMemoRows(rows, memos, dataFile);
         auto rebuilt = coding::rebuildRegister(g.project(), ui);
         benchmark::DoNotOptimize(rebuilt.lines.data());
-        coding::deleteSegmentCode(paths, {" ", " 4711", " 4799", "Neuer Code"});
+        // The delete rebuilds the register as the save does.
+        coding::deleteSegmentCode(g.project(), paths, {" ", " 4711", " 4799", "Neuer Code"}, ui);
     }
     state.counters["lines_in_file"] = static_cast<double>(state.range(1));
     state.counters["project_lines"] = static_cast<double>(g.codingLines);

@@ -83,15 +83,16 @@ int runUncode(CliContext& ctx, const std::vector<std::string>& args) {
     paths.registerFile = coding::registerPath(ctx.app.Project);
     const coding::SegmentRow row{" ", coding::formatPosition(args[1]),
                                  coding::formatPosition(args[2]), args[3]};
-    const bool registerExists = std::filesystem::exists(paths.registerFile);
-    if (coding::deleteSegmentCode(paths, row).changed == 0) {
+    const auto change = coding::deleteSegmentCode(ctx.app.Project, paths, row, ctx.ui);
+    if (change.changed == 0) {
         ctx.ui.inform(MessageKind::Error,
                       std::string(str::CodingNotFound) + args[1] + " " + args[2] + " " + args[3]);
         return 1;
     }
     ctx.reportWritten(paths.codingFile);
-    if (registerExists)
-        ctx.reportWritten(paths.registerFile);
+    if (!change.rebuilt || change.rebuilt->outcome != coding::RebuildOutcome::Rebuilt)
+        return 1;
+    ctx.reportWritten(change.rebuilt->path);
     return 0;
 }
 

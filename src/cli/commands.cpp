@@ -31,7 +31,7 @@ std::span<const CommandSpec> commands() {
         // catalogues and retrieval
         {"catalogue", "NAME CODE... [--yes]",
          "save a code catalogue (--yes overwrites an existing one)", runCatalogue},
-        {"retrieve", "MODE CATALOGUE [--by-speaker] [--distance D] [--omit-zero]",
+        {"retrieve", "MODE CATALOGUE [--by-speaker] [--distance D] [--omit-zero] [--yes]",
          "run retrieval mode 10, 20, 21, 22, 23, 24, 30 or 40 with the catalogue", runRetrieve},
         // code maintenance
         {"delete-code", "CODE", "delete a code in all files", runDeleteCode},

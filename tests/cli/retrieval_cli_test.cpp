@@ -78,6 +78,28 @@ TEST(RetrievalCli, RetrieveFrequencies) {
     }
 }
 
+TEST(RetrievalCli, FrequencyTableReplacesAFileOnlyWithYes) {
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        Tree t;
+        writeFile(t.res("topics_DT.CSV"), "edited;table\r\n");
+        std::vector<std::string> args = {"retrieve", "40", "topics"};
+        if (yes)
+            args.push_back("--yes");
+        const auto r = t.run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string question = "Eine Tabelle \ntopics_DT.CSV\n ist schon vorhanden -\n"
+                                     "wollen Sie diese Tabelle überschreiben?\n" +
+                                     std::string(yes ? "-> JA\n" : "-> NEIN\n");
+        EXPECT_EQ(r.err.substr(0, question.size()), question);
+        EXPECT_EQ(readFile(t.res("work.}}}")), expected("40"));
+        EXPECT_EQ(readFile(t.res("topics.txt")), expected("40", "topics.txt"));
+        EXPECT_EQ(readFile(t.res("topics_DT.CSV")),
+                  yes ? expected("40", "topics_DT.CSV") : std::string("edited;table\r\n"));
+        EXPECT_EQ(r.out.find("topics_DT.CSV") != std::string::npos, yes);
+    }
+}
+
 TEST(RetrievalCli, RetrieveFailures) {
     {
         // The third data file has no coding file: exit 1, the work file holds the first two.

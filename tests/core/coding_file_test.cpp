@@ -156,6 +156,14 @@ TEST(CodingFile, SaveSegment) {
          {},
          {M{MessageKind::Error, "Die Position \"-1\" passt nicht in eine Codierzeile:\r"
                                 "erlaubt sind 0 bis 99999."}}},
+        {"a code with a bar",
+         "5",
+         "10",
+         {"A", "Sehr|lang", ""},
+         SaveSegmentOutcome::CodeWithBar,
+         {},
+         {M{MessageKind::Error, "Ein Code darf das Zeichen \"|\" nicht enthalten:\rSehr|lang\r"
+                                "Der Code wird nicht gespeichert."}}},
         {"end before start",
          "120",
          "80",
@@ -193,6 +201,24 @@ TEST(CodingFile, SaveSegmentAddsToTheSortedFileAndRefusalLeavesItAlone) {
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(saveSegment(path, "3", "4", {"C", "", ""}, ui), SaveSegmentOutcome::Saved);
     EXPECT_EQ(readFile(path), crlf({"    3    4C", "   20   30A", "  100  200B"}));
+}
+
+TEST(CodingFile, TypedPositionsAreStoredAsTheNumbersTheChecksRead) {
+    // "0050" and "+20" pass the check as 50 and 20: the file holds 50 and 20, so that it sorts
+    // and compares as the numbers (a text "0050" sorted after "  100")
+    TempDir cod;
+    const auto path = cod.path() / "x.aco";
+    writeFile(path, crlf({"  100  200B"}));
+    RecordingInteraction ui;
+    ASSERT_EQ(saveSegment(path, "0050", " +0120 ", {"A", "", ""}, ui), SaveSegmentOutcome::Saved);
+    ASSERT_EQ(saveSegment(path, "+20", "00030", {"C", "", ""}, ui), SaveSegmentOutcome::Saved);
+    EXPECT_EQ(readFile(path), crlf({"   20   30C", "   50  120A", "  100  200B"}));
+    const struct {
+        std::string typed, field;
+    } fields[] = {{"0050", "   50"},  {"+7", "    7"},  {" 00000 ", "    0"},
+                  {"99999", "99999"}, {"x12", "  x12"}, {"", "     "}};
+    for (const auto& f : fields)
+        EXPECT_EQ(formatPosition(f.typed), f.field) << f.typed;
 }
 
 TEST(CodingFile, RemovesOnlyTheFirstEqualLine) {

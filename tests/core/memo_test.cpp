@@ -62,6 +62,13 @@ TEST_F(MemoFixture, SaveChecksInOrderAndWritesNothing) {
     const std::vector<Case> cases = {
         {"  ", "", "", {}, MemoSaveOutcome::NoFileName, " Kein Dateiname angegeben!"},
         {"a.mp3", "", "", {"", " "}, MemoSaveOutcome::NoText, "Kein Memo eingegeben!"},
+        {"a.mp3",
+         "",
+         "",
+         {"Mail an", "a@b.de"},
+         MemoSaveOutcome::TextWithAt,
+         "Das Zeichen \"@\" ist im Memotext nicht erlaubt -\rdie Memodatei trennt damit die "
+         "Zeilen.\rDas Memo wird nicht gespeichert."},
         {"a.mp3", "", "", {"x"}, MemoSaveOutcome::NoCode, "Keine Codes ausgewählt!"},
         {"a.mp3", " ", "A", {"x"}, MemoSaveOutcome::NoPosition, "Zeile nicht gefunden!"},
     };

@@ -117,6 +117,17 @@ TEST(Catalogue, OverwriteQuestion) {
     }
 }
 
+TEST(Catalogue, OverwriteQuestionClosedWithoutAnswerChangesNothing) {
+    Tree t;
+    writeFile(t.cod("topics.cco"), "old\r\n");
+    t.ui.dismissNext = true;
+    const auto r = saveCatalogue(t.p, "topics.neu", {"A", "B"}, t.ui);
+    ASSERT_EQ(t.ui.questions.size(), 1u);
+    EXPECT_EQ(r.outcome, SaveCatalogueOutcome::Dismissed);
+    EXPECT_EQ(r.shownName, "topics.neu"); // the name field keeps what was typed
+    EXPECT_EQ(readFile(t.cod("topics.cco")), "old\r\n");
+}
+
 TEST(Catalogue, ListsByMaskAndReadsNames) {
     Tree t;
     for (const char* n : {"b.cco", "A.CCO", "c.cco.bak", "d.aco", "x.ccoo"})

@@ -227,3 +227,55 @@ TEST(RetrievalRun, WorkFileFollowsTheListingAfterEveryFile) {
     EXPECT_LT(snapshots[0].size(), snapshots[1].size());
     EXPECT_EQ(readFile(work), full);
 }
+
+TEST(RetrievalRun, ProgressReachesItsEndBeforeTheTableIsSaved) {
+    // four data files: the last report before the table message is 100, not 75
+    Project p;
+    writeFile(fs::path(p.tree.cod()) / "study.nam",
+              crlf({"a.txt", "Interview.TXT", "b.mp3", "a.txt"}));
+    const auto r = p.run(40);
+    EXPECT_EQ(r.outcome, RetrievalOutcome::Completed);
+    EXPECT_EQ(p.ui.progressPercents, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(p.ui.progressItems,
+              (std::vector<std::string>{"a.txt", "interview.txt", "b.mp3", "a.txt"}));
+}
+
+TEST(RetrievalRun, FrequencyTableAsksBeforeReplacingAFile) {
+    const std::string question =
+        "Eine Tabelle \rtopics_DT.CSV\r ist schon vorhanden -\rwollen Sie diese Tabelle "
+        "überschreiben?";
+    for (bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        Project p;
+        // a data table the user saved and edited under the same name (other letter case)
+        const fs::path edited = fs::path(p.tree.res()) / "Topics_DT.csv";
+        writeFile(edited, "edited;table\r\n");
+        p.ui.scriptAnswers({replace});
+        const auto r = p.run(40);
+        EXPECT_EQ(r.outcome, RetrievalOutcome::Completed);
+        ASSERT_EQ(p.ui.questions.size(), 1u);
+        EXPECT_EQ(p.ui.questions[0].title, "Achtung:");
+        EXPECT_EQ(p.ui.questions[0].text, question);
+        // the table is shown and the listing written either way
+        ASSERT_TRUE(r.table);
+        EXPECT_EQ(p.res("work.}}}"), expected("40"));
+        EXPECT_EQ(p.res("topics.txt"), expected("40", "topics.txt"));
+        EXPECT_EQ(p.opened.size(), 1u);
+        EXPECT_EQ(readFile(edited), replace ? expected("40", "topics_DT.CSV") : "edited;table\r\n");
+        EXPECT_EQ(r.written.size(), replace ? 3u : 2u);
+        EXPECT_EQ(p.ui.messages.size(), replace ? 1u : 0u);
+        EXPECT_TRUE(p.app.OutputLines.empty());
+    }
+}
+
+TEST(RetrievalRun, NoProjectOpenSaysSo) {
+    Project p;
+    p.app.Project.ProjectName.clear();
+    p.app.Project.NamFileName.clear();
+    const auto r = p.run(10);
+    EXPECT_EQ(r.outcome, RetrievalOutcome::NoProject);
+    EXPECT_EQ(p.ui.messageTexts(),
+              std::vector<std::string>{
+                  "Kein Projekt geöffnet -\rbitte zuerst im Menu \"Projekt\" ein Projekt öffnen!"});
+    EXPECT_FALSE(fs::exists(fs::path(p.tree.res()) / "work.}}}"));
+}

@@ -37,6 +37,7 @@ class HelpAboutTest : public QObject {
 private slots:
     void helpViewerShowsIndexTopicsAndPictures();
     void searchAndCrossReference();
+    void helpViewerOpensWithoutATopic();
     void helpViewerWithoutHelpFile();
     void aboutBox();
     void menuCommandsOpenTheDialogs();
@@ -135,6 +136,33 @@ void HelpAboutTest::searchAndCrossReference() {
     clickListItem(lb2, "Der Abstand.");
     QCOMPARE(lb2->item(0)->text(), QString("Kritische Distanz"));
     QVERIFY(f.ui.messages.empty());
+}
+
+void HelpAboutTest::helpViewerOpensWithoutATopic() {
+    GuiFixture f;
+    std::filesystem::copy_file(kDemoPrg / "help.txt", f.tree.path() / "prg" / "help.txt");
+    gui::FHilfe dlg(f.ctx);
+    dlg.show();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    auto* lb1 = child<QListWidget>(&dlg, "lb1");
+    auto* lb2 = child<QListWidget>(&dlg, "lb2");
+    // the index gets the focus, but no topic is chosen yet
+    lb1->setFocus();
+    QVERIFY(lb1->hasFocus());
+    QCOMPARE(lb2->count(), 0);
+    QCOMPARE(visiblePicture(dlg), QString());
+    // moving in the index with the keys chooses
+    QTest::keyClick(lb1, Qt::Key_Down);
+    QVERIFY(lb2->count() > 0);
+    QCOMPARE(lb2->item(0)->text(), lb1->currentItem()->text());
+
+    // the rows have room above and below the text ("Ü")
+    const QFontMetrics fm(lb1->font());
+    const auto found = lb1->findItems("Übersicht", Qt::MatchStartsWith);
+    QListWidgetItem* item = found.isEmpty() ? lb1->item(0) : found.first();
+    QVERIFY(lb1->visualItemRect(item).height() >=
+            std::max(fm.lineSpacing(), fm.boundingRect("ÜÄÖ").height()) + 6);
 }
 
 void HelpAboutTest::helpViewerWithoutHelpFile() {

@@ -1,17 +1,28 @@
 #include "core/app/strings.h"
 #include "gui/app/editor_launcher.h"
 #include "gui/app/f_distan.h"
+#include "gui/app/gui_interaction.h"
 #include "gui/app/main_window.h"
+#include "gui/app/paged_text_view.h"
 #include "gui_support.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 using namespace torva;
@@ -29,6 +40,10 @@ private slots:
     void distanceDialog();
     void workFileAndEditor();
     void viewerWhenNoEditorExists();
+    void questionClosedWithoutAnswer();
+    void viewerReadsALargeFileInPages();
+    void endClosesTheViewers();
+    void windowsFitTheScreen();
 };
 
 void MainWindowTest::titleAndMenuTree() {
@@ -269,6 +284,132 @@ void MainWindowTest::viewerWhenNoEditorExists() {
     QVERIFY(viewer->isVisible());
     QCOMPARE(viewer->text(), QString::fromUtf8("Ergebnis mit Ümlaut\nzweite Zeile\n"));
     viewer->close();
+}
+
+void MainWindowTest::questionClosedWithoutAnswer() {
+    // The real question box: " NEIN " is an answer; Escape and the close button are none.
+    gui::GuiInteraction ui;
+    const auto replyAfter = [&ui](std::function<void(QMessageBox*)> act) {
+        onNextModal([act](QWidget* w) { act(qobject_cast<QMessageBox*>(w)); }, 50);
+        return ui.question("Achtung:", "Frage?");
+    };
+    const auto button = [](QMessageBox* box, const QString& text) {
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == text)
+                return b;
+        return static_cast<QAbstractButton*>(nullptr);
+    };
+    QCOMPARE(replyAfter([&](QMessageBox* b) { button(b, " JA ")->click(); }), Reply::Yes);
+    QCOMPARE(replyAfter([&](QMessageBox* b) { button(b, " NEIN ")->click(); }), Reply::No);
+    QCOMPARE(replyAfter([](QMessageBox* b) { QTest::keyClick(b, Qt::Key_Escape); }), Reply::None);
+    QCOMPARE(replyAfter([](QMessageBox* b) { b->close(); }), Reply::None);
+    // ask keeps its two answers: closing counts as " NEIN "
+    onNextModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, 50);
+    QVERIFY(!ui.ask("Achtung:", "Frage?"));
+}
+
+void MainWindowTest::viewerReadsALargeFileInPages() {
+    GuiFixture f;
+    const std::string path = f.tree.res() + "/work.}}}";
+    {
+        // 300,000 lines, about 9 MB: more than the viewer reads before its first screen
+        std::ofstream out(path, std::ios::binary);
+        out << "\x7F--> Angst\r\n";
+        for (int i = 1; i < 300000; ++i)
+            out << (i == 250000 ? "  Ziel " : "  Zeile ") << i << "\r\n";
+    }
+    gui::ResultViewer viewer(QString::fromStdString(path));
+    gui::PagedTextView* view = viewer.view();
+    QVERIFY(view != nullptr);
+    QVERIFY(!view->indexed());
+    QVERIFY(view->lineCount() > 1000);
+    QVERIFY(view->lineCount() < 300000);
+    // the byte 7F is shown as a visible symbol
+    QCOMPARE(view->shownLine(0), QString::fromUtf8("\u2421--> Angst"));
+    QCOMPARE(view->shownLine(1), QString("  Zeile 1"));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTRY_VERIFY_WITH_TIMEOUT(view->indexed(), 20000);
+    QCOMPARE(view->lineCount(), 300000);
+    QCOMPARE(child<QLabel>(&viewer, "ViewerStatus")->text(), QString("300000 Zeilen"));
+    QCOMPARE(view->shownLine(299999), QString("  Zeile 299999"));
+
+    // before the cursor is placed, the search starts at the first line
+    child<QLineEdit>(&viewer, "ViewerFind")->setText("Angst");
+    QVERIFY(viewer.findNext());
+    QCOMPARE(view->currentLine(), 0);
+    child<QLineEdit>(&viewer, "ViewerFind")->setText("Ziel");
+    QTest::mouseClick(child<QPushButton>(&viewer, "ViewerFindNext"), Qt::LeftButton);
+    QCOMPARE(view->currentLine(), 250000);
+    QVERIFY(view->firstVisibleLine() <= 250000);
+    QVERIFY(view->firstVisibleLine() > 249000);
+    // from the line after the cursor on: no second one
+    QVERIFY(!viewer.findNext());
+    QCOMPARE(child<QLabel>(&viewer, "ViewerStatus")->text(), QString("Nicht gefunden: Ziel"));
+    QCOMPARE(view->currentLine(), 250000);
+    // the keys move the cursor and the screen
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(view->currentLine(), 0);
+    QCOMPARE(view->firstVisibleLine(), 0);
+    // the marked lines are copied as they stand in the file
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString::fromUtf8("\x7F--> Angst\n  Zeile 1\n  Zeile 2\n"));
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(view->currentLine(), 299999);
+}
+
+void MainWindowTest::endClosesTheViewers() {
+    GuiFixture f;
+    const std::string work = f.tree.res() + "/work.}}}";
+    writeFile(work, "Ergebnis\r\n");
+    gui::MainWindow w(f.ctx);
+    w.show();
+    QPointer<gui::ResultViewer> first = gui::showResultViewer(work);
+    QPointer<gui::ResultViewer> second = gui::showResultViewer(work);
+    QVERIFY(first->isVisible() && second->isVisible());
+    w.runCommand("MEnd");
+    QVERIFY(!w.isVisible());
+    QTRY_VERIFY(first.isNull() && second.isNull());
+}
+
+void MainWindowTest::windowsFitTheScreen() {
+    GuiFixture f;
+    gui::MainWindow w(f.ctx);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // a command's dialog asking for more than the screen has, with a layout that would not
+    // give way by itself (the workspace at a scale factor of 1.75 asked for 2100x1330)
+    w.registerCommand("MPartC", {10, [&](QWidget* parent) {
+                                     auto* d = new QDialog(parent);
+                                     d->setObjectName("gross");
+                                     auto* layout = new QVBoxLayout(d);
+                                     auto* big = new QListWidget(d);
+                                     big->setMinimumSize(area.width() + 500, area.height() + 400);
+                                     layout->addWidget(big);
+                                     d->resize(area.width() * 3, area.height() * 2);
+                                     return d;
+                                 }});
+    QRect seen;
+    onNextModal([&seen](QWidget* d) {
+        seen = d->frameGeometry().united(d->geometry());
+        static_cast<QDialog*>(d)->reject();
+    });
+    w.runCommand("MPartC");
+    QVERIFY(!seen.isNull());
+    QVERIFY2(area.contains(seen), qPrintable(QString("%1,%2 %3x%4")
+                                                 .arg(seen.x())
+                                                 .arg(seen.y())
+                                                 .arg(seen.width())
+                                                 .arg(seen.height())));
+    // any other top-level window too, placed partly off the screen
+    QWidget viewer;
+    viewer.resize(area.width() + 300, 200);
+    viewer.move(area.right() - 100, area.top());
+    viewer.show();
+    QVERIFY(area.contains(viewer.geometry()));
 }
 
 QTEST_MAIN(MainWindowTest)

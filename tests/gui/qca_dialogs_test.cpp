@@ -9,6 +9,7 @@
 #include "gui_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -97,6 +98,8 @@ private slots:
     void editorWritesDataTable();
     void editorEditsTruthTableAndAsksBeforeOverwriting();
     void editorRefusesWideTables();
+    void editorKeyboard();
+    void conversionKeyboard();
     void conversionConvertsAndSaves();
     void conversionRefusesOddPercentageAndNoVariation();
     void minimisationTrueRunsOnceAndExportsTheGrid();
@@ -227,6 +230,67 @@ void QcaDialogsTest::editorRefusesWideTables() {
                                                    "möglich!"});
     QCOMPARE(f.ui.messages[0].kind, MessageKind::Error);
     QCOMPARE(gridRows(child<QTableWidget>(&d, "SG")), (QStringList{"|A|B", "1||", "2||"}));
+}
+
+void QcaDialogsTest::editorKeyboard() {
+    GuiFixture f;
+    f.ctx.modeNumber() = 150;
+    gui::f_impldw d(f.ctx);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto* grid = child<QTableWidget>(&d, "SG");
+    // Tab from the last column goes to the first value of the next row, never into the case
+    // numbers: what is typed there stays
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(grid->currentRow(), 2);
+    QCOMPARE(grid->currentColumn(), 1);
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    // Backtab from the first value goes to the last value of the row before
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->currentColumn(), 2);
+    QCOMPARE(gridRows(grid), (QStringList{"|A|B", "1|1|2", "2|3|4"}));
+
+    // Enter in the name panel saves under the typed name
+    click(&d, "OKBtn");
+    auto* name = child<QLineEdit>(&d, "e_name");
+    QVERIFY(name->hasFocus());
+    QTest::keyClicks(name, "tasten");
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(readFile(res(f, "tasten_DT.csv")), crlf({";A;B", "1;1;2", "2;3;4"}));
+}
+
+void QcaDialogsTest::conversionKeyboard() {
+    GuiFixture f;
+    writeFile(res(f, "umfrage_DT.csv"), crlf({";Lob;Tadel", "Lob; 2;1", "Tadel;4;5", "Wut;6;3"}));
+    gui::f_impltr d(f.ctx);
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    clickItem(child<QListWidget>(&d, "FileListBox1"), "umfrage_DT.csv");
+    click(&d, "OKBtn2");
+    QVERIFY(!child<QPushButton>(&d, "OKBtn2")->isVisible());
+    // after "Weiter" Enter means OK, not "Abbruch" (which would lose the converted table)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(d.isVisible());
+    QVERIFY(child<QFrame>(&d, "p_name")->isVisible());
+    auto* name = child<QLineEdit>(&d, "e_name");
+    QVERIFY(name->hasFocus());
+    name->setText("umgewandelt");
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(std::filesystem::exists(res(f, "umgewandelt_TT.csv")));
 }
 
 void QcaDialogsTest::conversionConvertsAndSaves() {

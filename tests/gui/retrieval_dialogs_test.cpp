@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -94,6 +95,7 @@ private slots:
     void retrievalFrequencies();
     void retrievalMissingCodingFile();
     void retrievalRefusedWithoutChosenCatalogue();
+    void retrievalWithoutProject();
     void closingTheWindowStopsTheRun();
     void dialogAndBatchCommandWriteTheSameBytes();
     void menuCommands();
@@ -163,6 +165,14 @@ void RetrievalDialogsTest::catalogueNameChecks() {
     QCOMPARE(Edit1->text(), QString());
     QCOMPARE(readFile(f.cod("topics.cco")), crlf({"A", "B"}));
     QVERIFY(dlg.isVisible());
+    // The question closed without an answer: nothing changes, the name stays.
+    Edit1->setText("topics");
+    f.ui.dismissNext = true;
+    click(&dlg, "BitBtn1");
+    QCOMPARE(f.ui.questions.size(), std::size_t(2));
+    QCOMPARE(Edit1->text(), QString("topics"));
+    QCOMPARE(readFile(f.cod("topics.cco")), crlf({"A", "B"}));
+    QVERIFY(dlg.isVisible());
 }
 
 void RetrievalDialogsTest::catalogueWithoutRegister() {
@@ -191,11 +201,12 @@ void RetrievalDialogsTest::catalogueEdit() {
     QCOMPARE(child<QLabel>(&dlg, "Label3")->text(), QString("Datei auswählen:"));
     auto* files = child<QListWidget>(&dlg, "FileListBox1");
     QCOMPARE(items(files), QStringList({"more.cco", "topics.cco"}));
-    // The preview collects every chosen catalogue.
+    // The preview shows the catalogue chosen last, under its name.
     clickItem(files, "more.cco");
+    QCOMPARE(child<QPlainTextEdit>(&dlg, "Memo1")->toPlainText(), QString("AB"));
     clickItem(files, "topics.cco");
     QCOMPARE(child<QLineEdit>(&dlg, "Edit2")->text(), QString("topics.cco"));
-    QCOMPARE(child<QPlainTextEdit>(&dlg, "Memo1")->toPlainText(), QString("AB\nA\nB"));
+    QCOMPARE(child<QPlainTextEdit>(&dlg, "Memo1")->toPlainText(), QString("A\nB"));
     click(&dlg, "BitBtn7");
     QVERIFY(!child<QWidget>(&dlg, "Panel2")->isVisible());
     QVERIFY(!child<QLabel>(&dlg, "Label1")->isVisible());
@@ -321,6 +332,8 @@ void RetrievalDialogsTest::retrievalFrequencies() {
         QCOMPARE(f.opened, std::vector<std::string>{f.res("work.}}}").string()});
         QCOMPARE(f.ui.messages.back().text,
                  "Die Tabelle wird gespeichert in " + f.res("topics_DT.CSV").string());
+        QCOMPARE(f.ui.progressPercents, (std::vector<int>{33, 66, 100}));
+        QCOMPARE(child<QProgressBar>(&dlg, "Gauge")->value(), 100);
         auto* SG = child<QTableWidget>(&dlg, "SG");
         QCOMPARE(SG->rowCount(), 4);
         QCOMPARE(SG->columnWidth(1), 120);
@@ -339,13 +352,21 @@ void RetrievalDialogsTest::retrievalMissingCodingFile() {
     QCOMPARE(f.ui.messages.at(0).text, std::string("Datei c.aco nicht gefunden!"));
     QCOMPARE(readFile(f.res("work.}}}")), expected("10-broken"));
     QVERIFY(f.opened.empty());
-    // The dialog stays in its progress view, without buttons, until the user closes it.
+    // The dialog stays in its progress view, with the progress reached (two of five files)
+    // and a button that closes it.
     QVERIFY(dlg.isVisible());
     QVERIFY(child<QWidget>(&dlg, "p_gauge")->isVisible());
-    QVERIFY(!child<QWidget>(&dlg, "p_buttons")->isVisible());
+    QCOMPARE(child<QProgressBar>(&dlg, "Gauge")->value(), 40);
     QCOMPARE(child<QLineEdit>(&dlg, "Edit2")->text(), QString("c.txt"));
-    dlg.close();
+    QVERIFY(child<QWidget>(&dlg, "p_buttons")->isVisible());
+    QVERIFY(!child<QPushButton>(&dlg, "b_ok")->isVisible());
+    QVERIFY(!child<QPushButton>(&dlg, "b_help")->isVisible());
+    auto* close = child<QPushButton>(&dlg, "b_cancel");
+    QVERIFY(close->isVisible());
+    QCOMPARE(close->text(), QString("Schließen"));
+    QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
 }
 
 void RetrievalDialogsTest::retrievalRefusedWithoutChosenCatalogue() {
@@ -361,12 +382,28 @@ void RetrievalDialogsTest::retrievalRefusedWithoutChosenCatalogue() {
     QVERIFY(child<QWidget>(&dlg, "p_select")->isVisible());
     // A click on a code of the chosen catalogue discards the choice.
     clickItem(child<QListWidget>(&dlg, "FileListBox1"), "topics.cco");
+    QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("topics.cco"));
     clickItem(child<QListWidget>(&dlg, "ListBox1"), "B");
     QCOMPARE(child<QListWidget>(&dlg, "ListBox1")->count(), 0);
+    // the name of the discarded catalogue goes with it
+    QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString());
     QVERIFY(child<QListWidget>(&dlg, "FileListBox1")->selectedItems().isEmpty());
     click(&dlg, "b_ok");
     QCOMPARE(f.ui.messages.size(), std::size_t(2));
     QVERIFY(!fs::exists(f.res("work.}}}")));
+}
+
+void RetrievalDialogsTest::retrievalWithoutProject() {
+    StudyFixture f(10);
+    f.ctx.project().ProjectName.clear();
+    f.ctx.project().NamFileName.clear();
+    gui::FRetc dlg(f.ctx);
+    openWithCatalogue(f, dlg, "topics.cco");
+    click(&dlg, "b_ok");
+    QCOMPARE(f.ui.messageTexts(),
+             std::vector<std::string>{
+                 "Kein Projekt geöffnet -\rbitte zuerst im Menu \"Projekt\" ein Projekt öffnen!"});
+    QVERIFY(!dlg.isVisible());
 }
 
 void RetrievalDialogsTest::closingTheWindowStopsTheRun() {

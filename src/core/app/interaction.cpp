@@ -15,8 +15,17 @@ bool RecordingInteraction::ask(std::string_view title, std::string_view text) {
     return defaultAnswer;
 }
 
-void RecordingInteraction::progress(int, std::string_view item) {
+Reply RecordingInteraction::question(std::string_view title, std::string_view text) {
+    if (!dismissNext)
+        return Interaction::question(title, text);
+    dismissNext = false;
+    questions.push_back({std::string(title), std::string(text)});
+    return Reply::None;
+}
+
+void RecordingInteraction::progress(int percent, std::string_view item) {
     progressItems.emplace_back(item);
+    progressPercents.push_back(percent);
 }
 
 std::vector<std::string> RecordingInteraction::messageTexts() const {

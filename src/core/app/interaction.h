@@ -12,6 +12,9 @@ namespace torva {
 
 enum class MessageKind { Message, Warning, Information, Error };
 
+// The reply to a question: " JA ", " NEIN ", or the question closed without an answer.
+enum class Reply { Yes, No, None };
+
 class Interaction {
 public:
     virtual ~Interaction() = default;
@@ -19,6 +22,11 @@ public:
     virtual void inform(MessageKind kind, std::string_view text) = 0;
     // The question box with " JA " (true) and " NEIN " (false).
     virtual bool ask(std::string_view title, std::string_view text) = 0;
+    // The same question where closing it without an answer (Escape, the window's close
+    // button) is told apart from " NEIN ". Without a window nobody can close it: ask's answer.
+    virtual Reply question(std::string_view title, std::string_view text) {
+        return ask(title, text) ? Reply::Yes : Reply::No;
+    }
     // Progress of a long run: percent done and the item being worked on.
     virtual void progress(int percent, std::string_view item) = 0;
 };
@@ -37,6 +45,7 @@ public:
 
     void inform(MessageKind kind, std::string_view text) override;
     bool ask(std::string_view title, std::string_view text) override;
+    Reply question(std::string_view title, std::string_view text) override;
     void progress(int percent, std::string_view item) override;
 
     // Answers for the coming questions, in order.
@@ -48,7 +57,10 @@ public:
     std::vector<Message> messages;
     std::vector<Question> questions;
     std::vector<std::string> progressItems;
+    std::vector<int> progressPercents;
     bool defaultAnswer = false;
+    // The next question() is closed without an answer (recorded like any question).
+    bool dismissNext = false;
 
 private:
     std::vector<bool> answers_;

@@ -156,5 +156,10 @@ inline constexpr Text DistanceClose = "&Close";
 // ---- Editor fallback (our own viewer when no editor can be started) -----------------------
 inline constexpr Text ViewerTitle = "Ergebnis";
 inline constexpr Text ViewerClose = "Schließen";
+inline constexpr Text ViewerFind = "Suchen";
+inline constexpr Text ViewerNotFound = "Nicht gefunden: ";
+// " 12345 Zeilen", while the file is still read: " 12345 Zeilen ..."
+inline constexpr Text ViewerLines = " Zeilen";
+inline constexpr Text ViewerReading = " ...";
 
 } // namespace torva::str

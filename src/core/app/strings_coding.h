@@ -15,6 +15,9 @@ inline constexpr Text PositionOutOfRange =
     "Die Position \"%s\" passt nicht in eine Codierzeile:\rerlaubt sind 0 bis 99999.";
 inline constexpr Text EndBeforeStart =
     "Das Ende (bis) liegt vor dem Anfang (von):\rdas Segment wird nicht gespeichert.";
+// A code with "|" would be cut there in the register; %s is the code.
+inline constexpr Text CodeWithBar =
+    "Ein Code darf das Zeichen \"|\" nicht enthalten:\r%s\rDer Code wird nicht gespeichert.";
 // Batch commands: a data file that the project does not list; a coding line that is absent.
 inline constexpr Text DataFileNotInProject = "Die Datei gehört nicht zum Projekt: ";
 inline constexpr Text CodingNotFound = "Diese Codierung gibt es nicht: ";

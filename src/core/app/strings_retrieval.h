@@ -56,6 +56,9 @@ inline constexpr Text RetNotFound = " nicht gefunden!";
 // list names no data file.
 inline constexpr Text RetNoCodes =
     "Kein Codekatalog ausgewählt -\rbitte links einen Katalog mit Codes anklicken!";
+// Our own: a search with no project open (no data-file list named).
+inline constexpr Text RetNoProject =
+    "Kein Projekt geöffnet -\rbitte zuerst im Menu \"Projekt\" ein Projekt öffnen!";
 inline constexpr Text RetEmptyFileList = "Die Dateiliste des Projekts enthält keine Datei!";
 
 // ---- Listings -----------------------------------------------------------------------------

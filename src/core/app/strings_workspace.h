@@ -141,6 +141,10 @@ inline constexpr Text MemoNoText = "Kein Memo eingegeben!";
 inline constexpr Text MemoNoCode = "Keine Codes ausgewählt!";
 // "Zeile" + " nicht gefunden!"
 inline constexpr Text MemoNoPosition = "Zeile nicht gefunden!";
+// Our own: the memo file separates the lines of a memo by "@".
+inline constexpr Text MemoTextWithAt =
+    "Das Zeichen \"@\" ist im Memotext nicht erlaubt -\rdie Memodatei trennt damit die "
+    "Zeilen.\rDas Memo wird nicht gespeichert.";
 // "Achtung" + ":"
 inline constexpr Text MemoDeleteTitle = "Achtung:";
 inline constexpr Text MemoDeleteQuestion = "Wollen Sie dieses Memo wirklich löschen?";

@@ -89,6 +89,13 @@ std::optional<long long> parseTypedInteger(std::string_view typed, Interaction& 
     return value;
 }
 
+bool checkStorableCode(std::string_view code, Interaction& ui) {
+    if (code.find('|') == std::string_view::npos)
+        return true;
+    ui.inform(MessageKind::Error, withText(str::CodeWithBar, code));
+    return false;
+}
+
 SaveSegmentOutcome saveSegment(const std::filesystem::path& codingFile, std::string_view start,
                                std::string_view end, const std::array<std::string, 3>& entries,
                                Interaction& ui) {
@@ -97,6 +104,9 @@ SaveSegmentOutcome saveSegment(const std::filesystem::path& codingFile, std::str
         ui.inform(MessageKind::Information, str::NothingEntered);
         return SaveSegmentOutcome::NothingEntered;
     }
+    for (const auto& code : codes)
+        if (!checkStorableCode(code, ui))
+            return SaveSegmentOutcome::CodeWithBar;
     const std::optional<long long> from = parseTypedInteger(start, ui);
     if (!from)
         return SaveSegmentOutcome::InvalidNumber;

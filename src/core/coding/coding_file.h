@@ -53,14 +53,19 @@ enum class SaveSegmentOutcome {
     InvalidNumber,      // a position that is not an integer
     PositionOutOfRange, // a position outside 0 to 99999
     EndBeforeStart,     // "bis" smaller than "von"
+    CodeWithBar,        // a code holding "|"
 };
+
+// A code that is to be stored must not hold "|": the register reads a code only up to its
+// first "|", so the rest would be lost everywhere. False, after the message, when it does.
+bool checkStorableCode(std::string_view code, Interaction& ui);
 
 // A number typed into an entry field; blanks around it do not make it invalid. Nothing,
 // after the platform's message ("x" is an invalid integer), when it is no whole number.
 std::optional<long long> parseTypedInteger(std::string_view typed, Interaction& ui);
 
-// Saves a segment as the coding workspace does: checks the entries and positions (showing
-// the workspace's messages), appends one formatted line per code and saves the coding file
+// Saves a segment as the coding workspace does: checks the entries, codes and positions
+// (showing the workspace's messages), appends one formatted line per code and saves the coding file
 // sorted. Nothing is written unless the outcome is Saved.
 SaveSegmentOutcome saveSegment(const std::filesystem::path& codingFile, std::string_view start,
                                std::string_view end, const std::array<std::string, 3>& entries,

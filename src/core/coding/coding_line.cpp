@@ -26,7 +26,12 @@ CodingLine CodingLine::make(std::string_view start, std::string_view end, std::s
 }
 
 std::string formatPosition(std::string_view s) {
-    return text::cpRight("     " + text::trim(s), PositionWidth);
+    // A typed "0050" or "+20" is the number the checks read: store that number, so that the
+    // sorted file, the speaker containment and the listings agree with what was checked.
+    const std::string typed = text::trim(s);
+    const auto value = text::parseInt(typed);
+    const std::string field = value ? std::to_string(*value) : typed;
+    return text::cpRight("     " + field, PositionWidth);
 }
 
 std::string formatSegmentLine(std::string_view start, std::string_view end, std::string_view code) {

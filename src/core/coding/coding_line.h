@@ -38,8 +38,8 @@ public:
     // has an empty code, a shorter one than 5 an empty end field.
     static CodingLine parse(std::string_view line);
 
-    // Builds a line from entered texts: each position text is trimmed, prefixed with 5 blanks
-    // and cut to its last 5 characters; the code is taken as it is.
+    // Builds a line from entered texts: each position text becomes its field (formatPosition);
+    // the code is taken as it is.
     static CodingLine make(std::string_view start, std::string_view end, std::string_view code);
 
     // The fields as stored.
@@ -70,7 +70,8 @@ private:
 // The text of the line CodingLine::make builds.
 std::string formatSegmentLine(std::string_view start, std::string_view end, std::string_view code);
 
-// A position field: trimmed text, 5 blanks in front, its last 5 characters.
+// A position field: the trimmed text (a whole number written in its plain decimal form, so
+// "0050" and "+50" give "   50"), 5 blanks in front, its last 5 characters.
 std::string formatPosition(std::string_view text);
 
 // The code column of a stored line (characters 11 to the end), without copying the line

@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view SepA = "|a|";
 constexpr std::string_view SepB = "|b|";
 constexpr std::string_view SepC = "|c|";
+// Ends each line of a memo text in the file.
+constexpr char MemoLineEnd = '@';
 
 // The separator line of the listings: 73 "-".
 const std::string& listingSeparator() {
@@ -54,12 +56,12 @@ std::optional<Memo> parseMemo(std::string_view line) {
 std::string encodeMemoText(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines)
-        s += (l.empty() ? std::string("  ") : l) + "@";
+        s += (l.empty() ? std::string("  ") : l) + MemoLineEnd;
     return s;
 }
 
 std::vector<std::string> decodeMemoText(std::string_view text) {
-    std::vector<std::string> pieces = text::split(text, '@');
+    std::vector<std::string> pieces = text::split(text, MemoLineEnd);
     if (!pieces.empty() && pieces.back().empty())
         pieces.pop_back();
     return pieces;
@@ -113,6 +115,12 @@ MemoSaveOutcome saveMemo(const std::filesystem::path& memoFile, std::string_view
     if (!anyText) {
         ui.inform(MessageKind::Message, str::MemoNoText);
         return MemoSaveOutcome::NoText;
+    }
+    for (const auto& l : textLines) {
+        if (l.find(MemoLineEnd) != std::string::npos) {
+            ui.inform(MessageKind::Error, str::MemoTextWithAt);
+            return MemoSaveOutcome::TextWithAt;
+        }
     }
     if (text::trim(code).empty()) {
         ui.inform(MessageKind::Message, str::MemoNoCode);

@@ -65,9 +65,10 @@ std::vector<std::string> memoTextsFor(const text::Lines& memoLines, std::string_
 
 // ---- Saving and deleting -------------------------------------------------------------------
 
-enum class MemoSaveOutcome { Saved, NoFileName, NoText, NoCode, NoPosition };
+enum class MemoSaveOutcome { Saved, NoFileName, NoText, TextWithAt, NoCode, NoPosition };
 
-// Appends a memo after the dialog's checks (in their order, with their messages). An existing
+// Appends a memo after the dialog's checks (in their order, with their messages). A text
+// holding "@" is refused: the memo file separates the lines by it. An existing
 // memo of the same key stays: the new one is an additional line. The file is created when it
 // is missing.
 MemoSaveOutcome saveMemo(const std::filesystem::path& memoFile, std::string_view file,

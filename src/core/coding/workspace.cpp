@@ -128,26 +128,31 @@ std::vector<std::string> gridExport(const std::vector<SegmentRow>& rows) {
     return out;
 }
 
-WorkspaceChange deleteSegmentCode(const WorkspacePaths& paths, const SegmentRow& row) {
+WorkspaceChange deleteSegmentCode(const ProjectState& p, const WorkspacePaths& paths,
+                                  const SegmentRow& row, Interaction& ui) {
     WorkspaceChange result;
     result.lines = loadCodingFile(paths.codingFile);
-    // Only a line that is really there lowers the register count.
+    // Only a line that is really there changes anything.
     if (!removeFirstCodingLine(result.lines, row.from + row.to + row.code)) {
         sortCodingLines(result.lines);
         return result;
     }
     result.changed = 1;
-    decreaseCount(paths.registerFile, row.code);
     saveCodingFile(paths.codingFile, result.lines);
     sortCodingLines(result.lines);
+    result.rebuilt = rebuildRegister(p, ui);
     return result;
 }
 
 WorkspaceChange replaceSegmentCode(const std::filesystem::path& codingFile,
                                    std::string_view searched, const SegmentRow& row,
-                                   std::string_view replacement) {
+                                   std::string_view replacement, Interaction& ui) {
     WorkspaceChange result;
     result.lines = loadCodingFile(codingFile);
+    if (!checkStorableCode(replacement, ui)) {
+        sortCodingLines(result.lines);
+        return result;
+    }
     // The line is the one with the row's own fields: a mere text search for the code and the
     // two fields could hit another code of the same segment that contains the searched one.
     const std::string wanted = text::trim(searched);
@@ -166,9 +171,13 @@ WorkspaceChange replaceSegmentCode(const std::filesystem::path& codingFile,
 }
 
 WorkspaceChange replaceAllCodes(const std::filesystem::path& codingFile, std::string_view searched,
-                                std::string_view replacement) {
+                                std::string_view replacement, Interaction& ui) {
     WorkspaceChange result;
     result.lines = loadCodingFile(codingFile);
+    if (!checkStorableCode(replacement, ui)) {
+        sortCodingLines(result.lines);
+        return result;
+    }
     const std::string wanted = text::trim(searched);
     for (auto& l : result.lines) {
         if (text::trim(codeField(l)) != wanted)

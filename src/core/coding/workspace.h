@@ -4,7 +4,9 @@
 // single and complete replacement, and the listings it sends to the editor. Every change is
 // written to the coding file at once; the caller then rebuilds the register.
 
+#include "core/app/interaction.h"
 #include "core/app/project_state.h"
+#include "core/coding/code_register.h"
 #include "core/text/text_file.h"
 
 #include <filesystem>
@@ -81,22 +83,29 @@ std::vector<std::string> gridExport(const std::vector<SegmentRow>& rows);
 struct WorkspaceChange {
     std::size_t changed = 0; // coding lines removed or replaced
     text::Lines lines;       // the coding file's lines afterwards, sorted
+    // After a delete: the register rebuilt from all coding files (as after a save).
+    std::optional<RebuildResult> rebuilt;
 };
 
 // Deletes one code of a grid row: the first coding line equal to the row's columns 1 to 3
-// (both trimmed) is removed, the register count of the code is lowered and the coding file is
-// saved sorted. When no such line exists nothing is written. The file stays even when empty.
-WorkspaceChange deleteSegmentCode(const WorkspacePaths& paths, const SegmentRow& row);
+// (both trimmed) is removed, the coding file is saved sorted and the register is rebuilt
+// from all coding files of the project, as after a save (a count-down could miss a code
+// stored with blanks around it). When no such line exists nothing is written. The file
+// stays even when empty.
+WorkspaceChange deleteSegmentCode(const ProjectState& p, const WorkspacePaths& paths,
+                                  const SegmentRow& row, Interaction& ui);
 
 // Replaces the code of one segment: the first coding line with exactly the row's start and
 // end fields and the searched code (trimmed) gets `replacement`; the file is saved sorted.
+// A replacement that cannot be stored (checkStorableCode) changes nothing, after its message.
 WorkspaceChange replaceSegmentCode(const std::filesystem::path& codingFile,
                                    std::string_view searched, const SegmentRow& row,
-                                   std::string_view replacement);
+                                   std::string_view replacement, Interaction& ui);
 
 // Replaces the code of every coding line whose trimmed code equals the trimmed `searched`
-// (the line's first 10 characters + `replacement`); the file is saved sorted.
+// (the line's first 10 characters + `replacement`); the file is saved sorted. A replacement
+// that cannot be stored changes nothing, after its message.
 WorkspaceChange replaceAllCodes(const std::filesystem::path& codingFile, std::string_view searched,
-                                std::string_view replacement);
+                                std::string_view replacement, Interaction& ui);
 
 } // namespace torva::coding

@@ -127,7 +127,13 @@ SaveCatalogueResult saveCatalogue(const ProjectState& p, std::string_view typedN
     if (text::existsInDir(p.CodDir, fileName)) {
         const std::string question =
             std::string(str::CatOverwrite1) + fileName + std::string(str::CatOverwrite2);
-        if (!ui.ask(str::CatOverwriteTitle, question)) {
+        const Reply reply = ui.question(str::CatOverwriteTitle, question);
+        if (reply == Reply::None) {
+            r.outcome = SaveCatalogueOutcome::Dismissed;
+            r.shownName = std::string(typedName);
+            return r;
+        }
+        if (reply == Reply::No) {
             r.outcome = SaveCatalogueOutcome::Declined;
             r.shownName.clear();
             return r;

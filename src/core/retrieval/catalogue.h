@@ -46,12 +46,13 @@ enum class SaveCatalogueOutcome {
     EmptySelection, // "Der Katalog ist leer - \rkein Code ausgewählt!"
     UnsafeName,     // a name that would leave the code directory
     Declined,       // the overwrite question answered " NEIN "
+    Dismissed,      // the overwrite question closed without an answer: nothing changes
 };
 
 struct SaveCatalogueResult {
     SaveCatalogueOutcome outcome = SaveCatalogueOutcome::Saved;
     // The name as the name field shows it afterwards: cut before its first "." (or empty after
-    // a declined overwrite).
+    // a declined overwrite, as typed after a dismissed one).
     std::string shownName;
     std::filesystem::path path; // the file written
 };

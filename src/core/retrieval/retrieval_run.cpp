@@ -1,8 +1,10 @@
 #include "core/retrieval/retrieval_run.h"
 
+#include "core/app/strings_qca.h"
 #include "core/app/strings_retrieval.h"
 #include "core/coding/coding_file.h"
 #include "core/project/data_file_list.h"
+#include "core/qca/table_file.h"
 #include "core/retrieval/catalogue.h"
 #include "core/retrieval/listing.h"
 #include "core/text/paths.h"
@@ -39,8 +41,14 @@ void finishFrequencies(AppContext& app, const RetrievalRequest& request, Interac
     if (hooks.openEditor)
         hooks.openEditor(work.path());
 
-    app.OutputLines = frequencyTableLines(*result.table);
     const std::string tableName = name + std::string(str::RetTableSuffix);
+    // The name may be a data table the user saved and edited: replace it only when asked.
+    if (text::existsInDir(p.ResDir, tableName) &&
+        !ui.ask(str::OverwriteTitle, qca::overwriteQuestion(tableName))) {
+        app.OutputLines.clear();
+        return;
+    }
+    app.OutputLines = frequencyTableLines(*result.table);
     const auto table = text::resolveInDir(p.ResDir, tableName);
     text::writeLines(table, app.OutputLines);
     app.OutputLines.clear();
@@ -61,6 +69,11 @@ RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, I
         return result;
     }
     app.OutputLines.clear();
+    if (text::trim(p.NamFileName).empty()) {
+        ui.inform(MessageKind::Message, str::RetNoProject);
+        result.outcome = RetrievalOutcome::NoProject;
+        return result;
+    }
 
     const auto dataFiles = project::readDataFileList(project::namFilePath(p));
     if (!dataFiles) {
@@ -105,6 +118,7 @@ RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, I
         }
         searchFile(settings, file, dataFile, request.searchCodes, app.OutputLines);
         work.update(app.OutputLines);
+        ui.progress(static_cast<int>(100 * (i + 1) / dataFiles->size()), text::toLower(dataFile));
     }
     result.written.push_back(work.path());
 

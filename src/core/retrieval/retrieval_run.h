@@ -30,13 +30,14 @@ struct RetrievalHooks {
     std::function<bool(std::size_t index, std::size_t count, const std::string& name)> onFile;
     // The work file is complete: open it in the editor.
     std::function<void(const std::filesystem::path& workFile)> openEditor;
-    // Code frequencies: the table is set up (to be shown).
+    // Code frequencies: the table is set up (to be shown), before it is saved.
     std::function<void(const FrequencyTable& table)> onTable;
 };
 
 enum class RetrievalOutcome {
     Completed,
     NoSearchCodes,     // no catalogue chosen, or an empty one
+    NoProject,         // no project open: no data-file list named
     NoDataFileList,    // "Datei " + NamFileName + " nicht gefunden!"
     EmptyDataFileList, // the list names no data file
     MissingCodingFile, // "Datei " + coding file + " nicht gefunden!"; the run ends there
@@ -50,8 +51,11 @@ struct RetrievalResult {
     std::optional<FrequencyTable> table;
 };
 
-// Runs one search over the project. Messages go to `ui`; a file that cannot be written throws
-// text::FileError (after the files written before it).
+// Runs one search over the project. Messages go to `ui`, and so does the progress after each
+// data file (100 when the last one is searched, before the frequency table is finished). A
+// frequency table that would replace an existing file is asked for first; " NEIN " keeps the
+// old file (the table is still shown and the listing copy written). a file that cannot be written
+// throws text::FileError (after the files written before it).
 RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, Interaction& ui,
                              const RetrievalHooks& hooks = {});
 

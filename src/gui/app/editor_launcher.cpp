@@ -2,14 +2,14 @@
 
 #include "core/app/strings.h"
 #include "core/app/work_file.h"
-#include "core/text/text_file.h"
 #include "gui/app/gui_interaction.h"
+#include "gui/app/paged_text_view.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,35 +20,65 @@ ResultViewer::ResultViewer(const QString& path, QWidget* parent) : QDialog(paren
     setObjectName("ResultViewer");
     setWindowTitle(qs(str::ViewerTitle) + " - " + QFileInfo(path).fileName());
     setAttribute(Qt::WA_DeleteOnClose);
-    text_ = new QPlainTextEdit(this);
-    text_->setObjectName("ViewerText");
-    text_->setReadOnly(true);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    QString content;
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    auto* layout = new QVBoxLayout(this);
     try {
-        for (const auto& line : text::readLinesOrEmpty(path.toStdString())) {
-            content += QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-            content += '\n';
-        }
+        view_ = new PagedTextView(std::filesystem::path(path.toStdString()), this);
+        layout->addWidget(view_, 1);
     } catch (const std::exception& e) {
-        content = QString::fromUtf8(e.what());
+        auto* error = new QLabel(QString::fromUtf8(e.what()), this);
+        error->setObjectName("ViewerError");
+        error->setWordWrap(true);
+        layout->addWidget(error, 1);
     }
-    text_->setPlainText(content);
+    find_ = new QLineEdit(this);
+    find_->setObjectName("ViewerFind");
+    auto* findButton = new QPushButton(qs(str::ViewerFind), this);
+    findButton->setObjectName("ViewerFindNext");
+    status_ = new QLabel(this);
+    status_->setObjectName("ViewerStatus");
     auto* close = new QPushButton(qs(str::ViewerClose), this);
     close->setObjectName("ViewerClose");
+    close->setAutoDefault(false);
+    findButton->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(findButton, &QPushButton::clicked, this, &ResultViewer::findNext);
+    connect(find_, &QLineEdit::returnPressed, this, &ResultViewer::findNext);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    buttons->addWidget(find_, 1);
+    buttons->addWidget(findButton);
+    buttons->addWidget(status_, 1);
     buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text_);
     layout->addLayout(buttons);
+    if (view_) {
+        connect(view_, &PagedTextView::linesChanged, this, &ResultViewer::showLineCount);
+        showLineCount();
+    } else {
+        find_->setEnabled(false);
+        findButton->setEnabled(false);
+    }
     resize(800, 600);
 }
 
+void ResultViewer::showLineCount() {
+    status_->setText(QString::number(view_->lineCount()) + qs(str::ViewerLines) +
+                     (view_->indexed() ? QString() : qs(str::ViewerReading)));
+}
+
+bool ResultViewer::findNext() {
+    if (!view_ || find_->text().isEmpty())
+        return false;
+    if (view_->findNext(find_->text())) {
+        showLineCount();
+        view_->setFocus();
+        return true;
+    }
+    status_->setText(qs(str::ViewerNotFound) + find_->text());
+    return false;
+}
+
 QString ResultViewer::text() const {
-    return text_->toPlainText();
+    return view_ ? view_->text() : QString();
 }
 
 ResultViewer* showResultViewer(const std::string& path) {
@@ -56,6 +86,12 @@ ResultViewer* showResultViewer(const std::string& path) {
     viewer->show();
     viewer->raise();
     return viewer;
+}
+
+void closeResultViewers() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* viewer = qobject_cast<ResultViewer*>(w))
+            viewer->close();
 }
 
 void launchEditor(const ProjectState& state, const std::string& path) {

@@ -8,7 +8,8 @@
 
 #include <string>
 
-class QPlainTextEdit;
+class QLabel;
+class QLineEdit;
 
 namespace torva::gui {
 
@@ -17,18 +18,34 @@ namespace torva::gui {
 // could not open the file, the result is shown in a ResultViewer.
 void launchEditor(const ProjectState& state, const std::string& path);
 
-// Read-only window with a monospaced font that shows a result file.
+class PagedTextView;
+
+// Read-only window with a monospaced font that shows a result file of any size: the lines
+// are read from disk as they come on the screen. A search field finds a text from the line
+// after the cursor on.
 class ResultViewer : public QDialog {
     Q_OBJECT
 public:
     explicit ResultViewer(const QString& path, QWidget* parent = nullptr);
+    // The whole text, one "\n" after each line (small files; tests).
     QString text() const;
+    // The view; nothing when the file could not be read.
+    PagedTextView* view() const { return view_; }
+    // Searches the text of the search field; false (and says so) when it is not found.
+    bool findNext();
 
 private:
-    QPlainTextEdit* text_;
+    void showLineCount();
+
+    PagedTextView* view_ = nullptr;
+    QLineEdit* find_;
+    QLabel* status_;
 };
 
 // Opens a ResultViewer on the file (non-modal, deleted when closed).
 ResultViewer* showResultViewer(const std::string& path);
+
+// Closes every result viewer: they end with the program's main window.
+void closeResultViewers();
 
 } // namespace torva::gui

@@ -3,13 +3,17 @@
 #include "core/app/help_file.h"
 #include "core/app/strings.h"
 
+#include <algorithm>
+
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 // The pictures live in the gui library, a static library: register its resources before the
@@ -22,6 +26,8 @@ namespace torva::gui {
 
 namespace {
 
+constexpr int HelpRowPadding = 3;
+
 QLabel* pictureLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -30,6 +36,21 @@ QLabel* pictureLabel(const char* name, QWidget* parent) {
     label->hide();
     return label;
 }
+
+// Index rows with room above and below the text: the dots of "Ü" must not be cut off,
+// whatever the font and the screen's scale.
+class RoomyRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics fm(option.font);
+        const int needed =
+            std::max(fm.lineSpacing(), fm.boundingRect(QStringLiteral("ÜÄÖ")).height());
+        size.setHeight(std::max(size.height(), needed + 2 * HelpRowPadding));
+        return size;
+    }
+};
 
 } // namespace
 
@@ -43,7 +64,7 @@ FHilfe::FHilfe(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     Label2->setObjectName("Label2");
     lb1 = new QListWidget(this);
     lb1->setObjectName("lb1");
-    lb1->setMinimumWidth(340);
+    lb1->setItemDelegate(new RoomyRows(lb1));
     Label1 = new QLabel(qs(str::HelpSearchLabel), this);
     Label1->setObjectName("Label1");
     Edit1 = new QLineEdit(this);
@@ -59,11 +80,13 @@ FHilfe::FHilfe(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     I_imtrus = pictureLabel("I_imtrus", this);
 
     connect(Edit1, &QLineEdit::textChanged, this, &FHilfe::Edit1Change);
-    // A click, Enter or moving with the keys shows the topic; a search only selects it.
+    // A click, Enter or moving with the keys shows the topic; a search only selects it. The
+    // focus coming into the index makes its first row current without selecting it: that
+    // chooses no topic.
     connect(lb1, &QListWidget::itemClicked, this, &FHilfe::lb1Click);
     connect(lb1, &QListWidget::itemActivated, this, &FHilfe::lb1Click);
-    connect(lb1, &QListWidget::currentRowChanged, this, [this] {
-        if (!searching_)
+    connect(lb1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!searching_ && !lb1->selectedItems().isEmpty())
             lb1Click();
     });
     connect(lb2, &QListWidget::itemClicked, this, &FHilfe::lb2Click);
@@ -79,7 +102,8 @@ FHilfe::FHilfe(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     topicColumn->addWidget(I_metac);
     topicColumn->addWidget(I_imtrus);
     grid->addLayout(topicColumn, 0, 2, 3, 1);
-    grid->setColumnStretch(1, 1);
+    // The index takes two fifths of the width, the topic the rest, on any screen.
+    grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 3);
     resize(960, 680);
 }

@@ -45,6 +45,10 @@ void GuiInteraction::inform(MessageKind kind, std::string_view text) {
 }
 
 bool GuiInteraction::ask(std::string_view title, std::string_view text) {
+    return question(title, text) == Reply::Yes;
+}
+
+Reply GuiInteraction::question(std::string_view title, std::string_view text) {
     QMessageBox box(parent_ ? parent_.data() : QApplication::activeWindow());
     box.setObjectName("QuestionBox");
     box.setIcon(QMessageBox::Question);
@@ -52,10 +56,16 @@ bool GuiInteraction::ask(std::string_view title, std::string_view text) {
     box.setText(qs(text));
     QPushButton* yes = box.addButton(qs(str::Yes), QMessageBox::YesRole);
     QPushButton* no = box.addButton(qs(str::No), QMessageBox::NoRole);
+    // Escape and the window's close button press this invisible one: no answer given.
+    QPushButton* closed = box.addButton(QString(), QMessageBox::RejectRole);
+    closed->setObjectName("QuestionClosed");
+    closed->hide();
     box.setDefaultButton(no);
-    box.setEscapeButton(no);
+    box.setEscapeButton(closed);
     box.exec();
-    return box.clickedButton() == yes;
+    if (box.clickedButton() == yes)
+        return Reply::Yes;
+    return box.clickedButton() == no ? Reply::No : Reply::None;
 }
 
 void GuiInteraction::progress(int, std::string_view) {

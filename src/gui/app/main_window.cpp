@@ -3,8 +3,11 @@
 #include "core/app/config.h"
 #include "core/app/menu.h"
 #include "core/app/strings.h"
+#include "gui/app/editor_launcher.h"
+#include "gui/app/screen_fit.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +19,8 @@
 namespace torva::gui {
 
 MainWindow::MainWindow(GuiContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
+    // Every window of the program, this one first, opens inside the available screen area.
+    installScreenFit();
     setObjectName("mmenu");
     setWindowTitle(qs(str::MainTitle));
     deriveDirectories(ctx_.project(), ctx_.app().StartDir);
@@ -127,6 +132,12 @@ void MainWindow::readConfigurationOnFirstShow() {
         if (config.exists())
             readOnMainShow(ctx_.project(), config);
     });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        closeResultViewers();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

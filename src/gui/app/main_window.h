@@ -36,6 +36,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The program ends with this window: the result viewers close with it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenu();

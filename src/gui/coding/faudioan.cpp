@@ -758,7 +758,7 @@ void faudioan::YesBClick() {
                 std::find_if(codingLines_.begin(), codingLines_.end(),
                              [&](const std::string& l) { return text::trim(l) == key; }) -
                 codingLines_.begin());
-            auto change = coding::deleteSegmentCode(paths_, asked);
+            auto change = coding::deleteSegmentCode(ctx_.project(), paths_, asked, ctx_.ui());
             // The rows below the removed line move up by one, and the search cursor with them;
             // a found row that is gone can no longer be replaced.
             if (change.changed > 0 && cursor_ >= removedAt) {
@@ -931,13 +931,14 @@ void faudioan::RepBtnClick() {
         coding::WorkspaceChange change;
         if (replaceAll_) {
             RepBtn->hide();
-            change = coding::replaceAllCodes(paths_.codingFile, searched, replacement);
+            change = coding::replaceAllCodes(paths_.codingFile, searched, replacement, ctx_.ui());
             replaceAll_ = false;
         } else {
             if (cursor_ < 0 || cursor_ >= static_cast<int>(rows_.size()))
                 return;
-            change = coding::replaceSegmentCode(
-                paths_.codingFile, searched, rows_[static_cast<std::size_t>(cursor_)], replacement);
+            change = coding::replaceSegmentCode(paths_.codingFile, searched,
+                                                rows_[static_cast<std::size_t>(cursor_)],
+                                                replacement, ctx_.ui());
         }
         showCodingLines(std::move(change.lines));
         rebuildRegister();

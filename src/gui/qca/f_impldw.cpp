@@ -24,7 +24,7 @@ f_impldw::f_impldw(GuiContext& ctx, QWidget* parent)
     setObjectName("f_impldw");
     kind_ = (mode_ == 151 || mode_ == 153) ? qca::TableKind::Truth : qca::TableKind::Data;
 
-    SG = new QTableWidget(this);
+    SG = new qcagrid::Grid(this);
     SG->setObjectName("SG");
     qcagrid::setUp(SG, true);
     Label3 = new QLabel(qs(str::ImpldwRows), this);
@@ -160,8 +160,7 @@ void f_impldw::OKBtnClick() {
     e_name->clear();
     if (!qca::cellsAcceptable(qcagrid::table(SG), kind_))
         return;
-    p_name->show();
-    e_name->setFocus();
+    qcagrid::showNamePanel(p_name, e_name, b_savo);
 }
 
 void f_impldw::CancelBtnClick() {

@@ -144,11 +144,13 @@ void f_impltr::OKBtn2Click() {
     qcagrid::show(SG, *truth_);
     OKBtn2->hide();
     OKBtn3->show();
+    // Enter now means OK, as "Weiter" before it; never "Abbruch", which loses the table.
+    OKBtn3->setDefault(true);
+    OKBtn3->setFocus();
 }
 
 void f_impltr::OKBtn3Click() {
-    p_name->show();
-    e_name->setFocus();
+    qcagrid::showNamePanel(p_name, e_name, b_savo);
 }
 
 void f_impltr::b_savoClick() {

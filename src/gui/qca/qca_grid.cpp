@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace torva::gui::qcagrid {
 
 namespace {
@@ -47,6 +49,33 @@ void setCell(QTableWidget* grid, int row, int col, const std::string& text) {
 }
 
 } // namespace
+
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int rows = rowCount();
+    const int cols = columnCount();
+    const QModelIndex current = currentIndex();
+    if (rows < 2 || cols < 2)
+        return QTableWidget::moveCursor(action, modifiers);
+    if ((action == MoveNext || action == MovePrevious) && current.isValid()) {
+        int r = std::max(current.row(), 1);
+        int c = current.column();
+        if (action == MoveNext) {
+            if (++c >= cols) {
+                c = 1;
+                r = r + 1 < rows ? r + 1 : 1;
+            }
+        } else if (--c < 1) {
+            c = cols - 1;
+            r = r - 1 >= 1 ? r - 1 : rows - 1;
+        }
+        return model()->index(r, c);
+    }
+    // The arrow keys stop at the first value row and column.
+    const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+    if (!next.isValid())
+        return next;
+    return model()->index(std::max(next.row(), 1), std::max(next.column(), 1));
+}
 
 void setUp(QTableWidget* grid, bool editable) {
     grid->horizontalHeader()->hide();
@@ -142,8 +171,17 @@ NamePanel namePanel(QWidget* parent) {
     layout->addWidget(n.b_savo, 2, 0);
     layout->addWidget(n.b_savc, 2, 1);
     QObject::connect(n.b_savc, &QPushButton::clicked, n.p_name, &QWidget::hide);
+    QObject::connect(n.b_savc, &QPushButton::clicked, n.b_savo,
+                     [b = n.b_savo] { b->setDefault(false); });
     n.p_name->hide();
     return n;
+}
+
+void showNamePanel(QFrame* p_name, QLineEdit* e_name, QPushButton* b_savo) {
+    p_name->show();
+    // Enter in the name field goes to the dialog's default button: make that "Speichern".
+    b_savo->setDefault(true);
+    e_name->setFocus();
 }
 
 bool saved(const qca::SaveResult& result, QLineEdit* e_name) {

@@ -8,6 +8,7 @@
 #include "core/qca/truth_table.h"
 
 #include <QString>
+#include <QTableWidget>
 
 #include <filesystem>
 #include <string>
@@ -18,10 +19,21 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTableWidget;
 class QWidget;
 
 namespace torva::gui::qcagrid {
+
+// The grid of the QCA dialogs. Tab and Backtab go from cell to cell of the values only: from
+// the last column to the first value of the next row, never into the fixed case numbers or
+// condition letters (where a typed value would be lost).
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+};
 
 // Hides the headers, so that row 0 and column 0 carry the letters and numbers.
 void setUp(QTableWidget* grid, bool editable);
@@ -59,6 +71,9 @@ struct NamePanel {
     QPushButton* b_savc;
 };
 NamePanel namePanel(QWidget* parent);
+
+// Shows the name panel with the focus in its name field; Enter there means "Speichern".
+void showNamePanel(QFrame* p_name, QLineEdit* e_name, QPushButton* b_savo);
 
 // After a save: a refused name or " NEIN " to the overwrite question empties the name field
 // and puts the focus there. True when the table was saved.

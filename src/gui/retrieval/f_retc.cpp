@@ -22,6 +22,27 @@
 #include <QVBoxLayout>
 
 namespace torva::gui {
+namespace {
+
+// The dialog's messages go to the program's interaction; the progress moves the gauge.
+class GaugeInteraction : public Interaction {
+public:
+    GaugeInteraction(Interaction& ui, QProgressBar* gauge) : ui_(ui), gauge_(gauge) {}
+    void inform(MessageKind kind, std::string_view text) override { ui_.inform(kind, text); }
+    bool ask(std::string_view title, std::string_view text) override {
+        return ui_.ask(title, text);
+    }
+    void progress(int percent, std::string_view item) override {
+        gauge_->setValue(percent);
+        ui_.progress(percent, item);
+    }
+
+private:
+    Interaction& ui_;
+    QProgressBar* gauge_;
+};
+
+} // namespace
 
 FRetc::FRetc(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("f_retc");
@@ -156,9 +177,11 @@ void FRetc::FileListBox1Click() {
 }
 
 void FRetc::ListBox1Click() {
-    // A click on a code discards the choice of the catalogue.
+    // A click on a code discards the choice of the catalogue, and its name with it.
     ListBox1->clear();
     FileListBox1->clearSelection();
+    Edit1->clear();
+    catalogueFile_.clear();
 }
 
 void FRetc::b_helpClick() {
@@ -193,11 +216,10 @@ void FRetc::b_okClick() {
     p_gauge->show();
 
     retrieval::RetrievalHooks hooks;
-    hooks.onFile = [this](std::size_t index, std::size_t count, const std::string& name) {
+    Gauge->setRange(0, 100);
+    Gauge->setValue(0);
+    hooks.onFile = [this](std::size_t, std::size_t, const std::string& name) {
         Edit2->setText(qs(name));
-        Gauge->setRange(0, static_cast<int>(count));
-        Gauge->setValue(static_cast<int>(index));
-        ctx_.ui().progress(static_cast<int>(100 * index / count), name);
         // Keep the window alive between data files; closing it stops the run.
         QApplication::processEvents(QEventLoop::AllEvents);
         return !stopRequested_;
@@ -218,25 +240,37 @@ void FRetc::b_okClick() {
     running_ = true;
     bool ran = false;
     retrieval::RetrievalOutcome outcome = retrieval::RetrievalOutcome::Completed;
+    GaugeInteraction ui(ctx_.ui(), Gauge);
     ctx_.guarded([&] {
-        outcome = retrieval::runRetrieval(ctx_.app(), request, ctx_.ui(), hooks).outcome;
+        outcome = retrieval::runRetrieval(ctx_.app(), request, ui, hooks).outcome;
         ran = true;
     });
     running_ = false;
-    if (!ran)
-        return; // the error box has been shown; the progress view stays
+    if (!ran) {
+        offerClosing(); // the error box has been shown; the progress view stays
+        return;
+    }
     switch (outcome) {
     case retrieval::RetrievalOutcome::Completed:
-        Gauge->setValue(Gauge->maximum());
         accept();
         break;
     case retrieval::RetrievalOutcome::MissingCodingFile:
-        // The progress view stays until the user closes the window.
+        // The progress view stays, with what was reached, until the user closes the window.
+        offerClosing();
         break;
     default:
         QDialog::reject();
         break;
     }
+}
+
+void FRetc::offerClosing() {
+    b_ok->hide();
+    b_help->hide();
+    b_cancel->setText(qs(str::Close));
+    b_cancel->setDefault(true);
+    p_buttons->show();
+    b_cancel->setFocus();
 }
 
 void FRetc::closeEvent(QCloseEvent* event) {

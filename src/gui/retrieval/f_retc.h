@@ -43,6 +43,9 @@ public slots:
     void reject() override;
 
 private:
+    // After a search that stopped: the progress view stays, with a button that closes it.
+    void offerClosing();
+
     GuiContext& ctx_;
     bool shown_ = false;
     bool running_ = false;

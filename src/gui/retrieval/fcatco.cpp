@@ -199,6 +199,7 @@ void FCatco::BitBtn1Click() {
             Edit1->setFocus();
             break;
         case retrieval::SaveCatalogueOutcome::EmptySelection:
+        case retrieval::SaveCatalogueOutcome::Dismissed:
             break;
         }
     });
@@ -218,9 +219,10 @@ void FCatco::FileListBox1Click() {
     if (chosen.isEmpty())
         return;
     Edit2->setText(chosen.first()->text());
+    // The preview shows the chosen catalogue only: "Weiter" takes that one.
+    Memo1->clear();
     ctx_.guarded([&] {
         const auto path = text::resolveInDir(ctx_.project().CodDir, us(Edit2->text()));
-        // Each chosen catalogue is added below the ones chosen before.
         for (const auto& line : retrieval::loadCatalogue(path))
             Memo1->appendPlainText(qs(line));
     });
