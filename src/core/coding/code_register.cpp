@@ -159,6 +159,11 @@ public:
         return entries;
     }
 
+    void clear() {
+        std::lock_guard lock(mutex_);
+        files_.clear();
+    }
+
 private:
     std::mutex mutex_;
     std::unordered_map<std::string, CachedCounts> files_;
@@ -202,6 +207,10 @@ RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
     result.path = registerPath(p);
     text::writeLines(result.path, result.lines);
     return result;
+}
+
+void forgetCodeCounts() {
+    countCache().clear();
 }
 
 bool decreaseCount(const std::filesystem::path& registerFile, std::string_view code) {

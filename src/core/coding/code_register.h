@@ -83,6 +83,9 @@ struct RebuildResult {
 // register file is left as it was.
 RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui);
 
+// Forgets the kept code counts: the next rebuild reads every coding file.
+void forgetCodeCounts();
+
 // Lowers the count of `code` (compared with the trimmed code) after one coding line with
 // it was deleted: the first matching line loses 1, or is removed when its count was 1. The
 // register is saved sorted. Returns false (and writes nothing) when the register does not

@@ -65,7 +65,7 @@ std::vector<std::string> memoTextsFor(const text::Lines& memoLines, std::string_
 
 // ---- Saving and deleting -------------------------------------------------------------------
 
-enum class MemoSaveOutcome { Saved, NoFileName, NoText, NoCode, NoPosition };
+enum class MemoSaveOutcome { Saved, NoFileName, NoText, NoCode, NoPosition, PositionOutOfRange };
 
 // Appends a memo after the dialog's checks (in their order, with their messages). An existing
 // memo of the same key stays: the new one is an additional line. The file is created when it

@@ -183,7 +183,7 @@ void usageLines(const CodingIndex& file, const std::vector<std::string>& searchC
 
 } // namespace
 
-bool isSearchMode(int mode) {
+bool isSearchMode(long long mode) {
     switch (mode) {
     case 10:
     case 20:

@@ -25,7 +25,7 @@ enum class SearchMode {
 };
 
 // True for the eight mode numbers of the retrieval.
-bool isSearchMode(int mode);
+bool isSearchMode(long long mode);
 
 // The title of a mode's file block header.
 std::string_view searchTitle(SearchMode mode);
