@@ -39,8 +39,9 @@ std::optional<std::vector<DataFileRow>> dataFileRows(const ProjectState& p) {
         return std::nullopt;
     std::vector<DataFileRow> rows;
     rows.reserve(list->size());
+    const text::DirectoryIndex codDir(p.CodDir); // one listing for all entries
     for (auto& name : *list) {
-        const bool coded = text::existsInDir(p.CodDir, codingFileName(name));
+        const bool coded = codDir.exists(codingFileName(name));
         rows.push_back({coded ? std::string(str::CodedMarker) : std::string(), std::move(name)});
     }
     return rows;

@@ -16,11 +16,12 @@ namespace torva::project {
 namespace {
 
 // The register a new project gets: the codes of the coding files of `dataFiles` (in list
-// order) counted exactly, listed trimmed in order of first occurrence.
+// order, each coding file once) counted exactly, listed trimmed in order of first occurrence.
 text::Lines initialRegister(const std::string& codDir, const text::Lines& dataFiles) {
     coding::CodeCounter counter;
-    for (const auto& dataFile : dataFiles)
-        coding::countCodingFile(coding::codingFilePath(codDir, dataFile), counter);
+    for (const auto& f : codingFilesOnce(codDir, dataFiles))
+        if (f.exists)
+            coding::countCodingFile(f.codingFile, counter);
     text::Lines lines;
     for (const auto& e : counter.entries(true))
         lines.push_back(coding::registerLine(e));
