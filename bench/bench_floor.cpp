@@ -149,7 +149,8 @@ bool floorOnce(GeneratedProject& g, std::uintmax_t bytes) {
         return s;
     }();
     for (std::uintmax_t left = bytes; left > 0;) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uintmax_t>(left, chunk.size()));
+        const std::size_t n =
+            static_cast<std::size_t>(std::min<std::uintmax_t>(left, chunk.size()));
         out.write(std::string_view(chunk).substr(0, n));
         left -= n;
     }
@@ -157,8 +158,8 @@ bool floorOnce(GeneratedProject& g, std::uintmax_t bytes) {
     return true;
 }
 
-void report(benchmark::State& state, const Measured& run, const Measured& floor,
-            double listingMB, double parentMB) {
+void report(benchmark::State& state, const Measured& run, const Measured& floor, double listingMB,
+            double parentMB) {
     state.counters["run_s"] = run.wall;
     state.counters["floor_s"] = floor.wall;
     state.counters["x_floor"] = run.wall / floor.wall;

@@ -86,8 +86,7 @@ void BM_RebuildRegister(benchmark::State& state) {
     // Again with the counts kept from the rebuild before (nothing changed meanwhile).
     auto t0 = std::chrono::steady_clock::now();
     torva::coding::rebuildRegister(g.project(), ui);
-    state.counters["kept_counts_ms"] =
-        seconds(std::chrono::steady_clock::now() - t0) * 1000;
+    state.counters["kept_counts_ms"] = seconds(std::chrono::steady_clock::now() - t0) * 1000;
 }
 
 // files × lines per file × distinct codes

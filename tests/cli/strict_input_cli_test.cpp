@@ -17,9 +17,9 @@ struct Tree {
     Tree() {
         fs::copy(Study / "cod", tree.cod(), fs::copy_options::recursive);
         const std::string b = tree.base();
-        writeFile(ini(), crlf({"1", "Text", "study", b, b + "/cod", b + "/mco", b + "/res",
-                               b + "/prg", "study.nam",
-                               "C:\\Program Files\\Notepad++\\notepad++.exe"}));
+        writeFile(ini(),
+                  crlf({"1", "Text", "study", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
+                        "study.nam", "C:\\Program Files\\Notepad++\\notepad++.exe"}));
         writeFile(tree.path() / "a.mp3", "");
     }
     fs::path ini() const { return tree.path() / "prg" / "torva8.ini"; }

@@ -233,8 +233,7 @@ TEST(CodingFilesOnce, FirstEntryInListOrderGetsEachCodingFile) {
 
 TEST(Project, CreateThatFailsLeavesNoHalfProject) {
     Install in;
-    const std::string oldIni =
-        crlf({"1", "Text", "Alt", "a", "b", "c", "d", "e", "Alt.nam", "ed"});
+    const std::string oldIni = crlf({"1", "Text", "Alt", "a", "b", "c", "d", "e", "Alt.nam", "ed"});
     writeFile(in.ini(), oldIni);
     writeFile(in.cod("a.aco"), crlf({"    1    2Zorn"}));
     ConfigFile config = project::showNewProject(in.app);

@@ -44,8 +44,7 @@ struct LongProject {
             text::Lines lines;
             for (int i = 0; i < 3000; ++i)
                 lines.push_back(field(i * 3) + field(i * 3 + 7) + (i % 3 == 0 ? "Anfang" : "A"));
-            text::writeLines(fs::path(tree.cod()) / ("datei" + std::to_string(f) + ".aco"),
-                             lines);
+            text::writeLines(fs::path(tree.cod()) / ("datei" + std::to_string(f) + ".aco"), lines);
         }
         text::writeLines(fs::path(tree.cod()) / "lang.nam", names);
         request.settings.mode = SearchMode::Particular;
@@ -94,8 +93,8 @@ TEST(RetrievalKill, WorkFileIsAlwaysTheOldOrTheNewOne) {
         int status = 0;
         ::waitpid(child, &status, 0);
         const std::string now = readFile(work);
-        ASSERT_TRUE(now == old || now == fresh) << "round " << round << ": " << now.size()
-                                                << " bytes";
+        ASSERT_TRUE(now == old || now == fresh)
+            << "round " << round << ": " << now.size() << " bytes";
         (now == old ? oldSeen : newSeen)++;
     }
     // Some kills came before the end of the run (the run is long enough to be hit).
@@ -131,9 +130,9 @@ TEST(AtomicFile, StaleTemporariesOfEndedProcessesAreRemoved) {
     for (const auto& e : fs::directory_iterator(dir.path()))
         left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".neu.tmp4712", ".notes.tmp",
-                                              ".x_TT.csv.tmp" + alive + "-1", "a.tmp1",
-                                              "work.}}}"}));
+    EXPECT_EQ(left,
+              (std::vector<std::string>{".neu.tmp4712", ".notes.tmp",
+                                        ".x_TT.csv.tmp" + alive + "-1", "a.tmp1", "work.}}}"}));
 }
 
 TEST(AtomicFile, NothingChangesUntilCommit) {

@@ -234,8 +234,8 @@ TEST(RetrievalRun, EntriesLeadingToOneCodingFileGetOneBlock) {
 }
 
 TEST(RetrievalRun, EntriesWithAPathAreRefused) {
-    for (const char* entry : {"../outside.txt", "/etc/passwd.txt", "sub/a.txt", "sub\\a.txt",
-                              "..", "a\tb.txt"}) {
+    for (const char* entry :
+         {"../outside.txt", "/etc/passwd.txt", "sub/a.txt", "sub\\a.txt", "..", "a\tb.txt"}) {
         SCOPED_TRACE(entry);
         Project p;
         writeFile(fs::path(p.tree.cod()) / "study.nam", crlf({"a.txt", entry, "b.mp3"}));

@@ -37,12 +37,12 @@ struct RetrievalHooks {
 
 enum class RetrievalOutcome {
     Completed,
-    NoSearchCodes,     // no catalogue chosen, or an empty one
-    NoDataFileList,    // "Datei " + NamFileName + " nicht gefunden!"
-    EmptyDataFileList, // the list names no data file
-    MissingCodingFile, // "Datei " + coding file + " nicht gefunden!"; the run ends there
+    NoSearchCodes,      // no catalogue chosen, or an empty one
+    NoDataFileList,     // "Datei " + NamFileName + " nicht gefunden!"
+    EmptyDataFileList,  // the list names no data file
+    MissingCodingFile,  // "Datei " + coding file + " nicht gefunden!"; the run ends there
     UnsafeDataFileList, // an entry names a path, not a file name: nothing is searched
-    Stopped,           // onFile returned false
+    Stopped,            // onFile returned false
 };
 
 struct RetrievalResult {

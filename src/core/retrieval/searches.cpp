@@ -226,8 +226,7 @@ std::string frequencyLine(long long count, std::string_view code) {
 }
 
 void searchParticular(const CodingIndex& file, std::string_view dataFile,
-                      const std::vector<std::string>& searchCodes, bool bySpeaker,
-                      LineSink& out) {
+                      const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out) {
     writeFileHeader(out, str::RetTitle10, dataFile);
     long long count = 0;
     if (bySpeaker) {
@@ -260,8 +259,7 @@ void searchParticular(const CodingIndex& file, std::string_view dataFile,
 }
 
 void searchStructure(SearchMode mode, const CodingIndex& file, std::string_view dataFile,
-                     const std::vector<std::string>& searchCodes, bool bySpeaker,
-                     LineSink& out) {
+                     const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out) {
     if (mode == SearchMode::Nested)
         out.emplace_back(" ");
     writeFileHeader(out, searchTitle(mode), dataFile);

@@ -45,8 +45,7 @@ void searchFile(const SearchSettings& settings, const CodingIndex& file, std::st
 
 // The single searches (searchFile dispatches to them).
 void searchParticular(const CodingIndex& file, std::string_view dataFile,
-                      const std::vector<std::string>& searchCodes, bool bySpeaker,
-                      LineSink& out);
+                      const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out);
 void searchStructure(SearchMode mode, const CodingIndex& file, std::string_view dataFile,
                      const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out);
 void searchSequences(const CodingIndex& file, std::string_view dataFile,

@@ -292,7 +292,8 @@ std::size_t removeStaleTemporaries(const std::filesystem::path& dir) {
 void removeStaleTemporariesOnce(const std::filesystem::path& dir) {
     {
         std::lock_guard lock(cleanedMutex);
-        if (!cleanedDirs().insert(std::filesystem::absolute(dir).lexically_normal().string())
+        if (!cleanedDirs()
+                 .insert(std::filesystem::absolute(dir).lexically_normal().string())
                  .second)
             return;
     }
