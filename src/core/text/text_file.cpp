@@ -291,10 +291,10 @@ std::size_t removeStaleTemporaries(const std::filesystem::path& dir) {
 
 void removeStaleTemporariesOnce(const std::filesystem::path& dir) {
     {
+        std::error_code ec;
+        const auto where = std::filesystem::absolute(dir, ec);
         std::lock_guard lock(cleanedMutex);
-        if (!cleanedDirs()
-                 .insert(std::filesystem::absolute(dir).lexically_normal().string())
-                 .second)
+        if (!cleanedDirs().insert((ec ? dir : where).lexically_normal().string()).second)
             return;
     }
     removeStaleTemporaries(dir);
