@@ -5,7 +5,8 @@
 // the listing is). Each run and each floor runs in a child process of its own, so that its
 // peak memory (getrusage ru_maxrss of the child: the pages it touched, plus what the parent
 // held when it forked, reported as parent_MB) belongs to it alone. Times are the best of a few
-// runs after one that warms the caches: the machine is shared.
+// runs after one that warms the caches: the machine is shared. The allocator is set up as the
+// program sets it up at start-up (for every benchmark of this binary).
 //
 // Counters: x_floor and x_floor_cpu (the run's wall-clock and CPU time as a multiple of the
 // floor's; target 2 or less), peak_MB (target under 100 on 2,000 files), listing_MB, run_s.
@@ -14,6 +15,7 @@
 //   torva8_bench --benchmark_filter='Floor/2000/'     2,000 files of 5,000 lines (run once)
 //   torva8_bench --benchmark_filter='Adversarial'     16,000 identical segments in one file;
 //                                                      2,000,000 identical lines in one file
+#include "core/app/allocator.h"
 #include "core/app/interaction.h"
 #include "core/coding/coding_line.h"
 #include "core/retrieval/retrieval_run.h"
@@ -31,6 +33,12 @@
 #include <unistd.h>
 
 namespace {
+
+// As at the program's start-up.
+const bool allocatorSetUp = [] {
+    torva::keepFreedMemoryForReuse();
+    return true;
+}();
 
 using namespace torva;
 using torva::bench::GeneratedProject;
