@@ -70,6 +70,8 @@ void BM_RebuildRegister(benchmark::State& state) {
     double rebuildBest = 1e9;
     std::size_t registerLines = 0;
     for (auto _ : state) {
+        // Every coding file read, as after a start of the program.
+        torva::coding::forgetCodeCounts();
         auto t0 = std::chrono::steady_clock::now();
         auto r = torva::coding::rebuildRegister(g.project(), ui);
         rebuildBest = std::min(rebuildBest, seconds(std::chrono::steady_clock::now() - t0));
@@ -81,6 +83,10 @@ void BM_RebuildRegister(benchmark::State& state) {
                                                    benchmark::Counter::kIsIterationInvariantRate);
     state.counters["register_lines"] = static_cast<double>(registerLines);
     state.counters["vs_read_only"] = rebuildBest / readBest;
+    // Again with the counts kept from the rebuild before (nothing changed meanwhile).
+    auto t0 = std::chrono::steady_clock::now();
+    torva::coding::rebuildRegister(g.project(), ui);
+    state.counters["kept_counts_ms"] = seconds(std::chrono::steady_clock::now() - t0) * 1000;
 }
 
 // files × lines per file × distinct codes

@@ -47,7 +47,8 @@ text::Lines memoLinesFor(const std::string& dataFile, const text::Lines& codingL
     return memos;
 }
 
-// One "Speichern" in the workspace and the delete that undoes it, each with its register rebuild.
+// One "Speichern" in the workspace and the delete that undoes it, each with its register rebuild
+// (target under 100 ms on 200 files of 5,000 lines; a rebuild reads only the file that changed).
 void BM_WorkspaceSaveCycle(benchmark::State& state) {
     GeneratedProject& g =
         projectFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -72,6 +73,7 @@ void BM_WorkspaceSaveCycle(benchmark::State& state) {
 BENCHMARK(BM_WorkspaceSaveCycle)
     ->Args({50, 1000})
     ->Args({200, 2000})
+    ->Args({200, 5000})
     ->Unit(benchmark::kMillisecond);
 
 // The timeline of a recording of 2 h 46 min: the merged ranges of every catalogue code.

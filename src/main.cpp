@@ -1,6 +1,7 @@
 // torva8: without a command the desktop program, with a command one batch command.
 
 #include "cli/cli.h"
+#include "core/app/allocator.h"
 #include "core/app/strings.h"
 #include "gui/app/gui_context.h"
 #include "gui/app/main_window.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    torva::keepFreedMemoryForReuse();
     namespace fs = std::filesystem;
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string progDir = fs::current_path().string();

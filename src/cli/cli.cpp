@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "core/app/config.h"
+#include "core/app/strings_input.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -24,7 +25,7 @@ void CliContext::reportWritten(const std::filesystem::path& path) {
 
 std::string fileArgument(const std::string& name, std::string_view ext) {
     if (name.empty() || !text::isSafeFileName(name))
-        throw UsageError("invalid file name: " + name);
+        throw UsageError(std::string(str::InvalidFileName) + text::quotedName(name));
     std::string lower = text::toLower(name);
     if (!ext.empty() && !text::endsWith(lower, text::toLower(ext)))
         return name + std::string(ext);
@@ -32,9 +33,14 @@ std::string fileArgument(const std::string& name, std::string_view ext) {
 }
 
 long long intArgument(const std::string& value, std::string_view what) {
+    // Only digits with an optional sign, in the range of the program's integers: "1e5",
+    // "12abc" and numbers beyond 2^63 - 1 are refused.
     auto v = text::parseInt(value);
-    if (!v)
-        throw UsageError(std::string(what) + " must be a whole number: " + value);
+    if (!v) {
+        std::string message(str::NotAWholeNumber);
+        message.replace(message.find("%s"), 2, text::quotedName(value));
+        throw UsageError(std::string(what) + ": " + message);
+    }
     return *v;
 }
 

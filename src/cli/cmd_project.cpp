@@ -5,6 +5,7 @@
 #include "core/app/strings_project.h"
 #include "core/project/project.h"
 #include "core/text/paths.h"
+#include "core/text/strings_util.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ int runNewProject(CliContext& ctx, const std::vector<std::string>& args) {
         throw UsageError("a project name and at least one data file are needed");
     const std::string& name = args[0];
     if (!text::isSafeFileName(name))
-        throw UsageError("invalid project name: " + name);
+        throw UsageError("invalid project name: " + text::quotedName(name));
     // The dialog offers only the files of the base directory; take their names as they are
     // on disk.
     ProjectState derived;

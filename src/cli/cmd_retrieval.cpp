@@ -70,7 +70,7 @@ int runRetrieve(CliContext& ctx, const std::vector<std::string>& args) {
     if (rest.size() != 2)
         throw UsageError("a mode and a catalogue are needed");
     const long long mode = intArgument(rest[0], "MODE");
-    if (!retrieval::isSearchMode(static_cast<int>(mode)))
+    if (!retrieval::isSearchMode(mode))
         throw UsageError("MODE must be 10, 20, 21, 22, 23, 24, 30 or 40: " + rest[0]);
     const std::string name = fileArgument(rest[1], str::CatExtension);
 

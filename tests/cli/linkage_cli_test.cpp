@@ -125,7 +125,7 @@ TEST(LinkageCli, FailuresAndBadUsage) {
         {{"linkage", "1", "--slots", "A", "X"}, 2, "torva8: not a code of the code register: X"},
         {{"speakers", "1", "/$I", "A", "--codes", "A", "B"}, 2, "torva8: not a speaker code: A"},
         {{"construct", "--row", "UND", "A", "--row", "AUCH", "B"}, 2, "torva8: OPERATOR must"},
-        {{"construct", "--file", "../x"}, 2, "torva8: invalid file name"},
+        {{"construct", "--file", "../x"}, 2, "torva8: Ungültiger Dateiname"},
         {{"construct", "--file", "fehlt"},
          1,
          "Keine Verknüpfung ausgewählt und/oder nichts gespeichert\n"},

@@ -1,4 +1,5 @@
 #include "core/coding/code_register.h"
+#include "core/coding/coding_file.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -144,4 +145,31 @@ TEST(CodeRegister, RebuildCountsACodingFileReachedByTwoEntriesOnce) {
     auto r = rebuildRegister(pr.p, pr.ui);
     ASSERT_EQ(r.outcome, RebuildOutcome::Rebuilt);
     EXPECT_EQ(pr.read("P.amc"), crlf({"angst|2", "Zorn|1"}));
+}
+
+TEST(CodeRegister, RebuildAfterChangesEqualsAFullCount) {
+    Project pr;
+    pr.file("P.nam", {"a.mp3", "b.mp3", "c.mp3"});
+    pr.file("a.aco", {"    1    2B", "    3    4a"});
+    pr.file("b.aco", {"    1    2b", "    3    4A"});
+    ASSERT_EQ(rebuildRegister(pr.p, pr.ui).outcome, RebuildOutcome::Rebuilt);
+    EXPECT_EQ(pr.read("P.amc"), crlf({"a|1", "A|1", "B|1", "b|1"}));
+
+    // Rewritten in place by another program, same size, the old modification time put back:
+    // the change is still seen.
+    const auto b = pr.tree.path() / "cod" / "b.aco";
+    const auto when = std::filesystem::last_write_time(b);
+    pr.file("b.aco", {"    1    2A", "    3    4A"});
+    std::filesystem::last_write_time(b, when);
+    rebuildRegister(pr.p, pr.ui);
+    EXPECT_EQ(pr.read("P.amc"), crlf({"a|1", "A|2", "B|1"}));
+
+    // A file added, one removed, one replaced as the program writes it.
+    pr.file("c.aco", {"    1    2b", "    5    6Zorn"});
+    std::filesystem::remove(pr.tree.path() / "cod" / "a.aco");
+    rebuildRegister(pr.p, pr.ui);
+    EXPECT_EQ(pr.read("P.amc"), crlf({"A|2", "b|1", "Zorn|1"}));
+    saveCodingFile(b, {"    1    2B", "    7    8b"});
+    rebuildRegister(pr.p, pr.ui);
+    EXPECT_EQ(pr.read("P.amc"), crlf({"B|1", "b|2", "Zorn|1"}));
 }

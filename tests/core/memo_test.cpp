@@ -71,6 +71,25 @@ TEST_F(MemoFixture, SaveChecksInOrderAndWritesNothing) {
          "Zeilen.\rDas Memo wird nicht gespeichert."},
         {"a.mp3", "", "", {"x"}, MemoSaveOutcome::NoCode, "Keine Codes ausgewählt!"},
         {"a.mp3", " ", "A", {"x"}, MemoSaveOutcome::NoPosition, "Zeile nicht gefunden!"},
+        // Stored in the 5-character field, 123456 would become 23456.
+        {"a.mp3",
+         " 123456 ",
+         "A",
+         {"x"},
+         MemoSaveOutcome::PositionOutOfRange,
+         "Die Position \"123456\" passt nicht in eine Codierzeile:\rerlaubt sind 0 bis 99999."},
+        {"a.mp3",
+         "-5",
+         "A",
+         {"x"},
+         MemoSaveOutcome::PositionOutOfRange,
+         "Die Position \"-5\" passt nicht in eine Codierzeile:\rerlaubt sind 0 bis 99999."},
+        {"a.mp3",
+         "Anfang",
+         "A",
+         {"x"},
+         MemoSaveOutcome::PositionOutOfRange,
+         "Die Position \"Anfang\" passt nicht in eine Codierzeile:\rerlaubt sind 0 bis 99999."},
     };
     for (const auto& c : cases) {
         ui.messages.clear();

@@ -120,6 +120,27 @@ TEST(Project, CreateRefusals) {
          {"a.mp3"},
          project::CreateOutcome::InvalidName,
          "Ungültiger Projektname (ohne \"/\", \"\\\" und \"..\" eingeben): ../P"},
+        // A line feed would shift every later line of torva8.ini.
+        {"a name with a line feed",
+         "P\n2",
+         {"a.mp3"},
+         project::CreateOutcome::InvalidName,
+         "Ungültiger Projektname (ohne \"/\", \"\\\" und \"..\" eingeben): P\n2"},
+        {"a name with a tab",
+         "P\t2",
+         {"a.mp3"},
+         project::CreateOutcome::InvalidName,
+         "Ungültiger Projektname (ohne \"/\", \"\\\" und \"..\" eingeben): P\t2"},
+        {"a name of dots",
+         " . ",
+         {"a.mp3"},
+         project::CreateOutcome::InvalidName,
+         "Ungültiger Projektname (ohne \"/\", \"\\\" und \"..\" eingeben): ."},
+        {"a data file with a path",
+         "P",
+         {"../a.mp3"},
+         project::CreateOutcome::InvalidDataFileName,
+         "Ungültiger Dateiname in der Dateiliste des Projekts (mit Pfadangabe): ../a.mp3"},
     };
     for (const auto& c : cases) {
         Install in;
@@ -208,4 +229,26 @@ TEST(CodingFilesOnce, FirstEntryInListOrderGetsEachCodingFile) {
     EXPECT_EQ(files[1].codingFile, tree.path() / "cod" / "new.aco");
     EXPECT_FALSE(files[1].exists);
     EXPECT_EQ(files[2].dataFile, "x.mp3");
+}
+
+TEST(Project, CreateThatFailsLeavesNoHalfProject) {
+    Install in;
+    const std::string oldIni = crlf({"1", "Text", "Alt", "a", "b", "c", "d", "e", "Alt.nam", "ed"});
+    writeFile(in.ini(), oldIni);
+    writeFile(in.cod("a.aco"), crlf({"    1    2Zorn"}));
+    ConfigFile config = project::showNewProject(in.app);
+    const std::string resetIni = readFile(in.ini());
+    // The marker cannot be written: a directory stands where it would go.
+    std::filesystem::create_directory(in.cod("P2.prj"));
+    EXPECT_THROW(project::createProject(in.app.Project, config, "P2", {"a.mp3"}, in.ui),
+                 text::FileError);
+    EXPECT_FALSE(std::filesystem::exists(in.cod("P2.nam")));
+    EXPECT_FALSE(std::filesystem::exists(in.cod("P2.amc")));
+    EXPECT_EQ(readFile(in.ini()), resetIni);
+    EXPECT_NE(in.app.Project.ProjectName, "P2");
+    std::vector<std::string> left;
+    for (auto& e : std::filesystem::directory_iterator(in.tree.path() / "cod"))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"P2.prj", "a.aco"}));
 }

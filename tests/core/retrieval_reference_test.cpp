@@ -55,38 +55,69 @@ std::vector<coding::CodingLine> randomFile(std::mt19937& rng, int lines, int spa
 
 } // namespace
 
-TEST(RetrievalReference, IndexedSearchesEqualFullScans) {
-    std::mt19937 rng(20240607);
+// Every mode, with and without speakers (and both settings of missing data for 40), on one
+// file: the indexed searches equal the scans.
+void compareWithScans(const std::vector<coding::CodingLine>& lines, long long d) {
     const std::vector<std::string> catalogue = {"A", "B ", "Z", "/$Anna", "a"};
-    for (int round = 0; round < 40; ++round) {
-        // From empty files to files dense enough that most segments meet several others.
-        const int n = round < 10 ? round : 20 + round * 2;
-        const auto lines = randomFile(rng, n, round % 2 ? 40 : 3 * n);
-        // Every code gathered, and only the search codes (as a run gathers them).
-        const CodingIndex all(lines);
-        const CodingIndex some(lines, std::vector<std::string>{"A", "B", "Z", "/$Anna", "a"});
-        for (int mode : {10, 20, 21, 22, 23, 24, 30, 40}) {
-            for (bool sep : {false, true}) {
-                for (bool missing : {false, true}) {
-                    if (!missing && mode != 40)
-                        continue;
-                    const long long d = round % 5;
-                    SCOPED_TRACE(testing::Message() << "round " << round << " mode " << mode
-                                                    << " sep " << sep << " missing " << missing);
-                    SearchSettings s;
-                    s.mode = static_cast<SearchMode>(mode);
-                    s.bySpeaker = sep;
-                    s.countMissing = missing;
-                    s.distance = d;
-                    std::vector<std::string> out, outSome;
-                    searchFile(s, all, "f.txt", catalogue, out);
-                    searchFile(s, some, "f.txt", catalogue, outSome);
-                    const auto want =
-                        test::reference::search(mode, lines, "f.txt", catalogue, sep, missing, d);
-                    ASSERT_EQ(out, want);
-                    ASSERT_EQ(outSome, want);
-                }
+    // Every code gathered, and only the search codes (as a run gathers them).
+    const CodingIndex all(lines);
+    const CodingIndex some(lines, std::vector<std::string>{"A", "B", "Z", "/$Anna", "a"});
+    for (int mode : {10, 20, 21, 22, 23, 24, 30, 40}) {
+        for (bool sep : {false, true}) {
+            for (bool missing : {false, true}) {
+                if (!missing && mode != 40)
+                    continue;
+                SCOPED_TRACE(testing::Message()
+                             << "mode " << mode << " sep " << sep << " missing " << missing);
+                SearchSettings s;
+                s.mode = static_cast<SearchMode>(mode);
+                s.bySpeaker = sep;
+                s.countMissing = missing;
+                s.distance = d;
+                std::vector<std::string> out, outSome;
+                searchFile(s, all, "f.txt", catalogue, out);
+                searchFile(s, some, "f.txt", catalogue, outSome);
+                const auto want =
+                    test::reference::search(mode, lines, "f.txt", catalogue, sep, missing, d);
+                ASSERT_EQ(out, want);
+                ASSERT_EQ(outSome, want);
             }
         }
+    }
+}
+
+TEST(RetrievalReference, IndexedSearchesEqualFullScans) {
+    std::mt19937 rng(20240607);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        // From empty files to files dense enough that most segments meet several others.
+        const int n = round < 10 ? round : 20 + round * 2;
+        compareWithScans(randomFile(rng, n, round % 2 ? 40 : 3 * n), round % 5);
+    }
+}
+
+// Many identical and nested segments, mostly of one code: the searches leave out the lines of
+// the searched code without looking at them, and must still list exactly what the scans list.
+TEST(RetrievalReference, IdenticalAndNestedSegmentsEqualFullScans) {
+    std::mt19937 rng(16000);
+    const std::vector<std::string> others = {"B", " A ", "a", "/$Anna", "Z"};
+    for (int round = 0; round < 18; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        std::vector<coding::CodingLine> lines;
+        const int n = 8 + round * 4;
+        std::uniform_int_distribution<int> pick(0, 9);
+        std::uniform_int_distribution<std::size_t> other(0, others.size() - 1);
+        std::uniform_int_distribution<int> shrink(0, 5);
+        for (int i = 0; i < n; ++i) {
+            // Rounds 0-7 one identical segment, then nested ones around it, from 12 on a few others
+            // in between.
+            const int k = round < 8 ? 0 : shrink(rng);
+            const bool odd = round >= 12 && pick(rng) == 0;
+            lines.push_back(coding::CodingLine::parse(field(100 + k) + field(200 - k) +
+                                                      (odd ? others[other(rng)] : "A")));
+        }
+        if (round % 3 == 0)
+            lines.push_back(coding::CodingLine::parse(field(50) + field(300) + "/$Anna"));
+        compareWithScans(lines, round % 4 == 0 ? 0 : 3);
     }
 }

@@ -202,7 +202,7 @@ TEST(RetrievalRun, StoppedBetweenFiles) {
     EXPECT_EQ(p.res("work.}}}"), expected("10-broken"));
 }
 
-TEST(RetrievalRun, WorkFileFollowsTheListingAfterEveryFile) {
+TEST(RetrievalRun, WorkFileIsReplacedWholeWhenTheRunEnds) {
     Project p;
     std::vector<std::string> snapshots;
     RetrievalRequest r;
@@ -211,33 +211,54 @@ TEST(RetrievalRun, WorkFileFollowsTheListingAfterEveryFile) {
     r.searchCodes = {"A", "B"};
     RetrievalHooks hooks;
     const fs::path work = fs::path(p.tree.res()) / "work.}}}";
-    hooks.onFile = [&](std::size_t i, std::size_t, const std::string&) {
-        if (i > 0)
-            snapshots.push_back(readFile(work));
-        // Someone saves over the work file meanwhile: it is written whole again.
-        if (i == 2)
-            writeFile(work, "edited\r\n");
+    writeFile(work, "old result\r\n");
+    hooks.onFile = [&](std::size_t, std::size_t, const std::string&) {
+        snapshots.push_back(readFile(work));
         return true;
     };
     runRetrieval(p.app, r, p.ui, hooks);
-    ASSERT_EQ(snapshots.size(), 2u);
-    const std::string full = expected("10");
-    EXPECT_EQ(full.rfind(snapshots[0], 0), 0u);
-    EXPECT_EQ(full.rfind(snapshots[1], 0), 0u);
-    EXPECT_LT(snapshots[0].size(), snapshots[1].size());
-    EXPECT_EQ(readFile(work), full);
+    // Meanwhile the old file stays; the new one comes whole, and no temporary file is left.
+    EXPECT_EQ(snapshots, std::vector<std::string>(3, "old result\r\n"));
+    EXPECT_EQ(readFile(work), expected("10"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(p.tree.res()), fs::directory_iterator()), 1);
+}
+
+TEST(RetrievalRun, EntriesLeadingToOneCodingFileGetOneBlock) {
+    Project p;
+    // "a.txt" and "A.mp3" lead to the same coding file a.aco: the first entry's block only.
+    writeFile(fs::path(p.tree.cod()) / "study.nam",
+              crlf({"a.txt", "Interview.TXT", "A.mp3", "b.mp3", "interview.txt"}));
+    const auto r = p.run(10);
+    EXPECT_EQ(r.outcome, RetrievalOutcome::Completed);
+    EXPECT_EQ(p.res("work.}}}"), expected("10"));
+}
+
+TEST(RetrievalRun, EntriesWithAPathAreRefused) {
+    for (const char* entry :
+         {"../outside.txt", "/etc/passwd.txt", "sub/a.txt", "sub\\a.txt", "..", "a\tb.txt"}) {
+        SCOPED_TRACE(entry);
+        Project p;
+        writeFile(fs::path(p.tree.cod()) / "study.nam", crlf({"a.txt", entry, "b.mp3"}));
+        const auto r = p.run(10);
+        EXPECT_EQ(r.outcome, RetrievalOutcome::UnsafeDataFileList);
+        ASSERT_EQ(p.ui.messages.size(), 1u);
+        EXPECT_EQ(p.ui.messages[0].text,
+                  "Ungültiger Dateiname in der Dateiliste des Projekts (mit Pfadangabe): " +
+                      std::string(entry));
+        EXPECT_FALSE(fs::exists(fs::path(p.tree.res()) / "work.}}}"));
+    }
 }
 
 TEST(RetrievalRun, ProgressReachesItsEndBeforeTheTableIsSaved) {
-    // four data files: the last report before the table message is 100, not 75
+    // The last report before the table message is 100. The second "a.txt" leads to the coding
+    // file already searched, so three files are searched: 33, 66, 100 (not 25, 50, 75).
     Project p;
     writeFile(fs::path(p.tree.cod()) / "study.nam",
               crlf({"a.txt", "Interview.TXT", "b.mp3", "a.txt"}));
     const auto r = p.run(40);
     EXPECT_EQ(r.outcome, RetrievalOutcome::Completed);
-    EXPECT_EQ(p.ui.progressPercents, (std::vector<int>{25, 50, 75, 100}));
-    EXPECT_EQ(p.ui.progressItems,
-              (std::vector<std::string>{"a.txt", "interview.txt", "b.mp3", "a.txt"}));
+    EXPECT_EQ(p.ui.progressPercents, (std::vector<int>{33, 66, 100}));
+    EXPECT_EQ(p.ui.progressItems, (std::vector<std::string>{"a.txt", "interview.txt", "b.mp3"}));
 }
 
 TEST(RetrievalRun, FrequencyTableAsksBeforeReplacingAFile) {

@@ -108,6 +108,19 @@ TEST(Paths, SafeFileNames) {
     EXPECT_FALSE(text::isSafeFileName("a/b"));
     EXPECT_FALSE(text::isSafeFileName("a\\b"));
     EXPECT_FALSE(text::isSafeFileName(".."));
+    // Control characters and names of dots only.
+    for (const char* bad : {"P\n2", "P\r", "a\tb", "x\x7F", ".", "...", " . "})
+        EXPECT_FALSE(text::isSafeFileName(bad)) << bad;
+    EXPECT_FALSE(text::isSafeFileName(std::string("a\0b", 3)));
+    for (const char* good : {".hidden", "a.b", "v1.2.txt", "", "  "})
+        EXPECT_TRUE(text::isSafeFileName(good)) << good;
+}
+
+TEST(Strings, QuotedNamesAreShortened) {
+    EXPECT_EQ(text::quotedName("kurz"), "kurz");
+    const std::string longName = std::string(119, 'a') + "ää" + std::string(10000000, 'b');
+    EXPECT_EQ(text::quotedName(longName), std::string(119, 'a') + "ä...");
+    EXPECT_EQ(text::quotedName(std::string(120, 'a')), std::string(120, 'a'));
 }
 
 TEST(Collation, CaseBlindOrderWithUmlautsBesideBaseLetters) {

@@ -9,6 +9,9 @@
 #include "core/text/strings_util.h"
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
 
 namespace torva::coding {
 namespace {
@@ -84,6 +87,95 @@ bool countCodingFile(const std::filesystem::path& codingFile, CodeCounter& count
     return true;
 }
 
+void CodeCounter::add(std::string_view code, long long count) {
+    auto it = index_.find(code);
+    if (it != index_.end()) {
+        entries_[it->second].count += count;
+        return;
+    }
+    if (code == NoCode || text::trim(code).empty())
+        return;
+    index_.emplace(std::string(code), entries_.size());
+    entries_.push_back({std::string(code), count});
+}
+
+// ---- The counts of each coding file, kept between rebuilds ------------------------------------
+
+namespace {
+
+// What identifies one state of a file: every write of a coding file (through a temporary file
+// and a rename) gives a new inode and change time, and the size and modification time change
+// with most edits made elsewhere.
+struct FileStamp {
+    std::uintmax_t device = 0, inode = 0, size = 0;
+    long long mtimeNs = 0, ctimeNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    FileStamp s;
+    s.device = static_cast<std::uintmax_t>(st.st_dev);
+    s.inode = static_cast<std::uintmax_t>(st.st_ino);
+    s.size = static_cast<std::uintmax_t>(st.st_size);
+    s.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    s.ctimeNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    return s;
+}
+
+struct CachedCounts {
+    FileStamp stamp;
+    std::vector<RegisterEntry> entries; // in order of first occurrence in the file
+};
+
+class CountCache {
+public:
+    // The file's code counts, read again only when its stamp changed; nothing when the file
+    // does not exist.
+    std::optional<std::vector<RegisterEntry>> counts(const std::filesystem::path& path) {
+        const auto stamp = stampOf(path);
+        std::lock_guard lock(mutex_);
+        const std::string key = path.string();
+        if (!stamp) {
+            files_.erase(key);
+            return std::nullopt;
+        }
+        if (auto it = files_.find(key); it != files_.end() && it->second.stamp == *stamp)
+            return it->second.entries;
+        CodeCounter counter;
+        if (!countCodingFile(path, counter)) {
+            files_.erase(key);
+            return std::nullopt;
+        }
+        // A file changed while it was read gets a new stamp and is read again next time.
+        const auto after = stampOf(path);
+        auto entries = counter.entries();
+        if (after && *after == *stamp)
+            files_[key] = {*stamp, entries};
+        else
+            files_.erase(key);
+        return entries;
+    }
+
+    void clear() {
+        std::lock_guard lock(mutex_);
+        files_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, CachedCounts> files_;
+};
+
+CountCache& countCache() {
+    static CountCache cache;
+    return cache;
+}
+
+} // namespace
+
 RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
     RebuildResult result;
     auto dataFiles = project::readDataFileList(project::dataFileListPath(p));
@@ -92,10 +184,20 @@ RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
         result.outcome = RebuildOutcome::NoDataFileList;
         return result;
     }
+    // Each file's counts in its order of first occurrence, added file by file in list order:
+    // the same order of first occurrence as counting line by line, so the same register.
     CodeCounter counter;
     bool anyCodingFile = false;
-    for (const auto& f : project::codingFilesOnce(p.CodDir, *dataFiles))
-        anyCodingFile = (f.exists && countCodingFile(f.codingFile, counter)) || anyCodingFile;
+    for (const auto& f : project::codingFilesOnce(p.CodDir, *dataFiles)) {
+        if (!f.exists)
+            continue;
+        const auto counts = countCache().counts(f.codingFile);
+        if (!counts)
+            continue;
+        anyCodingFile = true;
+        for (const auto& e : *counts)
+            counter.add(e.code, e.count);
+    }
     if (!anyCodingFile) {
         ui.inform(MessageKind::Message, str::NoProjectOrNoCodes);
         result.outcome = RebuildOutcome::NoCodingFile;
@@ -105,6 +207,10 @@ RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
     result.path = registerPath(p);
     text::writeLines(result.path, result.lines);
     return result;
+}
+
+void forgetCodeCounts() {
+    countCache().clear();
 }
 
 bool decreaseCount(const std::filesystem::path& registerFile, std::string_view code) {

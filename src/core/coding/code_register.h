@@ -42,6 +42,8 @@ std::vector<std::string> loadRegisterCodes(const std::filesystem::path& path);
 class CodeCounter {
 public:
     void add(std::string_view code);
+    // The code `count` times.
+    void add(std::string_view code, long long count);
     std::vector<RegisterEntry> entries(bool trimmed = false) const;
     bool empty() const { return entries_.empty(); }
 
@@ -73,10 +75,16 @@ struct RebuildResult {
 };
 
 // Rebuilds the register of the current project from the coding files of every data file
-// of its data-file list and saves it sorted, replacing the old one. Run after every save,
+// of its data-file list and saves it sorted, replacing the old one. The code counts of each
+// coding file are kept in the process and read again only from files whose size, times or
+// identity changed, so a rebuild after one save reads one file; the register is the same,
+// byte for byte, as counting every file anew. Run after every save,
 // delete and replace in the coding workspace. Shows the failure messages; on failure the
 // register file is left as it was.
 RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui);
+
+// Forgets the kept code counts: the next rebuild reads every coding file.
+void forgetCodeCounts();
 
 // Lowers the count of `code` (compared with the trimmed code) after one coding line with
 // it was deleted: the first matching line loses 1, or is removed when its count was 1. The

@@ -19,7 +19,7 @@ std::string withText(std::string_view pattern, std::string_view value) {
     std::string s(pattern);
     auto at = s.find("%s");
     if (at != std::string::npos)
-        s.replace(at, 2, value);
+        s.replace(at, 2, text::quotedName(value));
     return s;
 }
 

@@ -130,6 +130,16 @@ MemoSaveOutcome saveMemo(const std::filesystem::path& memoFile, std::string_view
         ui.inform(MessageKind::Message, str::MemoNoPosition);
         return MemoSaveOutcome::NoPosition;
     }
+    // The position is stored in the 5-character field of coding lines: a number outside 0 to
+    // 99999 (or any longer text) would lose its first digits there.
+    const std::string pos = text::trim(position);
+    const auto number = text::parseInt(pos);
+    if (text::cpLength(pos) > 5 || (number && (*number < 0 || *number > MaxPosition))) {
+        std::string message(str::PositionOutOfRange);
+        message.replace(message.find("%s"), 2, text::quotedName(pos));
+        ui.inform(MessageKind::Error, message);
+        return MemoSaveOutcome::PositionOutOfRange;
+    }
     text::Lines lines = text::readLinesOrEmpty(memoFile);
     lines.push_back(memoLine(file, position, code, textLines));
     text::writeLines(memoFile, lines);

@@ -65,7 +65,15 @@ std::vector<std::string> memoTextsFor(const text::Lines& memoLines, std::string_
 
 // ---- Saving and deleting -------------------------------------------------------------------
 
-enum class MemoSaveOutcome { Saved, NoFileName, NoText, TextWithAt, NoCode, NoPosition };
+enum class MemoSaveOutcome {
+    Saved,
+    NoFileName,
+    NoText,
+    TextWithAt,
+    NoCode,
+    NoPosition,
+    PositionOutOfRange
+};
 
 // Appends a memo after the dialog's checks (in their order, with their messages). A text
 // holding "@" is refused: the memo file separates the lines by it. An existing

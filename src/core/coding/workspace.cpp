@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <unordered_set>
 
 namespace torva::coding {
 namespace {
@@ -39,8 +40,9 @@ std::optional<std::vector<DataFileRow>> dataFileRows(const ProjectState& p) {
         return std::nullopt;
     std::vector<DataFileRow> rows;
     rows.reserve(list->size());
+    const text::DirectoryIndex codDir(p.CodDir); // one listing for all entries
     for (auto& name : *list) {
-        const bool coded = text::existsInDir(p.CodDir, codingFileName(name));
+        const bool coded = codDir.exists(codingFileName(name));
         rows.push_back({coded ? std::string(str::CodedMarker) : std::string(), std::move(name)});
     }
     return rows;
@@ -81,16 +83,23 @@ std::vector<SegmentRow> segmentRows(const text::Lines& codingLines) {
 
 void markMemoRows(std::vector<SegmentRow>& rows, const text::Lines& memoLines,
                   std::string_view dataFile) {
-    for (auto& r : rows)
-        r.memo = str::NoMemoMarker;
+    // The keys (start and code, trimmed) of this file's memos, then one look-up per row: the
+    // same test as memoBelongsTo without comparing every row with every memo.
+    std::unordered_set<std::string> keys;
+    const std::string file = text::trim(dataFile);
+    auto key = [](std::string_view start, std::string_view code) {
+        std::string k = text::trim(start);
+        k += '\n'; // in no trimmed field of a memo line
+        k += text::trimView(code);
+        return k;
+    };
     for (const auto& line : memoLines) {
         auto m = parseMemo(line);
-        if (!m)
-            continue;
-        for (auto& r : rows)
-            if (memoBelongsTo(*m, dataFile, r.from, r.code))
-                r.memo = str::MemoMarker;
+        if (m && text::sameNameIgnoringCase(text::trim(m->file), file))
+            keys.insert(key(m->position, m->code));
     }
+    for (auto& r : rows)
+        r.memo = keys.count(key(r.from, r.code)) ? str::MemoMarker : str::NoMemoMarker;
 }
 
 int findSegment(const std::vector<SegmentRow>& rows, std::string_view code, int after) {

@@ -1,5 +1,6 @@
 #include "core/project/data_file_list.h"
 
+#include "core/app/strings_workspace.h"
 #include "core/coding/coding_file.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
@@ -23,6 +24,21 @@ std::optional<text::Lines> readDataFileList(const std::filesystem::path& path) {
     return lines;
 }
 
+bool isPlainDataFileName(std::string_view entry) {
+    return text::isSafeFileName(text::trim(entry));
+}
+
+bool checkDataFileList(const text::Lines& dataFiles, Interaction& ui) {
+    for (const auto& entry : dataFiles) {
+        if (!isPlainDataFileName(entry)) {
+            ui.inform(MessageKind::Error,
+                      std::string(str::UnsafeDataFileName) + text::quotedName(entry));
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<ProjectCodingFile> codingFilesOnce(const std::string& codDir,
                                                const text::Lines& dataFiles) {
     text::DirectoryIndex dir(codDir);
@@ -31,6 +47,8 @@ std::vector<ProjectCodingFile> codingFilesOnce(const std::string& codDir,
     // resolved name is the existing entry's spelling when there is one).
     std::unordered_set<std::string> seen;
     for (const auto& dataFile : dataFiles) {
+        if (!isPlainDataFileName(dataFile))
+            continue;
         const std::string name = coding::codingFileName(dataFile);
         std::filesystem::path path = dir.resolve(name);
         if (!seen.insert(text::toLower(path.filename().string())).second)

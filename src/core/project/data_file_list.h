@@ -2,12 +2,14 @@
 // The data-file list (".nam") of a project: one data file name per line (file name only;
 // the data files lie in BaseDir), in the order every analysis goes through them.
 
+#include "core/app/interaction.h"
 #include "core/app/project_state.h"
 #include "core/text/text_file.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torva::project {
@@ -21,6 +23,16 @@ std::filesystem::path namFilePath(const ProjectState& p);
 // file does not exist.
 std::optional<text::Lines> readDataFileList(const std::filesystem::path& path);
 
+// True when a list entry is a plain file name: no path (absolute, with a separator or ".."),
+// no control character, not only dots. Other entries would lead an analysis to files outside
+// the installation's directories.
+bool isPlainDataFileName(std::string_view entry);
+
+// Every analysis checks the list it has read: on the first entry that is not a plain file
+// name it shows "Ungültiger Dateiname in der Dateiliste des Projekts (mit Pfadangabe): " +
+// the entry and returns false (the analysis does nothing).
+bool checkDataFileList(const text::Lines& dataFiles, Interaction& ui);
+
 // A data file of the list with the coding file it leads to.
 struct ProjectCodingFile {
     std::string dataFile; // as the list spells it
@@ -31,7 +43,8 @@ struct ProjectCodingFile {
 
 // The coding files of the listed data files, each coding file once: when several entries
 // lead to the same coding file (names that differ only in letter case, or a recording and
-// its transcript), only the first entry in list order gets it. Every whole-project operation
+// its transcript), only the first entry in list order gets it. An entry that is not a plain
+// file name leads to no file and is left out. Every whole-project operation
 // goes through this list, so that no coding file is read, counted or rewritten twice. The
 // code directory is listed once.
 std::vector<ProjectCodingFile> codingFilesOnce(const std::string& codDir,

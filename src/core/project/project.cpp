@@ -2,6 +2,7 @@
 
 #include "core/app/strings_coding.h"
 #include "core/app/strings_project.h"
+#include "core/app/strings_workspace.h"
 #include "core/coding/code_register.h"
 #include "core/coding/coding_file.h"
 #include "core/project/data_file_list.h"
@@ -15,11 +16,12 @@ namespace torva::project {
 namespace {
 
 // The register a new project gets: the codes of the coding files of `dataFiles` (in list
-// order) counted exactly, listed trimmed in order of first occurrence.
+// order, each coding file once) counted exactly, listed trimmed in order of first occurrence.
 text::Lines initialRegister(const std::string& codDir, const text::Lines& dataFiles) {
     coding::CodeCounter counter;
-    for (const auto& dataFile : dataFiles)
-        coding::countCodingFile(coding::codingFilePath(codDir, dataFile), counter);
+    for (const auto& f : codingFilesOnce(codDir, dataFiles))
+        if (f.exists)
+            coding::countCodingFile(f.codingFile, counter);
     text::Lines lines;
     for (const auto& e : counter.entries(true))
         lines.push_back(coding::registerLine(e));
@@ -63,36 +65,75 @@ CreateResult createProject(ProjectState& p, ConfigFile& config, std::string_view
         }
     }
     if (!text::isSafeFileName(name)) {
-        ui.inform(MessageKind::Error, std::string(str::InvalidProjectName) + name);
+        ui.inform(MessageKind::Error,
+                  std::string(str::InvalidProjectName) + text::quotedName(name));
         result.outcome = CreateOutcome::InvalidName;
         return result;
     }
-
-    p.ProjectName = name;
-    p.ProjectLabel = name + ".prj";
-    p.NamFileName = name + ".nam";
-    config.set(2, p.ProjectName);
-    config.set(8, p.NamFileName);
-
-    const auto namPath = text::resolveInDir(p.CodDir, p.NamFileName);
-    text::writeLines(namPath, dataFiles);
-    result.written.push_back(namPath);
-    auto listed = readDataFileList(namPath);
-    if (!listed) {
-        ui.inform(MessageKind::Message, str::NoDataFileList);
-        result.outcome = CreateOutcome::NoDataFileList;
-        return result;
+    for (const auto& dataFile : dataFiles) {
+        if (!text::isSafeFileName(dataFile)) {
+            ui.inform(MessageKind::Error,
+                      std::string(str::UnsafeDataFileName) + text::quotedName(dataFile));
+            result.outcome = CreateOutcome::InvalidDataFileName;
+            return result;
+        }
     }
 
-    result.registerLines = initialRegister(p.CodDir, *listed);
-    if (!result.registerLines.empty()) {
-        const auto amc = coding::registerPath(p);
-        text::writeLines(amc, result.registerLines);
-        result.written.push_back(amc);
-    }
+    // Written in this order, the marker last: a project appears in the list of projects only
+    // when all its files are there. When a write fails, the files this call created are
+    // removed, torva8.ini gets its old lines back and FileError goes on to the caller.
+    const ProjectState before = p;
+    const ConfigFile configBefore = config;
+    const auto iniBefore = text::readLines(config.path());
+    std::vector<std::filesystem::path> created;
+    auto write = [&](const std::filesystem::path& path, auto&& doWrite) {
+        const bool existed = std::filesystem::exists(path);
+        doWrite();
+        if (!existed)
+            created.push_back(path);
+        result.written.push_back(path);
+    };
+    try {
+        p.ProjectName = name;
+        p.ProjectLabel = name + ".prj";
+        p.NamFileName = name + ".nam";
+        config.set(2, p.ProjectName);
+        config.set(8, p.NamFileName);
 
-    for (auto& path : makeProjectCurrent(p, config, name))
-        result.written.push_back(std::move(path));
+        const auto namPath = text::resolveInDir(p.CodDir, p.NamFileName);
+        write(namPath, [&] { text::writeLines(namPath, dataFiles); });
+        auto listed = readDataFileList(namPath);
+        if (!listed) {
+            ui.inform(MessageKind::Message, str::NoDataFileList);
+            result.outcome = CreateOutcome::NoDataFileList;
+            return result;
+        }
+
+        result.registerLines = initialRegister(p.CodDir, *listed);
+        if (!result.registerLines.empty()) {
+            const auto amc = coding::registerPath(p);
+            write(amc, [&] { text::writeLines(amc, result.registerLines); });
+        }
+
+        fillOnProjectCreated(config, p);
+        write(config.path(), [&] { config.save(); });
+        const auto marker = text::resolveInDir(p.CodDir, p.ProjectLabel);
+        write(marker, [&] { config.saveAs(marker); });
+    } catch (const text::FileError&) {
+        std::error_code ec;
+        for (const auto& f : created)
+            std::filesystem::remove(f, ec);
+        if (iniBefore) {
+            try {
+                text::writeLines(config.path(), *iniBefore);
+            } catch (const text::FileError&) {
+                // The error that stopped the creation is the one to report.
+            }
+        }
+        p = before;
+        config = configBefore;
+        throw;
+    }
     return result;
 }
 

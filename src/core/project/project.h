@@ -30,10 +30,11 @@ std::vector<std::string> listBaseFiles(const ProjectState& p);
 
 enum class CreateOutcome {
     Created,
-    NameMissing,    // "***" or nothing typed: "Projektname fehlt!"
-    InvalidName,    // a name with a path separator or ".."
-    ChosenTwice,    // name + " ist mehrfach ausgewählt!"; nothing written
-    NoDataFileList, // the list cannot be read back
+    NameMissing,         // "***" or nothing typed: "Projektname fehlt!"
+    InvalidName,         // a name with a path separator, "..", a control character or only dots
+    InvalidDataFileName, // a data file name that is not a plain file name
+    ChosenTwice,         // name + " ist mehrfach ausgewählt!"; nothing written
+    NoDataFileList,      // the list cannot be read back
 };
 
 struct CreateResult {

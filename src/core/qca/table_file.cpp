@@ -178,7 +178,8 @@ SaveResult prepareSave(const ProjectState& project, Interaction& ui, TableKind k
     if (fileName.empty())
         return result;
     if (!text::isSafeFileName(fileName)) {
-        ui.inform(MessageKind::Error, std::string(str::UnsafeTableName) + text::trim(typedName));
+        ui.inform(MessageKind::Error,
+                  std::string(str::UnsafeTableName) + text::quotedName(text::trim(typedName)));
         result.outcome = SaveOutcome::UnsafeName;
         return result;
     }

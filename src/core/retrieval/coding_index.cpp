@@ -217,11 +217,15 @@ std::span<const LineId> CodingIndex::occurrences(std::string_view code) const {
 
 const RangeIndex& CodingIndex::positionIndex() const {
     if (!positions_) {
+        // Each line's colour is its code (trimmed), numbered in order of appearance.
         std::vector<RangeIndex::Point> points;
         points.reserve(lines_.size());
+        colours_.clear();
         for (LineId i = 0; i < lines_.size(); ++i) {
             const LineFields f(lines_[i]);
-            points.push_back({f.from(), f.to(), i});
+            const auto colour = static_cast<std::uint32_t>(
+                colours_.try_emplace(text::trimView(f.code()), colours_.size()).first->second);
+            points.push_back({f.from(), f.to(), i, colour});
         }
         positions_ = std::make_unique<RangeIndex>(std::move(points));
     }
@@ -244,6 +248,15 @@ const RangeIndex& CodingIndex::speakerIndex(std::string_view speaker) const {
 void CodingIndex::linesWithin(long long xlo, long long xhi, long long ylo, long long yhi,
                               std::vector<LineId>& out) const {
     positionIndex().collect(xlo, xhi, ylo, yhi, out);
+}
+
+void CodingIndex::linesWithinExcept(long long xlo, long long xhi, long long ylo, long long yhi,
+                                    std::string_view code, std::vector<LineId>& out) const {
+    const RangeIndex& ix = positionIndex();
+    const auto it = colours_.find(code);
+    ix.collect(xlo, xhi, ylo, yhi, out,
+               it == colours_.end() ? RangeIndex::AnyColour
+                                    : static_cast<std::uint32_t>(it->second));
 }
 
 void CodingIndex::segmentsHolding(std::string_view speaker, LineId k, bool strict,

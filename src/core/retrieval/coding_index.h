@@ -80,6 +80,11 @@ public:
     void linesWithin(long long xlo, long long xhi, long long ylo, long long yhi,
                      std::vector<LineId>& out) const;
 
+    // The same without the lines whose code (trimmed) is `code`: lines of that code cost
+    // nothing, however many of them lie in the range.
+    void linesWithinExcept(long long xlo, long long xhi, long long ylo, long long yhi,
+                           std::string_view code, std::vector<LineId>& out) const;
+
     // Segment lines P of the speaker code `speaker` (trimmed) that hold line `k`, one of the
     // occurrences(): from text of P <= from text of k and to text of P >= to text of k; with
     // `strict` both comparisons are strict. Appended to `out` in no particular order.
@@ -102,6 +107,7 @@ private:
     // Built on first use.
     mutable std::vector<long long> fromKey_, toKey_;
     mutable std::unique_ptr<RangeIndex> positions_;
+    mutable std::unordered_map<std::string_view, std::size_t> colours_; // code -> colour
     mutable std::map<std::string, RangeIndex, std::less<>> speakerIndexes_;
 };
 

@@ -20,19 +20,102 @@ std::string fileHeaderDashes(std::string_view title, std::string_view dataFile) 
     return " " + std::string(n, '-');
 }
 
+void writeFileHeader(LineSink& out, std::string_view title, std::string_view dataFile) {
+    out.add(fileHeaderLine(title, dataFile));
+    out.add(fileHeaderDashes(title, dataFile));
+}
+
 void writeFileHeader(text::Lines& out, std::string_view title, std::string_view dataFile) {
-    out.push_back(fileHeaderLine(title, dataFile));
-    out.push_back(fileHeaderDashes(title, dataFile));
+    LinesSink sink(out);
+    writeFileHeader(sink, title, dataFile);
+}
+
+void writeSpeakerHeader(LineSink& out, std::string_view speaker) {
+    out.add(" ");
+    out.add(" " + std::string(str::ListSegment) + std::string(speaker));
 }
 
 void writeSpeakerHeader(text::Lines& out, std::string_view speaker) {
-    out.emplace_back(" ");
-    out.push_back(" " + std::string(str::ListSegment) + std::string(speaker));
+    LinesSink sink(out);
+    writeSpeakerHeader(sink, speaker);
+}
+
+void writeSequenceSpeakerHeader(LineSink& out, std::string_view speaker) {
+    out.add(str::ListSequenceSpeaker);
+    out.add(" " + std::string(str::ListSegment) + std::string(speaker));
 }
 
 void writeSequenceSpeakerHeader(text::Lines& out, std::string_view speaker) {
-    out.emplace_back(str::ListSequenceSpeaker);
-    out.push_back(" " + std::string(str::ListSegment) + std::string(speaker));
+    LinesSink sink(out);
+    writeSequenceSpeakerHeader(sink, speaker);
+}
+
+// ---- ListingFile ------------------------------------------------------------------------------
+
+namespace {
+// Bytes gathered before they go to the files: large enough for few system calls, small enough
+// not to matter beside the searches' own memory.
+constexpr std::size_t FlushAt = 1 << 20;
+} // namespace
+
+ListingFile::ListingFile(std::filesystem::path path) : path_(std::move(path)) {
+    files_.push_back(std::make_unique<text::AtomicFile>(path_));
+    buffer_.reserve(FlushAt + 4096);
+}
+
+ListingFile::ListingFile(const ProjectState& p) : ListingFile(workFilePath(p)) {}
+
+ListingFile::~ListingFile() {
+    discard();
+}
+
+void ListingFile::alsoWriteTo(std::filesystem::path path) {
+    files_.push_back(std::make_unique<text::AtomicFile>(std::move(path)));
+}
+
+void ListingFile::flush() {
+    if (buffer_.empty())
+        return;
+    for (auto& f : files_)
+        f->write(buffer_);
+    buffer_.clear();
+}
+
+void ListingFile::add(std::string_view line) {
+    buffer_.append(line).append("\r\n");
+    ++lines_;
+    if (kept_ != nullptr)
+        kept_->emplace_back(line);
+    if (buffer_.size() >= FlushAt)
+        flush();
+}
+
+const std::filesystem::path& ListingFile::finish() {
+    flush();
+    // The copies first: once the work file is replaced, the run counts as done.
+    for (std::size_t i = files_.size(); i-- > 0;)
+        files_[i]->commit();
+    finished_ = true;
+    return path_;
+}
+
+std::vector<std::filesystem::path> ListingFile::copyPaths() const {
+    std::vector<std::filesystem::path> paths;
+    for (std::size_t i = 1; i < files_.size(); ++i)
+        paths.push_back(files_[i]->path());
+    return paths;
+}
+
+void ListingFile::dropCopies() noexcept {
+    for (std::size_t i = 1; i < files_.size(); ++i)
+        files_[i]->discard();
+    files_.resize(1);
+}
+
+void ListingFile::discard() noexcept {
+    for (auto& f : files_)
+        f->discard();
+    buffer_.clear();
 }
 
 std::string markerLine(std::string_view marker, std::string_view code) {

@@ -4,10 +4,17 @@
 // after it" once per occurrence, and a scan of the whole file per question made long files
 // quadratic.
 //
-// The points are sorted by x; a tree over that order keeps the smallest and the largest y of
-// every stretch, so a query descends only into stretches that can hold an answer. A query
-// costs about (answers + 1) * log(n). The leaves are blocks of a few points, which keeps the
-// tree small to build for every file.
+// The points are sorted by x (then y); a tree over that order keeps the smallest and the
+// largest y of every stretch, so a query descends only into stretches that can hold an answer.
+// A query open on one side in x and one in y (all the searches ask) costs about
+// (answers + 1) * log(n). The leaves are blocks of a few points, which keeps the tree small to
+// build for every file.
+//
+// Each point may carry a colour (the searches use the code). A query may leave out one colour:
+// every stretch also keeps its largest and smallest y among the points of other colours than
+// the one holding the largest (smallest) y, which is enough to know the extremes without any
+// one colour. So lines of the searched code itself (many identical segments) cost nothing
+// when they are not listed.
 
 #include <algorithm>
 #include <cstdint>
@@ -22,7 +29,11 @@ public:
         long long x;
         long long y;
         std::uint32_t id;
+        std::uint32_t colour = 0;
     };
+
+    // No colour is left out.
+    static constexpr std::uint32_t AnyColour = std::numeric_limits<std::uint32_t>::max();
 
     static constexpr long long Min = std::numeric_limits<long long>::min();
     static constexpr long long Max = std::numeric_limits<long long>::max();
@@ -34,21 +45,24 @@ public:
 
     // Calls f(id) for every point with xlo <= x <= xhi and ylo <= y <= yhi (bounds inclusive),
     // in no particular order.
+    // Points of colour `without` are left out.
     template <typename F>
-    void report(long long xlo, long long xhi, long long ylo, long long yhi, F&& f) const {
+    void report(long long xlo, long long xhi, long long ylo, long long yhi, F&& f,
+                std::uint32_t without = AnyColour) const {
         if (points_.empty() || xlo > xhi || ylo > yhi)
             return;
         const std::size_t l = lowerX(xlo);
         const std::size_t r = upperX(xhi);
         if (l >= r)
             return;
-        visit(1, 0, size_, l, r, ylo, yhi, f);
+        visit(1, 0, size_, l, r, ylo, yhi, without, f);
     }
 
     // Appends the ids found to `out`.
     void collect(long long xlo, long long xhi, long long ylo, long long yhi,
-                 std::vector<std::uint32_t>& out) const {
-        report(xlo, xhi, ylo, yhi, [&out](std::uint32_t id) { out.push_back(id); });
+                 std::vector<std::uint32_t>& out, std::uint32_t without = AnyColour) const {
+        report(
+            xlo, xhi, ylo, yhi, [&out](std::uint32_t id) { out.push_back(id); }, without);
     }
 
 private:
@@ -57,28 +71,46 @@ private:
 
     static constexpr std::size_t Block = 8; // points per leaf
 
+    // The extremes of y in a stretch: the largest with its colour and the largest among the
+    // other colours (Min when there is none); the same for the smallest.
+    struct Extremes {
+        long long max = Min;
+        long long maxOther = Min;
+        long long min = Max;
+        long long minOther = Max;
+        std::uint32_t maxColour = AnyColour;
+        std::uint32_t minColour = AnyColour;
+
+        void add(long long y, std::uint32_t colour);
+        void add(const Extremes& e);
+        long long maxWithout(std::uint32_t c) const { return c == maxColour ? maxOther : max; }
+        long long minWithout(std::uint32_t c) const { return c == minColour ? minOther : min; }
+    };
+
     // Node `node` covers the blocks [nb, ne); [l, r) is the range of points asked for.
     template <typename F>
     void visit(std::size_t node, std::size_t nb, std::size_t ne, std::size_t l, std::size_t r,
-               long long ylo, long long yhi, F& f) const {
-        if (ne * Block <= l || r <= nb * Block || maxY_[node] < ylo || minY_[node] > yhi)
+               long long ylo, long long yhi, std::uint32_t without, F& f) const {
+        const Extremes& e = nodes_[node];
+        if (ne * Block <= l || r <= nb * Block || e.maxWithout(without) < ylo ||
+            e.minWithout(without) > yhi)
             return;
         if (ne - nb == 1) {
             const std::size_t end = std::min(r, ne * Block);
             for (std::size_t i = std::max(l, nb * Block); i < end; ++i)
-                if (points_[i].y >= ylo && points_[i].y <= yhi)
+                if (points_[i].y >= ylo && points_[i].y <= yhi && points_[i].colour != without)
                     f(points_[i].id);
             return;
         }
         const std::size_t mid = nb + (ne - nb) / 2;
-        visit(2 * node, nb, mid, l, r, ylo, yhi, f);
-        visit(2 * node + 1, mid, ne, l, r, ylo, yhi, f);
+        visit(2 * node, nb, mid, l, r, ylo, yhi, without, f);
+        visit(2 * node + 1, mid, ne, l, r, ylo, yhi, without, f);
     }
 
-    std::vector<Point> points_; // sorted by x
+    std::vector<Point> points_; // sorted by x, then y
     std::vector<long long> xs_; // their x, for the binary searches
     std::size_t size_ = 0;      // leaves: a power of two >= the number of blocks
-    std::vector<long long> minY_, maxY_;
+    std::vector<Extremes> nodes_;
 };
 
 } // namespace torva::retrieval

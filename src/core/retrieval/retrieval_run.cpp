@@ -16,7 +16,7 @@ namespace torva::retrieval {
 namespace {
 
 std::string notFound(std::string_view name) {
-    return std::string(str::RetFile) + std::string(name) + std::string(str::RetNotFound);
+    return std::string(str::RetFile) + text::quotedName(name) + std::string(str::RetNotFound);
 }
 
 bool listsSpeakerCodes(const std::vector<std::string>& codes) {
@@ -24,20 +24,19 @@ bool listsSpeakerCodes(const std::vector<std::string>& codes) {
                        [](const std::string& c) { return coding::isSpeakerCode(c); });
 }
 
-// After the last data file of a frequency search: the table, the listing copy, the editor,
-// the "_DT.CSV" file and the message where it went.
+// After the last data file of a frequency search: the table, the listing (work file and its
+// copy, from the same stream), the editor, the "_DT.CSV" file and the message where it went.
 void finishFrequencies(AppContext& app, const RetrievalRequest& request, Interaction& ui,
-                       const RetrievalHooks& hooks, WorkFileWriter& work, RetrievalResult& result) {
+                       const RetrievalHooks& hooks, ListingFile& work, RetrievalResult& result) {
     const ProjectState& p = app.Project;
     result.table = buildFrequencyTable(app.OutputLines);
     if (hooks.onTable)
         hooks.onTable(*result.table);
 
     const std::string name = catalogueName(request.catalogueFile);
-    const auto copy = text::resolveInDir(p.ResDir, name + std::string(str::RetListingSuffix));
-    text::writeLines(copy, app.OutputLines);
-    work.update(app.OutputLines);
-    result.written.push_back(copy);
+    work.finish();
+    result.written.push_back(work.path());
+    result.written.push_back(work.copyPaths().front());
     if (hooks.openEditor)
         hooks.openEditor(work.path());
 
@@ -86,46 +85,63 @@ RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, I
         result.outcome = RetrievalOutcome::EmptyDataFileList;
         return result;
     }
+    if (!project::checkDataFileList(*dataFiles, ui)) {
+        result.outcome = RetrievalOutcome::UnsafeDataFileList;
+        return result;
+    }
 
     const SearchSettings& settings = request.settings;
-    WorkFileWriter work(p);
+    // The listing streams into the work file (and, for code frequencies, into its named copy);
+    // the files are replaced when the run ends or stops.
+    ListingFile work(p);
+    const bool frequencies = settings.mode == SearchMode::Frequency;
+    if (frequencies) {
+        const std::string name = catalogueName(request.catalogueFile);
+        work.alsoWriteTo(text::resolveInDir(p.ResDir, name + std::string(str::RetListingSuffix)));
+        // Short (one line per code and file): the table is built from it at the end.
+        work.keepLinesIn(&app.OutputLines);
+    }
     bool speakerCodesShown = false;
     std::vector<std::string> wanted;
     for (const auto& c : request.searchCodes)
         wanted.push_back(text::trim(c));
+    // Each coding file once, found case-blind in one listing of the code directory; a second
+    // list entry leading to a coding file already searched gets no block of its own.
+    const auto files = project::codingFilesOnce(p.CodDir, *dataFiles);
+    std::size_t searched = 0;
     auto stop = [&](RetrievalOutcome outcome) {
         result.outcome = outcome;
-        if (work.written())
-            result.written.insert(result.written.begin(), work.path());
+        // The work file holds the blocks of the files searched so far; the named copy of the
+        // code frequencies is made only by a complete run.
+        work.dropCopies();
+        if (searched > 0)
+            result.written.push_back(work.finish());
         return result;
     };
-    for (std::size_t i = 0; i < dataFiles->size(); ++i) {
-        const std::string& dataFile = (*dataFiles)[i];
-        if (hooks.onFile && !hooks.onFile(i, dataFiles->size(), text::toLower(dataFile)))
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto& f = files[i];
+        if (hooks.onFile && !hooks.onFile(i, files.size(), text::toLower(f.dataFile)))
             return stop(RetrievalOutcome::Stopped);
-        const std::string codingName = coding::codingFileNameLower(dataFile);
-        if (!text::existsInDir(p.CodDir, codingName)) {
-            // The work file keeps the blocks of the files before.
-            ui.inform(MessageKind::Message, notFound(codingName));
+        if (!f.exists) {
+            ui.inform(MessageKind::Message, notFound(coding::codingFileNameLower(f.dataFile)));
             return stop(RetrievalOutcome::MissingCodingFile);
         }
-        const CodingIndex file(coding::loadCodingFile(text::resolveInDir(p.CodDir, codingName)),
-                               wanted);
-        if (settings.mode == SearchMode::Frequency && settings.bySpeaker && !speakerCodesShown &&
+        const CodingIndex file(coding::loadCodingFile(f.codingFile), wanted);
+        if (frequencies && settings.bySpeaker && !speakerCodesShown &&
             listsSpeakerCodes(request.searchCodes)) {
             ui.inform(MessageKind::Message, str::RetSpeakerCodesCounted);
             speakerCodesShown = true;
         }
-        searchFile(settings, file, dataFile, request.searchCodes, app.OutputLines);
-        work.update(app.OutputLines);
-        ui.progress(static_cast<int>(100 * (i + 1) / dataFiles->size()), text::toLower(dataFile));
+        searchFile(settings, file, f.dataFile, request.searchCodes, work);
+        ++searched;
+        ui.progress(static_cast<int>(100 * (i + 1) / files.size()), text::toLower(f.dataFile));
     }
-    result.written.push_back(work.path());
 
-    if (settings.mode == SearchMode::Frequency) {
+    if (frequencies) {
         finishFrequencies(app, request, ui, hooks, work, result);
         return result;
     }
+    result.written.push_back(work.finish());
     if (hooks.openEditor)
         hooks.openEditor(work.path());
     app.OutputLines.clear();

@@ -1,8 +1,9 @@
 #pragma once
 // The retrieval run shared by the dialog f_retc and the batch command `retrieve`: every data
-// file of the project, in list order, is searched in its coding file; the blocks go into
-// OutputLines, the work file is brought up to date after every data file, and code
-// frequencies end in the frequency table with its listing copy and "_DT.CSV" file.
+// file of the project, in list order, is searched in its coding file; the blocks stream into
+// the work file, which is replaced when the run ends or stops (a killed run leaves the old
+// one), and code frequencies end in the frequency table with its listing copy and "_DT.CSV"
+// file.
 
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
@@ -36,12 +37,13 @@ struct RetrievalHooks {
 
 enum class RetrievalOutcome {
     Completed,
-    NoSearchCodes,     // no catalogue chosen, or an empty one
-    NoProject,         // no project open: no data-file list named
-    NoDataFileList,    // "Datei " + NamFileName + " nicht gefunden!"
-    EmptyDataFileList, // the list names no data file
-    MissingCodingFile, // "Datei " + coding file + " nicht gefunden!"; the run ends there
-    Stopped,           // onFile returned false
+    NoSearchCodes,      // no catalogue chosen, or an empty one
+    NoProject,          // no project open: no data-file list named
+    NoDataFileList,     // "Datei " + NamFileName + " nicht gefunden!"
+    EmptyDataFileList,  // the list names no data file
+    MissingCodingFile,  // "Datei " + coding file + " nicht gefunden!"; the run ends there
+    UnsafeDataFileList, // an entry names a path, not a file name: nothing is searched
+    Stopped,            // onFile returned false
 };
 
 struct RetrievalResult {

@@ -97,15 +97,15 @@ void relationPartners(SearchMode mode, bool bySpeaker, const CodingIndex& file, 
         std::erase(out, o);
         break;
     case SearchMode::Overlapping: // from(L) <= to(O) and to(L) >= from(O)
-        file.linesWithin(Min, t, f, Max, out);
-        if (bySpeaker)
-            std::erase_if(out, [&](LineId l) { return file.code(l) == searchCode; });
-        else
+        if (bySpeaker) {
+            file.linesWithinExcept(Min, t, f, Max, searchCode, out);
+        } else {
+            file.linesWithin(Min, t, f, Max, out);
             std::erase(out, o);
+        }
         break;
     default: // multiple: from(L) = from(O) and to(L) = to(O)
-        file.linesWithin(f, f, t, t, out);
-        std::erase_if(out, [&](LineId l) { return file.code(l) == file.code(o); });
+        file.linesWithinExcept(f, f, t, t, file.code(o), out);
         break;
     }
     std::sort(out.begin(), out.end());
@@ -113,7 +113,7 @@ void relationPartners(SearchMode mode, bool bySpeaker, const CodingIndex& file, 
 
 class RelationWriter {
 public:
-    RelationWriter(SearchMode mode, bool bySpeaker, const CodingIndex& file, text::Lines& out)
+    RelationWriter(SearchMode mode, bool bySpeaker, const CodingIndex& file, LineSink& out)
         : mode_(mode), bySpeaker_(bySpeaker), shape_(relationShape(mode, bySpeaker)), file_(file),
           out_(out) {}
 
@@ -139,21 +139,21 @@ private:
     bool bySpeaker_;
     RelationShape shape_;
     const CodingIndex& file_;
-    text::Lines& out_;
+    LineSink& out_;
     std::vector<LineId> partners_;
 };
 
 // ---- Code sequences (24) ------------------------------------------------------------------
 
 void windowScan(const CodingIndex& file, LineId o, long long d, std::vector<LineId>& partners,
-                text::Lines& out) {
+                LineSink& out) {
     const auto& ol = file.line(o);
     const long long f = ol.from();
     const long long t = ol.to();
     // from(L) < to(O) + d and to(L) > from(O) - d
     partners.clear();
-    file.linesWithin(RangeIndex::Min, t + d - 1, f - d + 1, RangeIndex::Max, partners);
-    std::erase_if(partners, [&](LineId l) { return file.code(l) == file.code(o); });
+    file.linesWithinExcept(RangeIndex::Min, t + d - 1, f - d + 1, RangeIndex::Max, file.code(o),
+                           partners);
     if (partners.empty())
         return;
     std::sort(partners.begin(), partners.end());
@@ -172,7 +172,7 @@ void windowScan(const CodingIndex& file, LineId o, long long d, std::vector<Line
 // ---- Code usage (30) ----------------------------------------------------------------------
 
 void usageLines(const CodingIndex& file, const std::vector<std::string>& searchCodes,
-                text::Lines& out) {
+                LineSink& out) {
     for (const auto& c : searchCodes) {
         if (!file.occurrences(text::trim(c)).empty())
             out.push_back("+ " + text::trimRight(c));
@@ -183,7 +183,7 @@ void usageLines(const CodingIndex& file, const std::vector<std::string>& searchC
 
 } // namespace
 
-bool isSearchMode(int mode) {
+bool isSearchMode(long long mode) {
     switch (mode) {
     case 10:
     case 20:
@@ -226,8 +226,7 @@ std::string frequencyLine(long long count, std::string_view code) {
 }
 
 void searchParticular(const CodingIndex& file, std::string_view dataFile,
-                      const std::vector<std::string>& searchCodes, bool bySpeaker,
-                      text::Lines& out) {
+                      const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out) {
     writeFileHeader(out, str::RetTitle10, dataFile);
     long long count = 0;
     if (bySpeaker) {
@@ -260,8 +259,7 @@ void searchParticular(const CodingIndex& file, std::string_view dataFile,
 }
 
 void searchStructure(SearchMode mode, const CodingIndex& file, std::string_view dataFile,
-                     const std::vector<std::string>& searchCodes, bool bySpeaker,
-                     text::Lines& out) {
+                     const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out) {
     if (mode == SearchMode::Nested)
         out.emplace_back(" ");
     writeFileHeader(out, searchTitle(mode), dataFile);
@@ -300,7 +298,7 @@ void searchStructure(SearchMode mode, const CodingIndex& file, std::string_view 
 
 void searchSequences(const CodingIndex& file, std::string_view dataFile,
                      const std::vector<std::string>& searchCodes, bool bySpeaker,
-                     long long distance, text::Lines& out) {
+                     long long distance, LineSink& out) {
     out.emplace_back(" ");
     writeFileHeader(out, str::RetTitle24, dataFile);
     out.push_back(" " + std::string(str::ListMaxDistance) + std::to_string(distance) +
@@ -345,7 +343,7 @@ void searchSequences(const CodingIndex& file, std::string_view dataFile,
 }
 
 void searchUsage(const CodingIndex& file, std::string_view dataFile,
-                 const std::vector<std::string>& searchCodes, bool bySpeaker, text::Lines& out) {
+                 const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out) {
     out.push_back(fileHeaderLine(str::RetTitle30, dataFile));
     const std::string columns =
         std::string(str::ListUsed) + std::string(19, ' ') + std::string(str::ListNotUsed);
@@ -366,7 +364,7 @@ void searchUsage(const CodingIndex& file, std::string_view dataFile,
 
 void searchFrequencies(const CodingIndex& file, std::string_view dataFile,
                        const std::vector<std::string>& searchCodes, bool bySpeaker,
-                       bool countMissing, text::Lines& out) {
+                       bool countMissing, LineSink& out) {
     writeFileHeader(out, str::RetTitle40, dataFile);
     if (bySpeaker) {
         for (const auto& entry : file.speakers()) {
@@ -393,7 +391,7 @@ void searchFrequencies(const CodingIndex& file, std::string_view dataFile,
 }
 
 void searchFile(const SearchSettings& settings, const CodingIndex& file, std::string_view dataFile,
-                const std::vector<std::string>& searchCodes, text::Lines& out) {
+                const std::vector<std::string>& searchCodes, LineSink& out) {
     switch (settings.mode) {
     case SearchMode::Particular:
         searchParticular(file, dataFile, searchCodes, settings.bySpeaker, out);
@@ -415,6 +413,12 @@ void searchFile(const SearchSettings& settings, const CodingIndex& file, std::st
                           out);
         break;
     }
+}
+
+void searchFile(const SearchSettings& settings, const CodingIndex& file, std::string_view dataFile,
+                const std::vector<std::string>& searchCodes, text::Lines& out) {
+    LinesSink sink(out);
+    searchFile(settings, file, dataFile, searchCodes, sink);
 }
 
 } // namespace torva::retrieval

@@ -4,6 +4,7 @@
 // trimmed for matching.
 
 #include "core/retrieval/coding_index.h"
+#include "core/retrieval/listing.h"
 #include "core/text/text_file.h"
 
 #include <string>
@@ -24,7 +25,7 @@ enum class SearchMode {
 };
 
 // True for the eight mode numbers of the retrieval.
-bool isSearchMode(int mode);
+bool isSearchMode(long long mode);
 
 // The title of a mode's file block header.
 std::string_view searchTitle(SearchMode mode);
@@ -38,22 +39,23 @@ struct SearchSettings {
 
 // Appends the block of one data file to `out`.
 void searchFile(const SearchSettings& settings, const CodingIndex& file, std::string_view dataFile,
+                const std::vector<std::string>& searchCodes, LineSink& out);
+void searchFile(const SearchSettings& settings, const CodingIndex& file, std::string_view dataFile,
                 const std::vector<std::string>& searchCodes, text::Lines& out);
 
 // The single searches (searchFile dispatches to them).
 void searchParticular(const CodingIndex& file, std::string_view dataFile,
-                      const std::vector<std::string>& searchCodes, bool bySpeaker,
-                      text::Lines& out);
+                      const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out);
 void searchStructure(SearchMode mode, const CodingIndex& file, std::string_view dataFile,
-                     const std::vector<std::string>& searchCodes, bool bySpeaker, text::Lines& out);
+                     const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out);
 void searchSequences(const CodingIndex& file, std::string_view dataFile,
                      const std::vector<std::string>& searchCodes, bool bySpeaker,
-                     long long distance, text::Lines& out);
+                     long long distance, LineSink& out);
 void searchUsage(const CodingIndex& file, std::string_view dataFile,
-                 const std::vector<std::string>& searchCodes, bool bySpeaker, text::Lines& out);
+                 const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out);
 void searchFrequencies(const CodingIndex& file, std::string_view dataFile,
                        const std::vector<std::string>& searchCodes, bool bySpeaker,
-                       bool countMissing, text::Lines& out);
+                       bool countMissing, LineSink& out);
 
 // " " + count right-aligned in 10 characters + ": " + code.
 std::string frequencyLine(long long count, std::string_view code);

@@ -106,7 +106,16 @@ bool isSafeFileName(std::string_view name) {
         return false;
     if (name.find("..") != std::string_view::npos)
         return false;
-    return name.find('\0') == std::string_view::npos;
+    // Control characters (line feed, CR, NUL, tab, ...) would break the line-based files the
+    // name is written into, such as torva8.ini and the data-file list.
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F)
+            return false;
+    }
+    // "." (or dots and blanks only) names the directory itself.
+    const bool anyDot = name.find('.') != std::string_view::npos;
+    return !anyDot || name.find_first_not_of(". ") != std::string_view::npos;
 }
 
 } // namespace torva::text

@@ -46,7 +46,9 @@ std::vector<std::string> listFiles(const std::filesystem::path& dir);
 // dir + separator + name, as a string (directories are stored without a trailing separator).
 std::string joinPath(std::string_view dir, std::string_view name);
 
-// A name typed by the user for a file: refused when it holds a path separator or "..".
+// A name typed by the user for a file (or read from a list of file names): refused when it
+// holds a path separator, "..", or a control character (line feed, CR, NUL, tab, ...), or
+// consists only of dots (and blanks). An empty name passes: callers report it their own way.
 bool isSafeFileName(std::string_view name);
 
 } // namespace torva::text

@@ -123,6 +123,13 @@ std::string trim(std::string_view s) {
     return std::string(trimView(s));
 }
 
+std::string quotedName(std::string_view name) {
+    constexpr std::size_t MaxQuoted = 120;
+    if (name.size() <= MaxQuoted || cpLength(name) <= MaxQuoted)
+        return std::string(name);
+    return cpLeft(name, MaxQuoted) + "...";
+}
+
 std::optional<long long> parseInt(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ')

@@ -20,6 +20,10 @@ std::string fromU16(std::u16string_view u);
 
 // The first n code points.
 std::string cpLeft(std::string_view s, std::size_t n);
+
+// A name as it is quoted in a message: names longer than 120 characters are cut there and
+// end in "...", so that a huge argument does not make a huge message.
+std::string quotedName(std::string_view name);
 // The last n code points.
 std::string cpRight(std::string_view s, std::size_t n);
 // Without its first n code points.

@@ -1,11 +1,16 @@
 #include "core/text/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
 #include <random>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -205,41 +210,163 @@ Lines readLinesOrEmpty(const std::filesystem::path& path) {
     return lines ? std::move(*lines) : Lines{};
 }
 
-void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+// ---- AtomicFile -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view TmpMark = ".tmp";
+
+// Our temporary files are "." + target name + ".tmp" + the writer's process id + "-" + a
+// random number. Older builds wrote "." + target name + ".tmp" + a random number.
+struct TmpName {
+    bool ours = false;
+    long long pid = 0; // 0 for the older form
+};
+
+TmpName parseTmpName(std::string_view name) {
+    TmpName t;
+    if (name.size() < 2 || name[0] != '.')
+        return t;
+    const auto mark = name.rfind(TmpMark);
+    if (mark == std::string_view::npos || mark < 2)
+        return t;
+    const std::string_view tail = name.substr(mark + TmpMark.size());
+    const auto dash = tail.find('-');
+    const auto digits = [](std::string_view d) {
+        return !d.empty() && d.size() <= 20 &&
+               std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos) {
+        t.ours = digits(tail);
+        return t;
+    }
+    const std::string_view pid = tail.substr(0, dash);
+    if (!digits(pid) || !digits(tail.substr(dash + 1)) || pid.size() > 9)
+        return t;
+    t.ours = true;
+    t.pid = std::stoll(std::string(pid));
+    return t;
+}
+
+bool processAlive(long long pid) {
+    if (pid <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// An older-form file is left alone for an hour: a writer of an older build may still be at it.
+constexpr auto LegacyTmpAge = std::chrono::hours(1);
+
+std::mutex cleanedMutex;
+std::set<std::string>& cleanedDirs() {
+    static std::set<std::string> dirs;
+    return dirs;
+}
+
+} // namespace
+
+std::size_t removeStaleTemporaries(const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
-    fs::path dir = path.parent_path();
+    std::size_t removed = 0;
+    std::error_code ec;
+    const long long self = ::getpid();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const TmpName t = parseTmpName(name);
+        if (!t.ours || t.pid == self)
+            continue;
+        std::error_code fe;
+        if (!it->is_regular_file(fe) || fe)
+            continue;
+        if (t.pid != 0 ? processAlive(t.pid) : [&] {
+                const auto when = fs::last_write_time(it->path(), fe);
+                return fe || fs::file_time_type::clock::now() - when < LegacyTmpAge;
+            }())
+            continue;
+        if (fs::remove(it->path(), fe) && !fe)
+            ++removed;
+    }
+    return removed;
+}
+
+void removeStaleTemporariesOnce(const std::filesystem::path& dir) {
+    {
+        std::error_code ec;
+        const auto where = std::filesystem::absolute(dir, ec);
+        std::lock_guard lock(cleanedMutex);
+        if (!cleanedDirs().insert((ec ? dir : where).lexically_normal().string()).second)
+            return;
+    }
+    removeStaleTemporaries(dir);
+}
+
+AtomicFile::AtomicFile(std::filesystem::path path) : path_(std::move(path)) {
+    namespace fs = std::filesystem;
+    fs::path dir = path_.parent_path();
     if (dir.empty())
         dir = ".";
+    removeStaleTemporariesOnce(dir);
     std::random_device rd;
     std::string tmpName(1, '.');
-    tmpName.append(path.filename().string()).append(".tmp").append(std::to_string(rd()));
-    fs::path tmp = dir / tmpName;
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw FileError(systemError("Datei kann nicht geschrieben werden", path, errno));
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        throw FileError(systemError("Datei kann nicht geschrieben werden", path, err));
-    };
-    if (const int err = writeAll(fd, bytes); err != 0)
+    tmpName.append(path_.filename().string()).append(TmpMark);
+    tmpName.append(std::to_string(::getpid())).append("-").append(std::to_string(rd()));
+    tmp_ = dir / tmpName;
+    fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd_ < 0)
+        throw FileError(systemError("Datei kann nicht geschrieben werden", path_, errno));
+}
+
+AtomicFile::~AtomicFile() {
+    discard();
+}
+
+void AtomicFile::fail(int err) {
+    discard();
+    throw FileError(systemError("Datei kann nicht geschrieben werden", path_, err));
+}
+
+void AtomicFile::write(std::string_view bytes) {
+    if (fd_ < 0)
+        throw FileError(systemError("Datei kann nicht geschrieben werden", path_, EBADF));
+    if (const int err = writeAll(fd_, bytes); err != 0)
         fail(err);
-    if (::fsync(fd) != 0)
+}
+
+void AtomicFile::commit() {
+    if (fd_ < 0)
+        throw FileError(systemError("Datei kann nicht geschrieben werden", path_, EBADF));
+    if (::fsync(fd_) != 0)
         fail(errno);
     // keep the permissions of the file that is replaced
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
+    if (::stat(path_.c_str(), &st) == 0)
+        ::fchmod(fd_, st.st_mode & 07777);
+    const int fd = fd_;
+    fd_ = -1;
     if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        throw FileError(systemError("Datei kann nicht geschrieben werden", path, err));
+        const int err = errno;
+        ::unlink(tmp_.c_str());
+        throw FileError(systemError("Datei kann nicht geschrieben werden", path_, err));
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        throw FileError(systemError("Datei kann nicht geschrieben werden", path, err));
+    if (::rename(tmp_.c_str(), path_.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp_.c_str());
+        throw FileError(systemError("Datei kann nicht geschrieben werden", path_, err));
     }
+}
+
+void AtomicFile::discard() noexcept {
+    if (fd_ < 0)
+        return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(tmp_.c_str());
+}
+
+void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+    AtomicFile f(path);
+    f.write(bytes);
+    f.commit();
 }
 
 void appendBytes(const std::filesystem::path& path, std::string_view bytes) {

@@ -42,6 +42,46 @@ Lines readLinesOrEmpty(const std::filesystem::path& path);
 // is left as it was, the temporary file is removed, and FileError is thrown.
 void writeLines(const std::filesystem::path& path, const Lines& lines);
 
+// A file written whole and then put in place of `path` at once: the bytes go to a temporary
+// file beside it (named "." + name + ".tmp" + process id + "-" + a random number); commit()
+// flushes it to the disk and renames it over `path`. Until then, and when anything fails or
+// the object is destroyed without commit(), the old file stays as it was and the temporary
+// file is removed. A process killed meanwhile leaves its temporary file behind: the first
+// AtomicFile of a later process in that directory removes it.
+class AtomicFile {
+public:
+    // Creates the temporary file. Throws FileError when the directory cannot be written.
+    explicit AtomicFile(std::filesystem::path path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Throws FileError (and discards the temporary file) when the bytes cannot be written.
+    void write(std::string_view bytes);
+    // Puts the file in place; throws FileError when that fails (the old file stays).
+    void commit();
+    // Drops the temporary file; the old file stays.
+    void discard() noexcept;
+
+    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& temporaryPath() const { return tmp_; }
+
+private:
+    [[noreturn]] void fail(int err);
+
+    std::filesystem::path path_;
+    std::filesystem::path tmp_;
+    int fd_ = -1;
+};
+
+// Removes the temporary files of our naming in `dir` that no running writer owns any more
+// (their process has ended; files of the older naming once they are an hour old). Returns how
+// many were removed.
+std::size_t removeStaleTemporaries(const std::filesystem::path& dir);
+
+// The same, once per directory and process (every AtomicFile calls it).
+void removeStaleTemporariesOnce(const std::filesystem::path& dir);
+
 // The same for a prepared byte string (used where a file is not a list of lines).
 void writeBytes(const std::filesystem::path& path, std::string_view bytes);
 

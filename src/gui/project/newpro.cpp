@@ -139,6 +139,7 @@ void newpro::BitBtn4Click() {
             reject();
             return;
         case project::CreateOutcome::NoDataFileList:
+        case project::CreateOutcome::InvalidDataFileName:
             return;
         case project::CreateOutcome::Created:
             break;
