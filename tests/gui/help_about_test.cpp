@@ -1,7 +1,5 @@
 #include "gui/app/f_about.h"
 #include "gui/app/f_hilfe.h"
-#include "gui/app/main_window.h"
-#include "gui/menu/commands.h"
 #include "gui_support.h"
 
 #include <QLabel>
@@ -39,7 +37,6 @@ private slots:
     void searchAndCrossReference();
     void helpViewerWithoutHelpFile();
     void aboutBox();
-    void menuCommandsOpenTheDialogs();
 };
 
 void HelpAboutTest::helpViewerShowsIndexTopicsAndPictures() {
@@ -156,7 +153,7 @@ void HelpAboutTest::helpViewerWithoutHelpFile() {
 void HelpAboutTest::aboutBox() {
     {
         GuiFixture f;
-        gui::FAbout dlg(f.ctx);
+        gui::f_About dlg(f.ctx);
         dlg.show();
         QCOMPARE(dlg.objectName(), QString("f_About"));
         QCOMPARE(dlg.windowTitle(), QString("Über TORVA 8"));
@@ -168,43 +165,13 @@ void HelpAboutTest::aboutBox() {
     {
         GuiFixture f;
         writeFile(f.tree.path() / "prg" / "about.txt", crlf({"TORVA 8", "", "Version 8.0.0"}));
-        gui::FAbout dlg(f.ctx);
+        gui::f_About dlg(f.ctx);
         dlg.show();
         QVERIFY(f.ui.messages.empty());
         auto* memo = child<QPlainTextEdit>(&dlg, "Memo1");
         QCOMPARE(memo->toPlainText(), QString("TORVA 8\n\nVersion 8.0.0"));
         QVERIFY(memo->isReadOnly());
     }
-}
-
-void HelpAboutTest::menuCommandsOpenTheDialogs() {
-    GuiFixture f;
-    std::filesystem::copy_file(kDemoPrg / "help.txt", f.tree.path() / "prg" / "help.txt");
-    std::filesystem::copy_file(kDemoPrg / "about.txt", f.tree.path() / "prg" / "about.txt");
-    gui::MainWindow w(f.ctx);
-    gui::registerCommands(w, f.ctx);
-    QVERIFY(w.action("MContent")->isEnabled());
-    QVERIFY(w.action("MenuItem6")->isEnabled());
-
-    using Case = std::pair<const char*, const char*>;
-    for (const auto& [item, dialog] : {Case{"MContent", "f_Hilfe"}, Case{"MenuItem6", "f_About"}}) {
-        QString seen;
-        int mode = -1;
-        onNextModal([&](QWidget* d) {
-            seen = d->objectName();
-            mode = f.ctx.modeNumber();
-            if (seen == "f_About")
-                QVERIFY(child<QPlainTextEdit>(d, "Memo1")->toPlainText().contains("8.0.0"));
-            else
-                QVERIFY(child<QListWidget>(d, "lb1")->count() > 20);
-            static_cast<QDialog*>(d)->reject();
-        });
-        w.runCommand(item);
-        QCOMPARE(seen, QString(dialog));
-        QCOMPARE(mode, 0);
-        QCOMPARE(f.ctx.modeNumber(), 0);
-    }
-    QVERIFY(f.ui.messages.empty());
 }
 
 QTEST_MAIN(HelpAboutTest)

@@ -182,7 +182,7 @@ void MainWindowTest::codingWorkspaceGuardWithoutConfiguration() {
              std::string("Kein Projekt vorhanden!\r\r  \"Neues Projekt\" im Menu \"Projekt\" "
                          "auswählen!"));
     // with a configuration file the workspace opens
-    writeFile(f.tree.path() / "prg" / "torva8.ini", "1\r\ntext\r\n&\r\n");
+    writeFile(f.tree.config(), "1\r\ntext\r\n&\r\n");
     w.runCommand("MQual");
     QVERIFY(created);
     QCOMPARE(f.ui.messages.size(), size_t(1));
@@ -190,7 +190,7 @@ void MainWindowTest::codingWorkspaceGuardWithoutConfiguration() {
 
 void MainWindowTest::firstShowReadsConfiguration() {
     GuiFixture f;
-    writeFile(f.tree.path() / "prg" / "torva8.ini",
+    writeFile(f.tree.config(),
               crlf({"1", "Text", "Studie", "/andere", "/andere/cod", "/andere/mco", "/andere/res",
                     "/andere/prg", "Studie.nam", "C:\\Program Files\\Notepad++\\notepad++.exe"}));
     gui::MainWindow w(f.ctx);

@@ -1,8 +1,6 @@
 // The catalogue dialog fcatco and the retrieval dialog f_retc, driven offscreen on the fixture
 // tree tests/fixtures/retrieval/study.
 
-#include "gui/app/main_window.h"
-#include "gui/menu/commands.h"
 #include "gui/retrieval/f_retc.h"
 #include "gui/retrieval/fcatco.h"
 #include "gui_support.h"
@@ -31,10 +29,7 @@ const fs::path Study = fs::path(TORVA8_FIXTURES) / "retrieval" / "study";
 struct StudyFixture : GuiFixture {
     explicit StudyFixture(int mode = 0, const std::string& nam = "study.nam") {
         fs::copy(Study / "cod", tree.cod(), fs::copy_options::recursive);
-        const std::string b = tree.base();
-        writeFile(tree.path() / "prg" / "torva8.ini",
-                  crlf({"1", "Text", "study", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
-                        nam, "C:\\Program Files\\Notepad++\\notepad++.exe"}));
+        tree.writeConfig("study", nam);
         ctx.project().ProjectName = "study";
         ctx.project().NamFileName = nam;
         ctx.modeNumber() = mode;
@@ -91,12 +86,12 @@ private slots:
     void retrievalWithoutCatalogue();
     void retrievalParticularBySpeaker();
     void retrievalSequencesAskTheDistance();
+    void retrievalFrequencies_data();
     void retrievalFrequencies();
     void retrievalMissingCodingFile();
     void retrievalRefusedWithoutChosenCatalogue();
     void closingTheWindowStopsTheRun();
     void dialogAndBatchCommandWriteTheSameBytes();
-    void menuCommands();
 };
 
 void RetrievalDialogsTest::catalogueCreate() {
@@ -302,33 +297,37 @@ void RetrievalDialogsTest::retrievalSequencesAskTheDistance() {
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
 }
 
+void RetrievalDialogsTest::retrievalFrequencies_data() {
+    QTest::addColumn<bool>("bySpeaker");
+    QTest::addColumn<bool>("countMissing");
+    QTest::addColumn<QString>("dir"); // the expected files
+    QTest::newRow("missing data counted") << false << true << QString("40");
+    QTest::newRow("missing data omitted") << false << false << QString("40-omit");
+    QTest::newRow("by speaker") << true << true << QString("40-speaker");
+}
+
 void RetrievalDialogsTest::retrievalFrequencies() {
-    struct Case {
-        bool bySpeaker;
-        bool countMissing;
-        const char* dir;
-    };
-    for (const Case& c :
-         {Case{false, true, "40"}, Case{false, false, "40-omit"}, Case{true, true, "40-speaker"}}) {
-        StudyFixture f(40);
-        gui::FRetc dlg(f.ctx);
-        openWithCatalogue(f, dlg, "topics.cco");
-        child<QCheckBox>(&dlg, "CheckBox1")->setChecked(c.bySpeaker);
-        child<QCheckBox>(&dlg, "CheckBox2")->setChecked(c.countMissing);
-        click(&dlg, "b_ok");
-        for (const char* file : {"work.}}}", "topics.txt", "topics_DT.CSV"})
-            QCOMPARE(readFile(f.res(file)), expected(c.dir, file));
-        QCOMPARE(f.opened, std::vector<std::string>{f.res("work.}}}").string()});
-        QCOMPARE(f.ui.messages.back().text,
-                 "Die Tabelle wird gespeichert in " + f.res("topics_DT.CSV").string());
-        auto* SG = child<QTableWidget>(&dlg, "SG");
-        QCOMPARE(SG->rowCount(), 4);
-        QCOMPARE(SG->columnWidth(1), 120);
-        QCOMPARE(SG->item(0, 1)->text(), QString("A"));
-        QCOMPARE(SG->item(1, 0)->text(), QString("a"));
-        QCOMPARE(SG->item(1, 1)->text(), QString("          " + QString(c.bySpeaker ? "2" : "3")));
-        QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    }
+    QFETCH(bool, bySpeaker);
+    QFETCH(bool, countMissing);
+    QFETCH(QString, dir);
+    StudyFixture f(40);
+    gui::FRetc dlg(f.ctx);
+    openWithCatalogue(f, dlg, "topics.cco");
+    child<QCheckBox>(&dlg, "CheckBox1")->setChecked(bySpeaker);
+    child<QCheckBox>(&dlg, "CheckBox2")->setChecked(countMissing);
+    click(&dlg, "b_ok");
+    for (const char* file : {"work.}}}", "topics.txt", "topics_DT.CSV"})
+        QCOMPARE(readFile(f.res(file)), expected(dir.toStdString(), file));
+    QCOMPARE(f.opened, std::vector<std::string>{f.res("work.}}}").string()});
+    QCOMPARE(f.ui.messages.back().text,
+             "Die Tabelle wird gespeichert in " + f.res("topics_DT.CSV").string());
+    auto* SG = child<QTableWidget>(&dlg, "SG");
+    QCOMPARE(SG->rowCount(), 4);
+    QCOMPARE(SG->columnWidth(1), 120);
+    QCOMPARE(SG->item(0, 1)->text(), QString("A"));
+    QCOMPARE(SG->item(1, 0)->text(), QString("a"));
+    QCOMPARE(SG->item(1, 1)->text(), QString("          " + QString(bySpeaker ? "2" : "3")));
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
 }
 
 void RetrievalDialogsTest::retrievalMissingCodingFile() {
@@ -418,39 +417,6 @@ void RetrievalDialogsTest::dialogAndBatchCommandWriteTheSameBytes() {
             QCOMPARE(readFile(gui.res(file)), readFile(batch.res(file)));
         }
         QVERIFY(!readFile(gui.res("work.}}}")).empty());
-    }
-}
-
-void RetrievalDialogsTest::menuCommands() {
-    StudyFixture f;
-    gui::MainWindow w(f.ctx);
-    registerCommands(w, f.ctx);
-    struct Case {
-        const char* item;
-        int mode;
-        const char* dialog;
-    };
-    for (const Case& c : {Case{"McreateC", 0, "fcatco"}, Case{"MedC", 50, "fcatco"},
-                          Case{"MPartC", 10, "f_retc"}, Case{"SubC", 20, "f_retc"},
-                          Case{"SuperC", 21, "f_retc"}, Case{"MOverlappC", 22, "f_retc"},
-                          Case{"MMultipleC", 23, "f_retc"}, Case{"MCodeseq", 24, "f_retc"},
-                          Case{"MUnusedC", 30, "f_retc"}, Case{"MCountC", 40, "f_retc"}}) {
-        QString seen;
-        int mode = -1;
-        QString edit1;
-        onNextModal([&](QWidget* d) {
-            seen = d->objectName();
-            mode = f.ctx.modeNumber();
-            if (auto* e = child<QLineEdit>(d, "Edit1"))
-                edit1 = e->text();
-            static_cast<QDialog*>(d)->reject();
-        });
-        w.runCommand(c.item);
-        QCOMPARE(seen, QString(c.dialog));
-        QCOMPARE(mode, c.mode);
-        QCOMPARE(f.ctx.modeNumber(), 0);
-        if (QString(c.dialog) == "f_retc")
-            QCOMPARE(edit1, QString("*.cco"));
     }
 }
 

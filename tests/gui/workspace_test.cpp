@@ -125,18 +125,8 @@ private slots:
     void helpTexts();
 };
 
-namespace {
-QtMessageHandler previousHandler = nullptr;
-} // namespace
-
 void WorkspaceTest::initTestCase() {
-    // The video area is a native window; the offscreen platform says it cannot size those.
-    previousHandler = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message.startsWith("This plugin does not support"))
-                return;
-            previousHandler(type, context, message);
-        });
+    quietNativeWindowMessages();
 }
 
 void WorkspaceTest::openingListsTheProjectFiles() {

@@ -37,7 +37,7 @@ private:
 
 bool configExists(const std::string& progDir);
 
-// The readers of the table "who reads which lines":
+// Who reads which lines, one reader per occasion:
 // main window first shown: lines 2 to 9.
 void readOnMainShow(ProjectState& s, const ConfigFile& c);
 // coding workspace opened: lines 2 to 8, then EditorPath := DefaultEditorPath.

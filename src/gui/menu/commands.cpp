@@ -78,7 +78,7 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MenuItem20", titled<f_implgn>(ctx, str::TitleMinimise));
     // help and about
     window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
-    window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});
+    window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new f_About(ctx, p); }});
 }
 
 } // namespace torva::gui
