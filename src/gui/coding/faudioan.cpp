@@ -89,8 +89,7 @@ void faudioan::buildLayout() {
     // ---- Layout
     auto* panels = new QHBoxLayout;
     panels->addWidget(Codieren, 3);
-    panels->addWidget(FRPanel, 3);
-    panels->addWidget(FRPanel->ListBox4, 2);
+    panels->addWidget(FRPanel, 5);
     auto* left = new QVBoxLayout;
     left->addWidget(Player, 1);
     left->addWidget(MessYNC);

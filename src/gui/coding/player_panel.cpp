@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace torva::gui {
 namespace {
@@ -164,12 +165,33 @@ void PlayerPanel::showClock() {
     MediaPlayer->setCaption(name_ + "\n\n" + now);
 }
 
+void PlayerPanel::seek(qint64 ms) {
+    seekTarget_ = ms;
+    staleEvents_ = 0;
+    player_->setTime(ms);
+}
+
+bool PlayerPanel::staleTime(qint64 ms) {
+    // libVLC reports times from its own threads: an event queued before a jump may arrive
+    // after it. Such an event is passed over (it would end the segment just started); a
+    // player that never lands near the target is believed after a few seconds of events.
+    constexpr qint64 kNear = 1000;
+    constexpr int kMostStale = 20;
+    if (seekTarget_ < 0)
+        return false;
+    if (std::abs(ms - seekTarget_) <= kNear || ++staleEvents_ > kMostStale) {
+        seekTarget_ = -1;
+        return false;
+    }
+    return true;
+}
+
 void PlayerPanel::seekAndPlay(qint64 ms) {
     if (paused()) {
-        player_->setTime(ms);
+        seek(ms);
         player_->resume();
     } else if (playing()) {
-        player_->setTime(ms);
+        seek(ms);
     } else {
         // Nothing is open yet (or the recording ended): start it, and jump as soon as it runs.
         pendingSeek_ = ms;
@@ -179,6 +201,7 @@ void PlayerPanel::seekAndPlay(qint64 ms) {
 
 void PlayerPanel::play() {
     playToEnd_ = false;
+    seekTarget_ = -1;
     if (!usable())
         return;
     pendingSeek_ = -1;
@@ -188,6 +211,7 @@ void PlayerPanel::play() {
 
 void PlayerPanel::pause() {
     playToEnd_ = false;
+    seekTarget_ = -1;
     if (!usable())
         return;
     player_->pause();
@@ -201,18 +225,22 @@ void PlayerPanel::pause() {
 void PlayerPanel::resume() {
     const bool looping = playToEnd_;
     playToEnd_ = false;
+    seekTarget_ = -1;
     if (!usable())
         return;
-    player_->resume();
-    // After a loop reached its end, "Weiter" stays at that end once.
+    // After a loop or segment reached its end, "Weiter" stays at that end once. The player is
+    // not resumed at all: a pause right after a resume may come before libVLC has taken the
+    // resume, and would then be lost.
     if (looping && ProgBar->value() >= ProgBar->selEnd())
-        player_->pause();
+        return;
+    player_->resume();
 }
 
 void PlayerPanel::stop() {
     if (!usable())
         return;
     pendingSeek_ = -1;
+    seekTarget_ = -1;
     player_->stop();
 }
 
@@ -235,9 +263,14 @@ void PlayerPanel::playSegment(long long from, long long to) {
         ProgBar->setValue(static_cast<int>(from));
     ProgBar->setSelStart(ProgBar->value());
     ProgBar->setSelEnd(static_cast<int>(to));
-    seekAndPlay(from * 100);
-    if (ProgBar->value() >= ProgBar->selEnd())
+    if (ProgBar->value() >= ProgBar->selEnd() && (paused() || playing())) {
+        // A segment of no length: to its start, and halt there (a paused player is not
+        // resumed first).
+        seek(from * 100);
         player_->pause();
+        return;
+    }
+    seekAndPlay(from * 100);
 }
 
 void PlayerPanel::loop(long long from, std::optional<long long> to) {
@@ -279,9 +312,11 @@ void PlayerPanel::timeChanged(qint64 ms) {
         // The recording runs now: make the jump that waited for it.
         const qint64 target = pendingSeek_;
         pendingSeek_ = -1;
-        player_->setTime(target);
+        seek(target);
         return;
     }
+    if (staleTime(ms))
+        return;
     showTime(ms);
     if (playToEnd_ && ProgBar->value() >= ProgBar->selEnd())
         player_->pause();
@@ -309,6 +344,7 @@ void PlayerPanel::barMouseDown() {
 }
 
 void PlayerPanel::barMouseUp() {
+    seekTarget_ = -1;
     if (usable())
         player_->setTime(static_cast<qint64>(ProgBar->value()) * 100);
     dragging_ = false;

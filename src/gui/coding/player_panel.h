@@ -90,6 +90,10 @@ private:
     void showClock();
     // Jumps to a time, starting the recording first when it is not playing or paused.
     void seekAndPlay(qint64 ms);
+    // Jumps to a time; the time events until the player reports the new place are stale.
+    void seek(qint64 ms);
+    // Whether a time event is still one from before the last jump.
+    bool staleTime(qint64 ms);
 
     media::Player* player_ = nullptr;
     std::filesystem::path path_;
@@ -98,6 +102,11 @@ private:
     bool playToEnd_ = false;
     bool dragging_ = false;
     qint64 pendingSeek_ = -1;
+    // The time the player was last sent to for a segment or loop, until it reports a time near
+    // it or the user plays, pauses or drags (-1: none), and how many time events from before
+    // that jump have been passed over since.
+    qint64 seekTarget_ = -1;
+    int staleEvents_ = 0;
 };
 
 } // namespace torva::gui

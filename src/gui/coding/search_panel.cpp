@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QHBoxLayout>
 
 #include <initializer_list>
 
@@ -30,7 +31,7 @@ SearchPanel::SearchPanel(QWidget* parent) : QFrame(parent) {
     AllBtn = makeButton(this, "AllBtn", str::AllMatches);
     RepBtn = makeButton(this, "RepBtn", str::Ok);
     FRCBtn = makeButton(this, "FRCBtn", str::Close);
-    auto* g = new QGridLayout(this);
+    auto* g = new QGridLayout;
     g->addWidget(holmc, 0, 0, 6, 1);
     g->addWidget(LabFLabel, 0, 1);
     g->addWidget(LabFEdit, 0, 2, 1, 2);
@@ -48,12 +49,20 @@ SearchPanel::SearchPanel(QWidget* parent) : QFrame(parent) {
     g->setColumnStretch(0, 2);
     g->setColumnStretch(2, 3);
 
-    ListBox4 = new QListWidget(parent);
+    // The found segments beside the fields. Their place is kept while the list is hidden, so
+    // the buttons stay where they are when it appears.
+    ListBox4 = new QListWidget(this);
     ListBox4->setObjectName("ListBox4");
     ListBox4->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ListBox4->setContextMenuPolicy(Qt::CustomContextMenu);
     ListBox4->setMinimumWidth(170);
+    QSizePolicy keep = ListBox4->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    ListBox4->setSizePolicy(keep);
     ListBox4->hide();
+    auto* panel = new QHBoxLayout(this);
+    panel->addLayout(g, 3);
+    panel->addWidget(ListBox4, 2);
 }
 
 void SearchPanel::showMode(bool substitute) {

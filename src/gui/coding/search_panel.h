@@ -16,7 +16,6 @@ namespace torva::gui {
 class SearchPanel : public QFrame {
     Q_OBJECT
 public:
-    // The result list is made with the panel, for the workspace to place beside it.
     explicit SearchPanel(QWidget* parent);
 
     // Search (the replacement fields hidden) or substitute (shown, emptied).

@@ -40,6 +40,8 @@ void SegmentGrid::showRows(const std::vector<coding::SegmentRow>& rows) {
         setItem(r, 1, readOnlyCell(row.from));
         setItem(r, 2, readOnlyCell(row.to));
         setItem(r, 3, readOnlyCell(row.code));
+        // A long code is cut off by the column; its full text shows under the mouse.
+        item(r, 3)->setToolTip(fromUtf8(row.code));
     }
 }
 
