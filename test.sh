@@ -37,8 +37,6 @@ run_ctest() {
 }
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Leaks inside the system's own libraries (fontconfig, libVLC's plugins) are not ours.
-export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 run_ctest all build
 # The real-window runs under Xvfb are left to the normal build.
 run_ctest sanitizers build-asan -LE xvfb
