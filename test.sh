@@ -1,6 +1,7 @@
 #!/bin/bash
-# Installs what is missing, builds, and runs every test: the whole program, core again under
-# AddressSanitizer + UndefinedBehaviorSanitizer, and a short fuzzing run when clang is there.
+# Installs what is missing, builds, and runs every test: the whole program; core, the batch
+# commands and the offscreen dialogs (the real player's cross-thread events included) again
+# under AddressSanitizer + UndefinedBehaviorSanitizer; and a short fuzzing run when clang is there.
 set -uo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -13,8 +14,8 @@ trap 'rm -rf "$logs"' EXIT
 echo "== build"
 torva8_configure build
 cmake --build build -j "$jobs"
-echo "== build (core with sanitizers)"
-torva8_configure build-asan -DTORVA8_CORE_ONLY=ON -DTORVA8_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== build (with sanitizers: core, batch commands, dialogs)"
+torva8_configure build-asan -DTORVA8_SANITIZE=ON -DTORVA8_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-asan -j "$jobs"
 fuzz=0
 if command -v clang++ >/dev/null 2>&1 && echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long){return 0;}' \
@@ -37,7 +38,8 @@ run_ctest() {
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_ctest all build
-run_ctest sanitizers build-asan
+# The real-window runs under Xvfb are left to the normal build.
+run_ctest sanitizers build-asan -LE xvfb
 [ $fuzz -eq 1 ] && run_ctest fuzz build-fuzz
 
 passed=0

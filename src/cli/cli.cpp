@@ -60,6 +60,19 @@ void printHelp(std::ostream& out) {
     }
 }
 
+void printCommandHelp(std::ostream& out, const CommandSpec& c) {
+    out << "usage: torva8 [--prg DIR] " << c.name << (c.usage.empty() ? "" : " ") << c.usage
+        << "\n\n"
+        << c.summary << '\n';
+    if (!c.arguments.empty()) {
+        out << "\narguments:\n";
+        for (const auto& line : text::split(c.arguments, '\n'))
+            out << "  " << line << '\n';
+    }
+    if (c.usage.find("--yes") != std::string_view::npos)
+        out << "\n--yes answers the program's question with \" JA \" (otherwise \" NEIN \")\n";
+}
+
 namespace {
 const CommandSpec* findCommand(const std::vector<std::string>& args, std::size_t& used) {
     // Commands may have two words ("memo add", "qca table"): the longest match wins.
@@ -83,15 +96,35 @@ const CommandSpec* findCommand(const std::vector<std::string>& args, std::size_t
 int run(const std::string& progDir, std::vector<std::string> args, std::ostream& out,
         std::ostream& err) {
     bool yes = false;
+    bool help = false;
     std::vector<std::string> rest;
     for (auto& a : args) {
         if (a == "--yes")
             yes = true;
+        else if (a == "--help" || a == "-h")
+            help = true;
         else
             rest.push_back(std::move(a));
     }
     std::size_t used = 0;
     const CommandSpec* cmd = rest.empty() ? nullptr : findCommand(rest, used);
+    if (help && cmd) {
+        printCommandHelp(out, *cmd);
+        return 0;
+    }
+    if (help && !rest.empty()) {
+        // The first word of two-word commands ("memo --help"): the commands it starts.
+        bool any = false;
+        for (const auto& c : commands()) {
+            if (text::split(c.name, ' ').front() != rest[0] || c.name == rest[0])
+                continue;
+            out << (any ? "" : "commands:\n") << "  " << c.name << ' ' << c.usage << "\n      "
+                << c.summary << '\n';
+            any = true;
+        }
+        if (any)
+            return 0;
+    }
     if (!cmd) {
         err << "torva8: unknown command '" << (rest.empty() ? "" : rest[0])
             << "'; see 'torva8 --help'\n";

@@ -44,6 +44,9 @@ struct CliContext {
     void reportWritten(const std::filesystem::path& path);
 };
 
+// One batch command, described once: the parser finds it by its name, `torva8 --help` lists
+// name, usage and summary, `torva8 COMMAND --help` adds the arguments, and a test holds the
+// README's command list to this table.
 struct CommandSpec {
     std::string_view name;
     std::string_view usage;   // arguments after the name
@@ -51,6 +54,8 @@ struct CommandSpec {
     // 0: ran to its end; 1: stopped at one of the program's own failure messages.
     // Throws UsageError for bad arguments.
     int (*run)(CliContext& ctx, const std::vector<std::string>& args);
+    // What each argument means, one "NAME  meaning" per line, for COMMAND --help.
+    std::string_view arguments = {};
 };
 
 // Every command of the program (commands.cpp).
@@ -62,6 +67,9 @@ int run(const std::string& progDir, std::vector<std::string> args, std::ostream&
 
 // Prints the synopsis and the command list.
 void printHelp(std::ostream& out);
+
+// Prints one command's usage, summary and arguments (COMMAND --help).
+void printCommandHelp(std::ostream& out, const CommandSpec& command);
 
 // A file argument: refused (UsageError) when it holds a path separator or ".."; `ext` (for
 // example ".cco") is appended when the name does not already end in it (ignoring case).

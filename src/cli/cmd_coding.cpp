@@ -1,7 +1,7 @@
 // code, uncode and rebuild-register: what the coding workspace faudioan does on a save, a
 // delete and after each of them, without windows.
 #include "cli/commands_list.h"
-#include "core/app/config.h"
+#include "core/app/application.h"
 #include "core/app/strings.h"
 #include "core/app/strings_coding.h"
 #include "core/coding/code_register.h"
@@ -13,25 +13,11 @@
 namespace torva::cli {
 namespace {
 
-// The workspace's guard and opening: a configuration must exist; the project's lines 2 to
-// 8 are read from it afresh. False (after the warning) when there is none.
-bool openWorkspace(CliContext& ctx) {
-    ProjectState& p = ctx.app.Project;
-    p.ProgDir = ctx.app.StartDir;
-    ConfigFile config = ConfigFile::load(p.ProgDir);
-    if (!config.exists()) {
-        ctx.ui.inform(MessageKind::Warning, str::NoProjectChooseNew);
-        return false;
-    }
-    readOnWorkspaceOpen(p, config);
-    return true;
-}
-
 // The coding file of a data file of the current project, after the workspace's guard and
 // opening; nothing (after the message) when one of them fails.
 std::optional<std::filesystem::path> workspaceCodingFile(CliContext& ctx,
                                                          const std::string& dataFile) {
-    if (!openWorkspace(ctx))
+    if (!openCodingWorkspace(ctx.app, ctx.ui))
         return std::nullopt;
     auto listed = listedDataFile(ctx, dataFile);
     if (!listed)
@@ -99,7 +85,7 @@ int runUncode(CliContext& ctx, const std::vector<std::string>& args) {
 int runRebuildRegister(CliContext& ctx, const std::vector<std::string>& args) {
     if (!args.empty())
         throw UsageError("no arguments are expected");
-    if (!openWorkspace(ctx))
+    if (!openCodingWorkspace(ctx.app, ctx.ui))
         return 1;
     auto rebuilt = coding::rebuildRegister(ctx.app.Project, ctx.ui);
     if (rebuilt.outcome != coding::RebuildOutcome::Rebuilt)

@@ -1,7 +1,7 @@
 // memo add, memo delete and memo list: what the memo dialog f_memos does on a save, a delete
 // and a listing of its browser, without windows.
 #include "cli/commands_list.h"
-#include "core/app/work_file.h"
+#include "core/app/application.h"
 #include "core/coding/memo.h"
 
 #include <optional>
@@ -106,12 +106,7 @@ int runMemoList(CliContext& ctx, const std::vector<std::string>& args) {
     if (!listing)
         return 1;
     ctx.app.ModeNumber = 32;
-    // The old work file goes first, so a failed write never leaves a stale result behind.
-    std::error_code ec;
-    std::filesystem::remove(workFilePath(ctx.app.Project), ec);
-    ctx.app.OutputLines = listing->lines;
-    const auto written = saveWorkFile(ctx.app.Project, ctx.app.OutputLines);
-    ctx.app.OutputLines.clear();
+    const auto written = writeListing(ctx.app, listing->lines);
     ctx.app.ModeNumber = 0;
     ctx.reportWritten(written);
     return 0;

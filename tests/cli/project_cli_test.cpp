@@ -13,13 +13,11 @@ struct Tree {
             writeFile(tree.path() / f, "");
     }
     std::filesystem::path cod(const std::string& name) const { return tree.path() / "cod" / name; }
-    std::filesystem::path ini() const { return tree.path() / "prg" / "torva8.ini"; }
+    std::filesystem::path ini() const { return tree.config(); }
     std::string read(const std::string& name) const { return readFile(cod(name)); }
     CliResult run(std::vector<std::string> args) const { return runIn(tree, std::move(args)); }
     std::string iniFor(const std::string& kind, const std::string& name) const {
-        const std::string b = tree.base();
-        return crlf({"1", kind, name, b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
-                     name + ".nam", "C:\\Program Files\\Notepad++\\notepad++.exe"});
+        return tree.configText(name, name + ".nam", kind);
     }
 };
 
@@ -221,7 +219,7 @@ TEST(ProjectCli, DemoProjectOpensOnAFreshTreeAndItsRegisterIsCurrent) {
     auto opened = runIn(tree, {"open-project", "Demo"});
     ASSERT_EQ(opened.status, 0) << opened.err;
     const std::string b = tree.base();
-    EXPECT_EQ(readFile(tree.path() / "prg" / "torva8.ini"),
+    EXPECT_EQ(readFile(tree.config()),
               crlf({"1", "text", "Demo", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
                     "Demo.nam", "C:\\Program Files\\Notepad++\\notepad++.exe"}));
     // every listed data file is there and coded

@@ -15,10 +15,7 @@ struct Tree {
     TempTree tree;
     explicit Tree(const std::string& nam = "study.nam") {
         fs::copy(Study / "cod", tree.cod(), fs::copy_options::recursive);
-        const std::string b = tree.base();
-        writeFile(tree.path() / "prg" / "torva8.ini",
-                  crlf({"1", "Text", "study", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
-                        nam, "C:\\Program Files\\Notepad++\\notepad++.exe"}));
+        tree.writeConfig("study", nam);
     }
     fs::path cod(const std::string& name) const { return tree.path() / "cod" / name; }
     fs::path res(const std::string& name) const { return tree.path() / "res" / name; }

@@ -22,12 +22,10 @@ struct Install {
         deriveDirectories(app.Project, tree.prg());
     }
     std::filesystem::path cod(const std::string& name) const { return tree.path() / "cod" / name; }
-    std::filesystem::path ini() const { return tree.path() / "prg" / "torva8.ini"; }
+    std::filesystem::path ini() const { return tree.config(); }
     // The ten lines a new project writes.
     std::string createdIni(const std::string& name) const {
-        const std::string b = tree.base();
-        return crlf({"1", "Text", name, b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
-                     name + ".nam", "C:\\Program Files\\Notepad++\\notepad++.exe"});
+        return tree.configText(name, name + ".nam");
     }
 };
 

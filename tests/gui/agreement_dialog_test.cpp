@@ -42,7 +42,7 @@ struct Coders {
 
 void AgreementDialogTest::comparesAndOpensTheListing() {
     Coders c;
-    gui::FAgree d(c.f.ctx);
+    gui::f_agree d(c.f.ctx);
     d.show();
     auto* catalogue = child<QComboBox>(&d, "cb_catalogue");
     QCOMPARE(catalogue->count(), 2);
@@ -65,7 +65,7 @@ void AgreementDialogTest::comparesAndOpensTheListing() {
 
 void AgreementDialogTest::missingDirectoryKeepsTheDialogOpen() {
     Coders c;
-    gui::FAgree d(c.f.ctx);
+    gui::f_agree d(c.f.ctx);
     d.show();
     child<QLineEdit>(&d, "e_other")->setText(QString::fromStdString(c.other.str() + "/fehlt"));
     QTest::mouseClick(child<QPushButton>(&d, "b_ok"), Qt::LeftButton);

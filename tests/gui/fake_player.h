@@ -14,6 +14,9 @@ namespace torva::test {
 class FakePlayer : public media::Player {
 public:
     bool isAvailable = true;
+    // Like libVLC: pause and resume take effect a moment later (with the next events), not
+    // when the call returns.
+    bool lagging = false;
     int currentState = 0; // nothing opened
     qint64 currentTime = -1;
     qint64 currentLength = -1;
@@ -42,12 +45,12 @@ public:
     void pause() override {
         calls.push_back("pause");
         if (currentState == Playing)
-            currentState = Paused;
+            settle(Paused);
     }
     void resume() override {
         calls.push_back("resume");
         if (currentState == Paused)
-            currentState = Playing;
+            settle(Playing);
     }
     void stop() override {
         calls.push_back("stop");
@@ -62,6 +65,15 @@ public:
         if (currentState != Playing)
             QMetaObject::invokeMethod(
                 this, [this, ms] { emit timeChanged(ms); }, Qt::QueuedConnection);
+    }
+
+    void settle(int newState) {
+        if (!lagging) {
+            currentState = newState;
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this, [this, newState] { currentState = newState; }, Qt::QueuedConnection);
     }
 
     // What libVLC would send.

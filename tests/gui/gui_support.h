@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +42,26 @@ inline void onNextModal(std::function<void(QWidget*)> action, int delayMs = 0) {
         if (w)
             action(w);
     });
+}
+
+// The video area of the workspace is a native window; the offscreen platform says it cannot
+// size those. That message is left out of the test output.
+inline void quietNativeWindowMessages() {
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message.startsWith("This plugin does not support"))
+                return;
+            previous(type, context, message);
+        });
+}
+
+// libVLC wants a private runtime directory: one below `dir`, for this process.
+inline void privateRuntimeDir(const std::filesystem::path& dir) {
+    const QString runtime = QString::fromStdString((dir / "xdg").string());
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
 }
 
 template <typename T> T* child(QWidget* parent, const char* name) {

@@ -1,7 +1,5 @@
 #include "gui/app/f_about.h"
 #include "gui/app/f_hilfe.h"
-#include "gui/app/main_window.h"
-#include "gui/menu/commands.h"
 #include "gui_support.h"
 
 #include <QLabel>
@@ -40,13 +38,12 @@ private slots:
     void helpViewerOpensWithoutATopic();
     void helpViewerWithoutHelpFile();
     void aboutBox();
-    void menuCommandsOpenTheDialogs();
 };
 
 void HelpAboutTest::helpViewerShowsIndexTopicsAndPictures() {
     GuiFixture f;
     std::filesystem::copy_file(kDemoPrg / "help.txt", f.tree.path() / "prg" / "help.txt");
-    gui::FHilfe dlg(f.ctx);
+    gui::f_Hilfe dlg(f.ctx);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
 
@@ -98,7 +95,7 @@ void HelpAboutTest::searchAndCrossReference() {
                     "Willkommen.", "siehe -> Kritische Distanz", "#Codes zählen", "Zählt.",
                     "#Kritische Distanz", "Der Abstand.", "siehe -> Codes zählen", "#Memos",
                     "Notizen.", "I_metac"}));
-    gui::FHilfe dlg(f.ctx);
+    gui::f_Hilfe dlg(f.ctx);
     dlg.show();
     auto* lb1 = child<QListWidget>(&dlg, "lb1");
     auto* lb2 = child<QListWidget>(&dlg, "lb2");
@@ -141,7 +138,7 @@ void HelpAboutTest::searchAndCrossReference() {
 void HelpAboutTest::helpViewerOpensWithoutATopic() {
     GuiFixture f;
     std::filesystem::copy_file(kDemoPrg / "help.txt", f.tree.path() / "prg" / "help.txt");
-    gui::FHilfe dlg(f.ctx);
+    gui::f_Hilfe dlg(f.ctx);
     dlg.show();
     dlg.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
@@ -167,7 +164,7 @@ void HelpAboutTest::helpViewerOpensWithoutATopic() {
 
 void HelpAboutTest::helpViewerWithoutHelpFile() {
     GuiFixture f;
-    gui::FHilfe dlg(f.ctx);
+    gui::f_Hilfe dlg(f.ctx);
     dlg.show();
     QCOMPARE(f.ui.messages.size(), std::size_t(1));
     QCOMPARE(f.ui.messages[0].kind, MessageKind::Warning);
@@ -184,7 +181,7 @@ void HelpAboutTest::helpViewerWithoutHelpFile() {
 void HelpAboutTest::aboutBox() {
     {
         GuiFixture f;
-        gui::FAbout dlg(f.ctx);
+        gui::f_About dlg(f.ctx);
         dlg.show();
         QCOMPARE(dlg.objectName(), QString("f_About"));
         QCOMPARE(dlg.windowTitle(), QString("Über TORVA 8"));
@@ -196,43 +193,13 @@ void HelpAboutTest::aboutBox() {
     {
         GuiFixture f;
         writeFile(f.tree.path() / "prg" / "about.txt", crlf({"TORVA 8", "", "Version 8.0.0"}));
-        gui::FAbout dlg(f.ctx);
+        gui::f_About dlg(f.ctx);
         dlg.show();
         QVERIFY(f.ui.messages.empty());
         auto* memo = child<QPlainTextEdit>(&dlg, "Memo1");
         QCOMPARE(memo->toPlainText(), QString("TORVA 8\n\nVersion 8.0.0"));
         QVERIFY(memo->isReadOnly());
     }
-}
-
-void HelpAboutTest::menuCommandsOpenTheDialogs() {
-    GuiFixture f;
-    std::filesystem::copy_file(kDemoPrg / "help.txt", f.tree.path() / "prg" / "help.txt");
-    std::filesystem::copy_file(kDemoPrg / "about.txt", f.tree.path() / "prg" / "about.txt");
-    gui::MainWindow w(f.ctx);
-    gui::registerCommands(w, f.ctx);
-    QVERIFY(w.action("MContent")->isEnabled());
-    QVERIFY(w.action("MenuItem6")->isEnabled());
-
-    using Case = std::pair<const char*, const char*>;
-    for (const auto& [item, dialog] : {Case{"MContent", "f_Hilfe"}, Case{"MenuItem6", "f_About"}}) {
-        QString seen;
-        int mode = -1;
-        onNextModal([&](QWidget* d) {
-            seen = d->objectName();
-            mode = f.ctx.modeNumber();
-            if (seen == "f_About")
-                QVERIFY(child<QPlainTextEdit>(d, "Memo1")->toPlainText().contains("8.0.0"));
-            else
-                QVERIFY(child<QListWidget>(d, "lb1")->count() > 20);
-            static_cast<QDialog*>(d)->reject();
-        });
-        w.runCommand(item);
-        QCOMPARE(seen, QString(dialog));
-        QCOMPARE(mode, 0);
-        QCOMPARE(f.ctx.modeNumber(), 0);
-    }
-    QVERIFY(f.ui.messages.empty());
 }
 
 QTEST_MAIN(HelpAboutTest)

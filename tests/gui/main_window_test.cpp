@@ -199,7 +199,7 @@ void MainWindowTest::codingWorkspaceGuardWithoutConfiguration() {
              std::string("Kein Projekt vorhanden!\r\r  \"Neues Projekt\" im Menu \"Projekt\" "
                          "auswählen!"));
     // with a configuration file the workspace opens
-    writeFile(f.tree.path() / "prg" / "torva8.ini", "1\r\ntext\r\n&\r\n");
+    writeFile(f.tree.config(), "1\r\ntext\r\n&\r\n");
     w.runCommand("MQual");
     QVERIFY(created);
     QCOMPARE(f.ui.messages.size(), size_t(1));
@@ -207,7 +207,7 @@ void MainWindowTest::codingWorkspaceGuardWithoutConfiguration() {
 
 void MainWindowTest::firstShowReadsConfiguration() {
     GuiFixture f;
-    writeFile(f.tree.path() / "prg" / "torva8.ini",
+    writeFile(f.tree.config(),
               crlf({"1", "Text", "Studie", "/andere", "/andere/cod", "/andere/mco", "/andere/res",
                     "/andere/prg", "Studie.nam", "C:\\Program Files\\Notepad++\\notepad++.exe"}));
     gui::MainWindow w(f.ctx);
@@ -225,7 +225,7 @@ void MainWindowTest::firstShowReadsConfiguration() {
 void MainWindowTest::distanceDialog() {
     GuiFixture f;
     {
-        gui::FDistan d(f.ctx);
+        gui::f_distan d(f.ctx);
         QCOMPARE(d.windowTitle(), QString("Maximale Distanz "));
         auto* list = child<QListWidget>(&d, "ListBox1");
         QCOMPARE(list->count(), 101);
@@ -236,19 +236,19 @@ void MainWindowTest::distanceDialog() {
         QCOMPARE(f.ctx.app().CriticalDistance, 0);
     }
     {
-        gui::FDistan d(f.ctx);
+        gui::f_distan d(f.ctx);
         QCOMPARE(child<QPushButton>(&d, "OKBtn")->text(), QString("&OK"));
         QTest::mouseClick(child<QPushButton>(&d, "OKBtn"), Qt::LeftButton);
         QCOMPARE(f.ctx.app().CriticalDistance, 3);
     }
     {
-        gui::FDistan d(f.ctx);
+        gui::f_distan d(f.ctx);
         child<QListWidget>(&d, "ListBox1")->setCurrentRow(100);
         QTest::mouseClick(child<QPushButton>(&d, "OKBtn"), Qt::LeftButton);
         QCOMPARE(f.ctx.app().CriticalDistance, 100);
     }
     {
-        gui::FDistan d(f.ctx);
+        gui::f_distan d(f.ctx);
         QTest::mouseClick(child<QPushButton>(&d, "CancelBtn"), Qt::LeftButton);
         QCOMPARE(f.ctx.app().CriticalDistance, 100); // keeps its previous value
     }

@@ -1,48 +1,19 @@
 // The libVLC player really playing a short generated recording, headless (dummy audio and
 // video output): length, time events, pause/resume, set time while paused, and the loop
 // pause at a selection end as the workspace does it.
+#include "gui_support.h"
 #include "media/vlc_player.h"
 #include "temp_tree.h"
+#include "tone_wav.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <cmath>
-#include <cstdint>
 
 using namespace torva;
 
 namespace {
-
-// A mono 16-bit PCM WAV file with a 440 Hz tone.
-void writeTone(const std::filesystem::path& p, int seconds) {
-    const std::uint32_t rate = 22050, samples = rate * static_cast<std::uint32_t>(seconds);
-    std::string data;
-    auto put32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            data += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    auto put16 = [&](std::uint16_t v) {
-        data += static_cast<char>(v & 0xFF);
-        data += static_cast<char>(v >> 8);
-    };
-    data += "RIFF";
-    put32(36 + samples * 2);
-    data += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(rate);
-    put32(rate * 2);
-    put16(2);
-    put16(16);
-    data += "data";
-    put32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        put16(static_cast<std::uint16_t>(
-            static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440.0 * i / rate))));
-    test::writeFile(p, data);
-}
 
 QStringList headless() {
     return {"--aout=dummy", "--vout=dummy", "--file-caching=100"};
@@ -66,13 +37,9 @@ private:
 };
 
 void MediaVlcTest::initTestCase() {
-    // libVLC wants a private runtime directory
-    const QString runtime = QString::fromStdString((dir_.path() / "xdg").string());
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    test::privateRuntimeDir(dir_.path());
     tone_ = QString::fromStdString((dir_.path() / "tone.wav").string());
-    writeTone(tone_.toStdString(), 5);
+    test::writeTone(tone_.toStdString(), 5);
 }
 
 void MediaVlcTest::playsAndReportsLengthAndTime() {

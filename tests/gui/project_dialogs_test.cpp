@@ -17,7 +17,7 @@ using namespace torva::test;
 namespace {
 
 std::filesystem::path ini(const GuiFixture& f) {
-    return f.tree.path() / "prg" / "torva8.ini";
+    return f.tree.config();
 }
 std::filesystem::path cod(const GuiFixture& f, const std::string& name) {
     return f.tree.path() / "cod" / name;
@@ -25,9 +25,7 @@ std::filesystem::path cod(const GuiFixture& f, const std::string& name) {
 
 std::string configLines(const GuiFixture& f, const std::string& kind, const std::string& name,
                         const std::string& nam) {
-    const std::string b = f.tree.base();
-    return crlf({"1", kind, name, b, b + "/cod", b + "/mco", b + "/res", b + "/prg", nam,
-                 "C:\\Program Files\\Notepad++\\notepad++.exe"});
+    return f.tree.configText(name, nam, kind);
 }
 
 } // namespace
@@ -41,7 +39,7 @@ private slots:
     void openProjectWithoutProjects();
     void openProjectChooseThenCancel();
     void openProjectSecondChoiceCloses();
-    void menuItemsOpenTheDialogs();
+    void openProjectFromTheMenu();
 };
 
 void ProjectDialogsTest::newProjectControlsAndCreation() {
@@ -225,23 +223,12 @@ void ProjectDialogsTest::openProjectSecondChoiceCloses() {
     QCOMPARE(readFile(ini(f)), configLines(f, "text", "Alpha", "Alpha.nam"));
 }
 
-void ProjectDialogsTest::menuItemsOpenTheDialogs() {
+void ProjectDialogsTest::openProjectFromTheMenu() {
     GuiFixture f;
     writeFile(cod(f, "Studie.prj"), "");
     gui::MainWindow w(f.ctx);
     gui::registerCommands(w, f.ctx);
-    QVERIFY(w.action("MNew")->isEnabled());
-    QVERIFY(w.action("Mopen")->isEnabled());
     QString seen;
-    int mode = -1;
-    onNextModal([&](QWidget* d) {
-        seen = d->objectName();
-        mode = f.ctx.modeNumber();
-        QTest::mouseClick(child<QPushButton>(d, "BitBtn5"), Qt::LeftButton);
-    });
-    w.runCommand("MNew");
-    QCOMPARE(seen, QString("newpro"));
-    QCOMPARE(mode, 0);
     onNextModal([&](QWidget* d) {
         seen = d->objectName();
         clickListItem(child<QListWidget>(d, "flb2"), "Studie.prj");

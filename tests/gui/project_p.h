@@ -13,10 +13,7 @@ struct ProjectP {
     GuiFixture f;
 
     explicit ProjectP(const std::vector<std::string>& dataFiles) {
-        const std::string b = f.tree.base();
-        writeFile(f.tree.path() / "prg" / "torva8.ini",
-                  crlf({"1", "Text", "P", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
-                        "P.nam", "C:\\Program Files\\Notepad++\\notepad++.exe"}));
+        f.tree.writeConfig("P", "P.nam");
         writeFile(cod("P.nam"), crlf(dataFiles));
     }
     std::filesystem::path cod(const std::string& name) const {

@@ -105,7 +105,7 @@ private slots:
     void minimisationTrueRunsOnceAndExportsTheGrid();
     void minimisationFalseAndItsStops();
     void minimisationRefusesUnreadableTables();
-    void menuItemsOpenTheDialogs();
+    void presetsOfTheCommands();
     void demoTableThroughTheMenu();
 };
 
@@ -560,42 +560,8 @@ void QcaDialogsTest::minimisationRefusesUnreadableTables() {
     QVERIFY(!child<QFrame>(&d, "p_data")->isVisible());
 }
 
-void QcaDialogsTest::menuItemsOpenTheDialogs() {
+void QcaDialogsTest::presetsOfTheCommands() {
     GuiFixture f;
-    gui::MainWindow w(f.ctx);
-    gui::registerCommands(w, f.ctx);
-    struct Case {
-        const char* item;
-        const char* dialog;
-        int mode;
-        QString presetName; // e_name before the dialog is shown (f_impldw only)
-    };
-    for (const Case& c : std::vector<Case>{
-             {"MWriteDT", "f_impldw", 150, "*.csv"},
-             {"MEditDT", "f_impldw", 152, "*_DT.csv"},
-             {"MWriteTT", "f_impldw", 151, "*.att"},
-             {"MenuItem17", "f_impldw", 153, "*.att"},
-             {"MTTfromDT", "f_impltr", 0, {}},
-             {"MenuItem19", "f_implgo", 0, {}},
-             {"MenuItem20", "f_implgn", 0, {}},
-         }) {
-        QVERIFY(w.action(c.item)->isEnabled());
-        QString seen, name;
-        int mode = -1;
-        onNextModal([&](QWidget* d) {
-            seen = d->objectName();
-            mode = f.ctx.modeNumber();
-            if (auto* e = child<QLineEdit>(d, "e_name"))
-                name = e->text();
-            static_cast<QDialog*>(d)->reject();
-        });
-        w.runCommand(c.item);
-        QCOMPARE(seen, QString(c.dialog));
-        QCOMPARE(mode, c.mode);
-        if (!c.presetName.isEmpty())
-            QCOMPARE(name, c.presetName);
-        QCOMPARE(f.ctx.modeNumber(), 0);
-    }
     // The presets of the commands before the dialogs set their own captions.
     f.ctx.modeNumber() = 152;
     gui::f_impldw d(f.ctx);

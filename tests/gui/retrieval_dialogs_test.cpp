@@ -1,8 +1,6 @@
 // The catalogue dialog fcatco and the retrieval dialog f_retc, driven offscreen on the fixture
 // tree tests/fixtures/retrieval/study.
 
-#include "gui/app/main_window.h"
-#include "gui/menu/commands.h"
 #include "gui/retrieval/f_retc.h"
 #include "gui/retrieval/fcatco.h"
 #include "gui_support.h"
@@ -32,10 +30,7 @@ const fs::path Study = fs::path(TORVA8_FIXTURES) / "retrieval" / "study";
 struct StudyFixture : GuiFixture {
     explicit StudyFixture(int mode = 0, const std::string& nam = "study.nam") {
         fs::copy(Study / "cod", tree.cod(), fs::copy_options::recursive);
-        const std::string b = tree.base();
-        writeFile(tree.path() / "prg" / "torva8.ini",
-                  crlf({"1", "Text", "study", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
-                        nam, "C:\\Program Files\\Notepad++\\notepad++.exe"}));
+        tree.writeConfig("study", nam);
         ctx.project().ProjectName = "study";
         ctx.project().NamFileName = nam;
         ctx.modeNumber() = mode;
@@ -70,7 +65,7 @@ void click(QWidget* parent, const char* button) {
 }
 
 // Shows a retrieval dialog as its menu command does and chooses the catalogue.
-void openWithCatalogue(StudyFixture& f, gui::FRetc& dlg, const QString& catalogue) {
+void openWithCatalogue(StudyFixture& f, gui::f_retc& dlg, const QString& catalogue) {
     dlg.presetFromMenu("preset", "*.cco");
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -92,18 +87,18 @@ private slots:
     void retrievalWithoutCatalogue();
     void retrievalParticularBySpeaker();
     void retrievalSequencesAskTheDistance();
+    void retrievalFrequencies_data();
     void retrievalFrequencies();
     void retrievalMissingCodingFile();
     void retrievalRefusedWithoutChosenCatalogue();
     void retrievalWithoutProject();
     void closingTheWindowStopsTheRun();
     void dialogAndBatchCommandWriteTheSameBytes();
-    void menuCommands();
 };
 
 void RetrievalDialogsTest::catalogueCreate() {
     StudyFixture f;
-    gui::FCatco dlg(f.ctx);
+    gui::fcatco dlg(f.ctx);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(dlg.windowTitle(), QString("Codekatalog erstellen (Projekt: study)"));
@@ -140,7 +135,7 @@ void RetrievalDialogsTest::catalogueCreate() {
 
 void RetrievalDialogsTest::catalogueNameChecks() {
     StudyFixture f;
-    gui::FCatco dlg(f.ctx);
+    gui::fcatco dlg(f.ctx);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     auto* Edit1 = child<QLineEdit>(&dlg, "Edit1");
@@ -179,7 +174,7 @@ void RetrievalDialogsTest::catalogueWithoutRegister() {
     for (int mode : {0, 50}) {
         StudyFixture f(mode);
         fs::remove(f.cod("study.amc"));
-        gui::FCatco dlg(f.ctx);
+        gui::fcatco dlg(f.ctx);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QCOMPARE(f.ui.messages.size(), std::size_t(1));
@@ -193,7 +188,7 @@ void RetrievalDialogsTest::catalogueWithoutRegister() {
 void RetrievalDialogsTest::catalogueEdit() {
     StudyFixture f(50);
     writeFile(f.cod("more.cco"), crlf({"AB"}));
-    gui::FCatco dlg(f.ctx);
+    gui::fcatco dlg(f.ctx);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(dlg.windowTitle(), QString("Codekatalog editieren (Projekt: study)"));
@@ -227,7 +222,7 @@ void RetrievalDialogsTest::catalogueEdit() {
 void RetrievalDialogsTest::catalogueEditWithoutCatalogues() {
     StudyFixture f(50);
     fs::remove(f.cod("topics.cco"));
-    gui::FCatco dlg(f.ctx);
+    gui::fcatco dlg(f.ctx);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QCOMPARE(f.ui.messages.at(0).text,
@@ -244,7 +239,7 @@ void RetrievalDialogsTest::catalogueEditWithoutCatalogues() {
 void RetrievalDialogsTest::retrievalView() {
     for (int mode : {10, 20, 40}) {
         StudyFixture f(mode);
-        gui::FRetc dlg(f.ctx);
+        gui::f_retc dlg(f.ctx);
         openWithCatalogue(f, dlg, "topics.cco");
         QCOMPARE(dlg.windowTitle(),
                  mode == 10 ? QString("Suche: Bestimmte/r Code/s") : QString("Suche: "));
@@ -270,7 +265,7 @@ void RetrievalDialogsTest::retrievalView() {
 void RetrievalDialogsTest::retrievalWithoutCatalogue() {
     StudyFixture f(10);
     fs::remove(f.cod("topics.cco"));
-    gui::FRetc dlg(f.ctx);
+    gui::f_retc dlg(f.ctx);
     dlg.presetFromMenu("Bestimmte Codes suchen", "*.cco");
     QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("*.cco"));
     dlg.show();
@@ -283,7 +278,7 @@ void RetrievalDialogsTest::retrievalWithoutCatalogue() {
 
 void RetrievalDialogsTest::retrievalParticularBySpeaker() {
     StudyFixture f(10);
-    gui::FRetc dlg(f.ctx);
+    gui::f_retc dlg(f.ctx);
     openWithCatalogue(f, dlg, "topics.cco");
     child<QCheckBox>(&dlg, "CheckBox1")->setChecked(true);
     click(&dlg, "b_ok");
@@ -299,7 +294,7 @@ void RetrievalDialogsTest::retrievalParticularBySpeaker() {
 
 void RetrievalDialogsTest::retrievalSequencesAskTheDistance() {
     StudyFixture f(24);
-    gui::FRetc dlg(f.ctx);
+    gui::f_retc dlg(f.ctx);
     openWithCatalogue(f, dlg, "topics.cco");
     bool asked = false;
     onNextModal([&asked](QWidget* w) {
@@ -313,40 +308,44 @@ void RetrievalDialogsTest::retrievalSequencesAskTheDistance() {
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
 }
 
+void RetrievalDialogsTest::retrievalFrequencies_data() {
+    QTest::addColumn<bool>("bySpeaker");
+    QTest::addColumn<bool>("countMissing");
+    QTest::addColumn<QString>("dir"); // the expected files
+    QTest::newRow("missing data counted") << false << true << QString("40");
+    QTest::newRow("missing data omitted") << false << false << QString("40-omit");
+    QTest::newRow("by speaker") << true << true << QString("40-speaker");
+}
+
 void RetrievalDialogsTest::retrievalFrequencies() {
-    struct Case {
-        bool bySpeaker;
-        bool countMissing;
-        const char* dir;
-    };
-    for (const Case& c :
-         {Case{false, true, "40"}, Case{false, false, "40-omit"}, Case{true, true, "40-speaker"}}) {
-        StudyFixture f(40);
-        gui::FRetc dlg(f.ctx);
-        openWithCatalogue(f, dlg, "topics.cco");
-        child<QCheckBox>(&dlg, "CheckBox1")->setChecked(c.bySpeaker);
-        child<QCheckBox>(&dlg, "CheckBox2")->setChecked(c.countMissing);
-        click(&dlg, "b_ok");
-        for (const char* file : {"work.}}}", "topics.txt", "topics_DT.CSV"})
-            QCOMPARE(readFile(f.res(file)), expected(c.dir, file));
-        QCOMPARE(f.opened, std::vector<std::string>{f.res("work.}}}").string()});
-        QCOMPARE(f.ui.messages.back().text,
-                 "Die Tabelle wird gespeichert in " + f.res("topics_DT.CSV").string());
-        QCOMPARE(f.ui.progressPercents, (std::vector<int>{33, 66, 100}));
-        QCOMPARE(child<QProgressBar>(&dlg, "Gauge")->value(), 100);
-        auto* SG = child<QTableWidget>(&dlg, "SG");
-        QCOMPARE(SG->rowCount(), 4);
-        QCOMPARE(SG->columnWidth(1), 120);
-        QCOMPARE(SG->item(0, 1)->text(), QString("A"));
-        QCOMPARE(SG->item(1, 0)->text(), QString("a"));
-        QCOMPARE(SG->item(1, 1)->text(), QString("          " + QString(c.bySpeaker ? "2" : "3")));
-        QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    }
+    QFETCH(bool, bySpeaker);
+    QFETCH(bool, countMissing);
+    QFETCH(QString, dir);
+    StudyFixture f(40);
+    gui::f_retc dlg(f.ctx);
+    openWithCatalogue(f, dlg, "topics.cco");
+    child<QCheckBox>(&dlg, "CheckBox1")->setChecked(bySpeaker);
+    child<QCheckBox>(&dlg, "CheckBox2")->setChecked(countMissing);
+    click(&dlg, "b_ok");
+    for (const char* file : {"work.}}}", "topics.txt", "topics_DT.CSV"})
+        QCOMPARE(readFile(f.res(file)), expected(dir.toStdString(), file));
+    QCOMPARE(f.opened, std::vector<std::string>{f.res("work.}}}").string()});
+    QCOMPARE(f.ui.messages.back().text,
+             "Die Tabelle wird gespeichert in " + f.res("topics_DT.CSV").string());
+    QCOMPARE(f.ui.progressPercents, (std::vector<int>{33, 66, 100}));
+    QCOMPARE(child<QProgressBar>(&dlg, "Gauge")->value(), 100);
+    auto* SG = child<QTableWidget>(&dlg, "SG");
+    QCOMPARE(SG->rowCount(), 4);
+    QCOMPARE(SG->columnWidth(1), 120);
+    QCOMPARE(SG->item(0, 1)->text(), QString("A"));
+    QCOMPARE(SG->item(1, 0)->text(), QString("a"));
+    QCOMPARE(SG->item(1, 1)->text(), QString("          " + QString(bySpeaker ? "2" : "3")));
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
 }
 
 void RetrievalDialogsTest::retrievalMissingCodingFile() {
     StudyFixture f(10, "broken.nam");
-    gui::FRetc dlg(f.ctx);
+    gui::f_retc dlg(f.ctx);
     openWithCatalogue(f, dlg, "topics.cco");
     click(&dlg, "b_ok");
     QCOMPARE(f.ui.messages.at(0).text, std::string("Datei c.aco nicht gefunden!"));
@@ -371,7 +370,7 @@ void RetrievalDialogsTest::retrievalMissingCodingFile() {
 
 void RetrievalDialogsTest::retrievalRefusedWithoutChosenCatalogue() {
     StudyFixture f(10);
-    gui::FRetc dlg(f.ctx);
+    gui::f_retc dlg(f.ctx);
     dlg.presetFromMenu("x", "*.cco");
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -397,7 +396,7 @@ void RetrievalDialogsTest::retrievalWithoutProject() {
     StudyFixture f(10);
     f.ctx.project().ProjectName.clear();
     f.ctx.project().NamFileName.clear();
-    gui::FRetc dlg(f.ctx);
+    gui::f_retc dlg(f.ctx);
     openWithCatalogue(f, dlg, "topics.cco");
     click(&dlg, "b_ok");
     QCOMPARE(f.ui.messageTexts(),
@@ -409,7 +408,7 @@ void RetrievalDialogsTest::retrievalWithoutProject() {
 void RetrievalDialogsTest::closingTheWindowStopsTheRun() {
     StudyFixture f(10);
     writeFile(f.res("work.}}}"), "old\r\n");
-    gui::FRetc dlg(f.ctx);
+    gui::f_retc dlg(f.ctx);
     openWithCatalogue(f, dlg, "topics.cco");
     // Events are processed between data files: the close comes before the first one.
     QTimer::singleShot(0, &dlg, [&dlg] { dlg.close(); });
@@ -438,7 +437,7 @@ void RetrievalDialogsTest::dialogAndBatchCommandWriteTheSameBytes() {
     };
     for (const auto& c : cases) {
         StudyFixture gui(c.mode);
-        gui::FRetc dlg(gui.ctx);
+        gui::f_retc dlg(gui.ctx);
         openWithCatalogue(gui, dlg, "topics.cco");
         child<QCheckBox>(&dlg, "CheckBox1")->setChecked(c.bySpeaker);
         child<QCheckBox>(&dlg, "CheckBox2")->setChecked(c.countMissing);
@@ -455,39 +454,6 @@ void RetrievalDialogsTest::dialogAndBatchCommandWriteTheSameBytes() {
             QCOMPARE(readFile(gui.res(file)), readFile(batch.res(file)));
         }
         QVERIFY(!readFile(gui.res("work.}}}")).empty());
-    }
-}
-
-void RetrievalDialogsTest::menuCommands() {
-    StudyFixture f;
-    gui::MainWindow w(f.ctx);
-    registerCommands(w, f.ctx);
-    struct Case {
-        const char* item;
-        int mode;
-        const char* dialog;
-    };
-    for (const Case& c : {Case{"McreateC", 0, "fcatco"}, Case{"MedC", 50, "fcatco"},
-                          Case{"MPartC", 10, "f_retc"}, Case{"SubC", 20, "f_retc"},
-                          Case{"SuperC", 21, "f_retc"}, Case{"MOverlappC", 22, "f_retc"},
-                          Case{"MMultipleC", 23, "f_retc"}, Case{"MCodeseq", 24, "f_retc"},
-                          Case{"MUnusedC", 30, "f_retc"}, Case{"MCountC", 40, "f_retc"}}) {
-        QString seen;
-        int mode = -1;
-        QString edit1;
-        onNextModal([&](QWidget* d) {
-            seen = d->objectName();
-            mode = f.ctx.modeNumber();
-            if (auto* e = child<QLineEdit>(d, "Edit1"))
-                edit1 = e->text();
-            static_cast<QDialog*>(d)->reject();
-        });
-        w.runCommand(c.item);
-        QCOMPARE(seen, QString(c.dialog));
-        QCOMPARE(mode, c.mode);
-        QCOMPARE(f.ctx.modeNumber(), 0);
-        if (QString(c.dialog) == "f_retc")
-            QCOMPARE(edit1, QString("*.cco"));
     }
 }
 

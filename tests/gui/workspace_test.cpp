@@ -113,10 +113,13 @@ private slots:
     void deleteAsksFirst();
     void gridChangesWhileAQuestionWaits();
     void searchNextAndAll();
+    void searchButtonsStayWhenResultsAppear();
     void substituteSingleAndAll();
     void memoMarksAndMemoDialog();
     void exports();
+    void longCodesHaveTheirTextAsTooltip();
     void codeColumnPlaysTheSegment();
+    void segmentEndIsDeterministic();
     void loopAndTrackBar();
     void withoutLibVlc();
     void transcriptByLines();
@@ -125,18 +128,8 @@ private slots:
     void helpTexts();
 };
 
-namespace {
-QtMessageHandler previousHandler = nullptr;
-} // namespace
-
 void WorkspaceTest::initTestCase() {
-    // The video area is a native window; the offscreen platform says it cannot size those.
-    previousHandler = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message.startsWith("This plugin does not support"))
-                return;
-            previousHandler(type, context, message);
-        });
+    quietNativeWindowMessages();
 }
 
 void WorkspaceTest::openingListsTheProjectFiles() {
@@ -434,6 +427,36 @@ void WorkspaceTest::searchNextAndAll() {
     QVERIFY(!w.shown("FRPanel"));
 }
 
+void WorkspaceTest::searchButtonsStayWhenResultsAppear() {
+    Workspace w;
+    writeFile(w.cod("int1.aco"), crlf({"    5   17A", "   60   70A", "   80   90B"}));
+    writeFile(w.cod("P.amc"), crlf({"A|2", "B|1"}));
+    w.openFile("int1.mp3");
+    const std::vector<const char*> buttons = {"FRBtn", "NextBtn", "AllBtn", "RepBtn", "FRCBtn"};
+    auto positions = [&] {
+        QCoreApplication::processEvents(); // lay out what was shown or hidden
+        std::vector<QRect> out;
+        for (const char* b : buttons) {
+            QWidget* button = w.get<QWidget>(b);
+            out.emplace_back(button->mapTo(w.ws.get(), QPoint(0, 0)), button->size());
+        }
+        return out;
+    };
+    for (const char* mode : {"searchB", "substitB"}) {
+        w.click(mode);
+        w.clickList("holmc", "A");
+        w.clickList("holmc", "B");
+        const auto before = positions();
+        QVERIFY(!w.shown("ListBox4"));
+        w.click("FRBtn");
+        QVERIFY(w.shown("ListBox4"));
+        QCOMPARE(positions(), before);
+        w.ws->ListBox4DblClick(); // the list goes again
+        QVERIFY(!w.shown("ListBox4"));
+        QCOMPARE(positions(), before);
+    }
+}
+
 void WorkspaceTest::substituteSingleAndAll() {
     Workspace w;
     writeFile(w.cod("int1.aco"),
@@ -558,6 +581,22 @@ void WorkspaceTest::exports() {
     QCOMPARE(readFile(w.f.opened.back()), crlf({"A", "B"}));
 }
 
+void WorkspaceTest::longCodesHaveTheirTextAsTooltip() {
+    Workspace w;
+    const std::string code = "Sehr langer Code, breiter als die Spalte des Rasters ist";
+    writeFile(w.cod("int1.aco"), crlf({"    5   17" + code, "   20   30A"}));
+    w.openFile("int1.mp3");
+    auto* cg = w.get<QTableWidget>("CG");
+    QCOMPARE(cg->item(0, 3)->toolTip(), QString::fromStdString(code));
+    QCOMPARE(cg->item(1, 3)->toolTip(), QString("A"));
+    // after a save the new rows have theirs
+    w.setText("evon", "1");
+    w.setText("ebis", "2");
+    w.setText("ecod1", "Neu");
+    w.ws->csaveBtnClick();
+    QCOMPARE(cg->item(0, 3)->toolTip(), QString("Neu"));
+}
+
 void WorkspaceTest::codeColumnPlaysTheSegment() {
     Workspace w;
     writeFile(w.cod("int1.aco"), crlf({"  120  150A", "  200  200B"}));
@@ -609,6 +648,58 @@ void WorkspaceTest::codeColumnPlaysTheSegment() {
     QCOMPARE(fresh.fake->calls.back(), std::string("setTime:12000"));
     fresh.fake->sendTime(12000);
     QCOMPARE(fresh.text("ProgLabel1"), QString("120"));
+}
+
+void WorkspaceTest::segmentEndIsDeterministic() {
+    // libVLC takes a pause or resume a moment after the call: "Weiter" at the end of a
+    // segment played from the code column pauses there every time
+    Workspace w;
+    writeFile(w.cod("int1.aco"), crlf({"  120  150A", "  300  330B"}));
+    w.openFile("int1.mp3");
+    FakePlayer& p = *w.fake;
+    p.lagging = true;
+    w.click("PlayBtn");
+    p.sendLength(83470);
+    for (int round = 1; round <= 3; ++round) {
+        w.ws->CGClick(0, 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(p.state(), media::Player::Playing);
+        p.sendTime(12000);
+        p.sendTime(15040);
+        QCoreApplication::processEvents();
+        QCOMPARE(p.state(), media::Player::Paused);
+        w.click("ResumeBtn");
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        QCOMPARE(p.state(), media::Player::Paused);
+        QVERIFY(!w.ws->playToEnd());
+    }
+    // the next "Weiter" plays on
+    w.click("ResumeBtn");
+    QCoreApplication::processEvents();
+    QCOMPARE(p.state(), media::Player::Playing);
+
+    // a time event from before the jump (the end of the later segment) does not stop the
+    // segment just clicked: playback starts and pauses at its own end
+    Workspace s;
+    writeFile(s.cod("int1.aco"), crlf({"  120  150A", "  300  330B"}));
+    s.openFile("int1.mp3");
+    FakePlayer& q = *s.fake;
+    s.click("PlayBtn");
+    q.sendLength(83470);
+    s.ws->CGClick(1, 3);
+    q.sendTime(30000);
+    q.sendTime(33020);
+    QCOMPARE(q.state(), media::Player::Paused);
+    s.ws->CGClick(0, 3);
+    q.sendTime(33050); // late, from before the jump
+    QCOMPARE(q.state(), media::Player::Playing);
+    QCoreApplication::processEvents();
+    q.sendTime(12100);
+    QCOMPARE(s.text("ProgLabel1"), QString("121"));
+    QCOMPARE(q.state(), media::Player::Playing);
+    q.sendTime(15010);
+    QCOMPARE(q.state(), media::Player::Paused);
 }
 
 void WorkspaceTest::loopAndTrackBar() {

@@ -45,6 +45,15 @@ public:
     std::string cod() const { return (path() / "cod").string(); }
     std::string mco() const { return (path() / "mco").string(); }
     std::string res() const { return (path() / "res").string(); }
+    // The program's configuration file of this installation.
+    std::filesystem::path config() const { return path() / "prg" / "torva8.ini"; }
+    // The configuration as the program leaves it with the project `project` (its data-file
+    // list `namFile`) open: its ten lines with the directories of this tree and the default
+    // editor.
+    std::string configText(const std::string& project, const std::string& namFile,
+                           const std::string& editorKind = "Text") const;
+    void writeConfig(const std::string& project, const std::string& namFile,
+                     const std::string& editorKind = "Text") const;
 };
 
 inline void writeFile(const std::filesystem::path& p, const std::string& bytes) {
@@ -63,6 +72,18 @@ inline std::string crlf(const std::vector<std::string>& lines) {
     for (const auto& l : lines)
         s += l + "\r\n";
     return s;
+}
+
+inline std::string TempTree::configText(const std::string& project, const std::string& namFile,
+                                        const std::string& editorKind) const {
+    const std::string b = base();
+    return crlf({"1", editorKind, project, b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
+                 namFile, "C:\\Program Files\\Notepad++\\notepad++.exe"});
+}
+
+inline void TempTree::writeConfig(const std::string& project, const std::string& namFile,
+                                  const std::string& editorKind) const {
+    writeFile(config(), configText(project, namFile, editorKind));
 }
 
 } // namespace torva::test

@@ -37,7 +37,7 @@ private:
 
 bool configExists(const std::string& progDir);
 
-// The readers of the table "who reads which lines":
+// Who reads which lines, one reader per occasion:
 // main window first shown: lines 2 to 9; a file in the 11-line form gives line 9 to
 // AuxProgramPath and line 10 to EditorPath.
 void readOnMainShow(ProjectState& s, const ConfigFile& c);

@@ -17,7 +17,7 @@ std::filesystem::path workFilePath(const ProjectState& s);
 // Throws text::FileError when the result directory cannot be written.
 std::filesystem::path saveWorkFile(const ProjectState& s, const std::vector<std::string>& lines);
 
-// The programs to try for opening a result, in order: the specified default path when it
+// The programs to try for opening a result, in order: the default editor path when it
 // exists, $TORVA8_EDITOR, the configured EditorPath when it names an existing program, and
 // the desktop's opener xdg-open when it is on the PATH. Each is started with the file as its
 // only argument, without a shell. `envEditor` is the value of TORVA8_EDITOR (or null),

@@ -18,7 +18,7 @@
 
 namespace torva::gui {
 
-FAgree::FAgree(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_agree::f_agree(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("f_agree");
     setWindowTitle(qs(str::AgrTitle));
 
@@ -70,13 +70,13 @@ FAgree::FAgree(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     layout->addStretch();
     layout->addLayout(buttons);
 
-    connect(b_browse, &QPushButton::clicked, this, &FAgree::b_browseClick);
-    connect(b_ok, &QPushButton::clicked, this, &FAgree::b_okClick);
-    connect(b_cancel, &QPushButton::clicked, this, &FAgree::reject);
-    connect(b_help, &QPushButton::clicked, this, &FAgree::b_helpClick);
+    connect(b_browse, &QPushButton::clicked, this, &f_agree::b_browseClick);
+    connect(b_ok, &QPushButton::clicked, this, &f_agree::b_okClick);
+    connect(b_cancel, &QPushButton::clicked, this, &f_agree::reject);
+    connect(b_help, &QPushButton::clicked, this, &f_agree::b_helpClick);
 }
 
-void FAgree::showEvent(QShowEvent* event) {
+void f_agree::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!shown_) {
         shown_ = true;
@@ -84,25 +84,25 @@ void FAgree::showEvent(QShowEvent* event) {
     }
 }
 
-void FAgree::FormShow() {
+void f_agree::FormShow() {
     cb_catalogue->clear();
     cb_catalogue->addItem(qs(str::AgrAllCodes));
     for (const auto& name : retrieval::listCatalogues(ctx_.project()))
         cb_catalogue->addItem(qs(name));
 }
 
-void FAgree::b_browseClick() {
+void f_agree::b_browseClick() {
     const QString dir =
         QFileDialog::getExistingDirectory(this, qs(str::AgrOtherDirLabel), e_other->text());
     if (!dir.isEmpty())
         e_other->setText(dir);
 }
 
-void FAgree::b_helpClick() {
+void f_agree::b_helpClick() {
     ctx_.ui().inform(MessageKind::Message, str::AgrHelp);
 }
 
-void FAgree::b_okClick() {
+void f_agree::b_okClick() {
     agreement::AgreementRequest request;
     request.otherCodDir = us(e_other->text().trimmed());
     request.overlapPercent = se_overlap->value();
@@ -141,7 +141,7 @@ void FAgree::b_okClick() {
     // Otherwise the message has been shown and the choices stay for another try.
 }
 
-void FAgree::closeEvent(QCloseEvent* event) {
+void f_agree::closeEvent(QCloseEvent* event) {
     if (running_) {
         stopRequested_ = true;
         event->ignore();
@@ -150,7 +150,7 @@ void FAgree::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-void FAgree::reject() {
+void f_agree::reject() {
     if (running_) {
         stopRequested_ = true;
         return;

@@ -16,10 +16,10 @@ class QSpinBox;
 
 namespace torva::gui {
 
-class FAgree : public QDialog {
+class f_agree : public QDialog {
     Q_OBJECT
 public:
-    explicit FAgree(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_agree(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow();
     void b_browseClick();

@@ -9,7 +9,7 @@
 
 namespace torva::gui {
 
-FAbout::FAbout(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_About::f_About(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("f_About");
     setWindowTitle(qs(str::AboutTitle));
     Memo1 = new QPlainTextEdit(this);
@@ -20,7 +20,7 @@ FAbout::FAbout(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     resize(480, 320);
 }
 
-void FAbout::showEvent(QShowEvent* event) {
+void f_About::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!shown_) {
         shown_ = true;
@@ -28,7 +28,7 @@ void FAbout::showEvent(QShowEvent* event) {
     }
 }
 
-void FAbout::FormShow() {
+void f_About::FormShow() {
     ctx_.guarded([&] {
         const auto lines = readAboutFile(ctx_.project().ProgDir);
         if (!lines) {

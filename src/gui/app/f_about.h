@@ -9,10 +9,10 @@ class QPlainTextEdit;
 
 namespace torva::gui {
 
-class FAbout : public QDialog {
+class f_About : public QDialog {
     Q_OBJECT
 public:
-    explicit FAbout(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_About(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow();
 

@@ -11,7 +11,7 @@
 
 namespace torva::gui {
 
-FDistan::FDistan(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_distan::f_distan(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("f_distan");
     setWindowTitle(qs(str::DistanceTitle));
 
@@ -34,8 +34,8 @@ FDistan::FDistan(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton(qs(str::DistanceClose), this);
     CancelBtn->setObjectName("CancelBtn");
-    connect(OKBtn, &QPushButton::clicked, this, &FDistan::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &FDistan::CancelBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &f_distan::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &f_distan::CancelBtnClick);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Memo1, 0, 0, 1, 2);
@@ -50,7 +50,7 @@ FDistan::FDistan(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     resize(560, 560);
 }
 
-void FDistan::OKBtnClick() {
+void f_distan::OKBtnClick() {
     // The entry at index i is the number i.
     const int row = ListBox1->currentRow();
     if (row >= 0)
@@ -58,7 +58,7 @@ void FDistan::OKBtnClick() {
     accept();
 }
 
-void FDistan::CancelBtnClick() {
+void f_distan::CancelBtnClick() {
     reject();
 }
 

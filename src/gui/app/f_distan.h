@@ -12,10 +12,10 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FDistan : public QDialog {
+class f_distan : public QDialog {
     Q_OBJECT
 public:
-    explicit FDistan(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_distan(GuiContext& ctx, QWidget* parent = nullptr);
 
     void OKBtnClick();
     void CancelBtnClick();

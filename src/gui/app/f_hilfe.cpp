@@ -54,7 +54,7 @@ public:
 
 } // namespace
 
-FHilfe::FHilfe(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_Hilfe::f_Hilfe(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     initHelpPictures();
     setObjectName("f_Hilfe");
     setWindowTitle(qs(std::string(str::MainTitle) + std::string(str::HelpTitleSep) +
@@ -79,17 +79,17 @@ FHilfe::FHilfe(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     I_metac = pictureLabel("I_metac", this);
     I_imtrus = pictureLabel("I_imtrus", this);
 
-    connect(Edit1, &QLineEdit::textChanged, this, &FHilfe::Edit1Change);
+    connect(Edit1, &QLineEdit::textChanged, this, &f_Hilfe::Edit1Change);
     // A click, Enter or moving with the keys shows the topic; a search only selects it. The
     // focus coming into the index makes its first row current without selecting it: that
     // chooses no topic.
-    connect(lb1, &QListWidget::itemClicked, this, &FHilfe::lb1Click);
-    connect(lb1, &QListWidget::itemActivated, this, &FHilfe::lb1Click);
+    connect(lb1, &QListWidget::itemClicked, this, &f_Hilfe::lb1Click);
+    connect(lb1, &QListWidget::itemActivated, this, &f_Hilfe::lb1Click);
     connect(lb1, &QListWidget::itemSelectionChanged, this, [this] {
         if (!searching_ && !lb1->selectedItems().isEmpty())
             lb1Click();
     });
-    connect(lb2, &QListWidget::itemClicked, this, &FHilfe::lb2Click);
+    connect(lb2, &QListWidget::itemClicked, this, &f_Hilfe::lb2Click);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label2, 0, 0, 1, 2);
@@ -108,7 +108,7 @@ FHilfe::FHilfe(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     resize(960, 680);
 }
 
-void FHilfe::showEvent(QShowEvent* event) {
+void f_Hilfe::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!shown_) {
         shown_ = true;
@@ -116,7 +116,7 @@ void FHilfe::showEvent(QShowEvent* event) {
     }
 }
 
-void FHilfe::FormShow() {
+void f_Hilfe::FormShow() {
     ctx_.guarded([&] {
         auto lines = readHelpFile(ctx_.project().ProgDir);
         if (!lines) {
@@ -134,7 +134,7 @@ void FHilfe::FormShow() {
     });
 }
 
-void FHilfe::Edit1Change() {
+void f_Hilfe::Edit1Change() {
     const auto row = searchHelpIndex(index_, us(Edit1->text()));
     if (!row)
         return;
@@ -144,7 +144,7 @@ void FHilfe::Edit1Change() {
     startLine_ = *row;
 }
 
-void FHilfe::lb1Click() {
+void f_Hilfe::lb1Click() {
     I_tab->hide();
     I_metac->hide();
     I_imtrus->hide();
@@ -163,7 +163,7 @@ void FHilfe::lb1Click() {
             picture->show();
 }
 
-void FHilfe::lb2Click() {
+void f_Hilfe::lb2Click() {
     QListWidgetItem* item = lb2->currentItem();
     if (!item)
         return;

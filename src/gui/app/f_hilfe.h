@@ -16,10 +16,10 @@ class QListWidget;
 
 namespace torva::gui {
 
-class FHilfe : public QDialog {
+class f_Hilfe : public QDialog {
     Q_OBJECT
 public:
-    explicit FHilfe(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_Hilfe(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow();
     void Edit1Change();

@@ -1,5 +1,6 @@
 #include "gui/app/gui_context.h"
 
+#include "core/app/application.h"
 #include "core/app/work_file.h"
 #include "gui/app/editor_launcher.h"
 
@@ -15,6 +16,18 @@ bool GuiContext::showInEditor(const std::vector<std::string>& lines) {
     std::string path;
     try {
         path = saveWorkFile(app_.Project, lines).string();
+    } catch (const std::exception& e) {
+        ui().inform(MessageKind::Error, e.what());
+        return false;
+    }
+    openInEditor(path);
+    return true;
+}
+
+bool GuiContext::showListing(const std::vector<std::string>& lines) {
+    std::string path;
+    try {
+        path = writeListing(app_, lines).string();
     } catch (const std::exception& e) {
         ui().inform(MessageKind::Error, e.what());
         return false;

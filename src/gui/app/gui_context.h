@@ -30,6 +30,8 @@ public:
     // Writes the lines as the work file and opens it in the editor (or our viewer).
     // A file error is shown as an error box; returns whether the work file was written.
     bool showInEditor(const std::vector<std::string>& lines);
+    // A listing: written as the work file through writeListing (OutputLines) and opened.
+    bool showListing(const std::vector<std::string>& lines);
     // Opens an already written result file.
     void openInEditor(const std::string& path);
 

@@ -1,5 +1,6 @@
 #include "gui/app/main_window.h"
 
+#include "core/app/application.h"
 #include "core/app/config.h"
 #include "core/app/menu.h"
 #include "core/app/strings.h"
@@ -76,26 +77,12 @@ void MainWindow::registerCommand(const std::string& itemName, Command command) {
         a->setEnabled(true);
 }
 
-bool MainWindow::codingWorkspaceGuard() {
-    ProjectState& p = ctx_.project();
-    const std::string progDir = ctx_.app().StartDir;
-    p.ProgDir = progDir;
-    ProjectState derived;
-    deriveDirectories(derived, progDir);
-    p.BaseDir = derived.BaseDir;
-    if (!configExists(p.ProgDir)) {
-        ctx_.ui().inform(MessageKind::Warning, str::NoProjectChooseNew);
-        return false;
-    }
-    return true;
-}
-
 void MainWindow::runCommand(const std::string& itemName) {
     if (itemName == "MEnd") {
         close();
         return;
     }
-    if (itemName == "MQual" && !codingWorkspaceGuard())
+    if (itemName == "MQual" && !codingWorkspaceGuard(ctx_.app(), ctx_.ui()))
         return;
     auto it = commands_.find(itemName);
     if (it == commands_.end() || !it->second.create)

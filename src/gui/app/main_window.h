@@ -42,7 +42,6 @@ protected:
 private:
     void buildMenu();
     void readConfigurationOnFirstShow();
-    bool codingWorkspaceGuard();
 
     GuiContext& ctx_;
     std::map<std::string, QAction*> actions_;

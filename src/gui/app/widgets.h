@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTableWidgetItem>
 
 #include <string>
 #include <string_view>
@@ -44,6 +45,13 @@ inline void setListTexts(QListWidget* list, const std::vector<std::string>& text
     list->clear();
     for (const auto& t : texts)
         list->addItem(fromUtf8(t));
+}
+
+// A table cell that can be selected but not edited.
+inline QTableWidgetItem* readOnlyCell(const std::string& text) {
+    auto* item = new QTableWidgetItem(fromUtf8(text));
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
 }
 
 // A button with its objectName and string-table caption. Enter in an edit field must never

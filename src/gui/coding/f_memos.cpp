@@ -309,9 +309,7 @@ void f_memos::RG1Click(int item) {
         // The old result goes first, so the editor never shows it as the new one.
         std::error_code ec;
         std::filesystem::remove(workFilePath(ctx_.project()), ec);
-        ctx_.app().OutputLines = listing->lines;
-        ctx_.showInEditor(ctx_.app().OutputLines);
-        ctx_.app().OutputLines.clear();
+        ctx_.showListing(listing->lines);
         mode = before;
         m_memo->setPlainText(joinedLines(listing->memoLines));
         switch (query.selection) {

@@ -1,6 +1,6 @@
 #include "gui/coding/faudioan.h"
 
-#include "core/app/config.h"
+#include "core/app/application.h"
 #include "core/app/strings_coding.h"
 #include "core/app/strings_workspace.h"
 #include "core/coding/code_register.h"
@@ -12,18 +12,19 @@
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 #include "gui/app/widgets.h"
+#include "gui/coding/coding_entry_panel.h"
 #include "gui/coding/f_memos.h"
 #include "gui/coding/f_timeline.h"
+#include "gui/coding/file_list_panel.h"
+#include "gui/coding/player_panel.h"
+#include "gui/coding/question_panel.h"
+#include "gui/coding/search_panel.h"
+#include "gui/coding/segment_grid.h"
 #include "gui/coding/track_bar.h"
 #include "gui/coding/transcript_view.h"
 #include "gui/coding/video_area.h"
 
-#include <QEvent>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,33 +32,10 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStackedWidget>
-#include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace torva::gui {
 namespace {
-
-QTableWidgetItem* cell(const std::string& text) {
-    auto* item = new QTableWidgetItem(fromUtf8(text));
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
-// Tenths of a second as h:mm:ss.t or mm:ss.t.
-QString clockText(long long tenths) {
-    tenths = std::max(0LL, tenths);
-    const long long s = tenths / 10;
-    const QString frac = QString::number(tenths % 10);
-    const QString mmss = QStringLiteral("%1:%2.%3")
-                             .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
-                             .arg(s % 60, 2, 10, QLatin1Char('0'))
-                             .arg(frac);
-    return s >= 3600 ? QString::number(s / 3600) + ":" + mmss : mmss;
-}
 
 QString withShortcut(std::string_view tip, const QKeySequence& key) {
     return qs(tip) + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
@@ -71,239 +49,49 @@ faudioan::faudioan(GuiContext& ctx, PlayerFactory playerFactory, QWidget* parent
     setObjectName("faudioan");
     setWindowTitle(qs(str::WorkspaceTitle));
     buildLayout();
+    wire();
     FormShow();
 }
 
 faudioan::~faudioan() = default;
 
-void faudioan::buildLayout() {
-    // ---- File list
-    SG1 = new QTableWidget(0, 2, this);
-    SG1->setObjectName("SG1");
-    SG1->verticalHeader()->hide();
-    SG1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SG1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SG1->setSelectionMode(QAbstractItemView::SingleSelection);
-    SG1->horizontalHeader()->setStretchLastSection(true);
-    SG1->setColumnWidth(0, 70);
-    connect(SG1, &QTableWidget::cellClicked, this, [this](int row, int) { SG1Click(row); });
+bool faudioan::playToEnd() const {
+    return Player->playToEnd();
+}
 
-    // ---- Player panel
+bool faudioan::isTranscript() const {
+    return Player->isTranscript();
+}
+
+void faudioan::buildLayout() {
+    SG1 = new FileListPanel(this);
     WorkArea = new QWidget(this);
     WorkArea->setObjectName("WorkArea");
-    PlayerPanel = new QWidget(WorkArea);
-    PlayerPanel->setObjectName("PlayerPanel");
-    PlayerStack = new QStackedWidget(PlayerPanel);
-    PlayerStack->setObjectName("PlayerStack");
-    MediaPlayer = new VideoArea(PlayerStack);
-    MediaPlayer->setObjectName("MediaPlayer");
-    Transcript = new TranscriptView(PlayerStack);
-    Transcript->setObjectName("Transcript");
-    PlayerStack->addWidget(MediaPlayer);
-    PlayerStack->addWidget(Transcript);
-    PlaybackNote = new QLabel(PlayerPanel);
-    PlaybackNote->setObjectName("PlaybackNote");
-    PlaybackNote->setWordWrap(true);
-    PlaybackNote->setStyleSheet("color: #8a4b00;");
-    PlaybackNote->hide();
-    ProgBar = new TrackBar(PlayerPanel);
-    ProgBar->setObjectName("ProgBar");
-    ProgLabel1 = new QLabel(QStringLiteral("0"), PlayerPanel);
-    ProgLabel1->setObjectName("ProgLabel1");
-    ProgLabel1->setMinimumWidth(60);
-    ProgLabel2 = new QLabel(QStringLiteral("0"), PlayerPanel);
-    ProgLabel2->setObjectName("ProgLabel2");
-    ProgLabel2->setMinimumWidth(60);
-    ProgLabel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TimeLabel = new QLabel(clockText(0) + " / " + clockText(0), PlayerPanel);
-    TimeLabel->setObjectName("TimeLabel");
-    TimeLabel->setAlignment(Qt::AlignCenter);
-    TimeLabel->setStyleSheet("color: #555;");
-    PlayBtn = makeButton(PlayerPanel, "PlayBtn", str::Play);
-    PauseBtn = makeButton(PlayerPanel, "PauseBtn", str::Pause);
-    ResumeBtn = makeButton(PlayerPanel, "ResumeBtn", str::Resume);
-    StopBtn = makeButton(PlayerPanel, "StopBtn", str::Stop);
-    Pos1Btn = makeButton(PlayerPanel, "Pos1Btn", str::Pos1);
-    Pos2Btn = makeButton(PlayerPanel, "Pos2Btn", str::Pos2);
-    CodeBtn = makeButton(PlayerPanel, "CodeBtn", str::CodeButton);
-    LoopBtn = makeButton(PlayerPanel, "LoopBtn", str::Loop);
-
-    // ---- Coded segments
-    CG = new QTableWidget(0, 4, WorkArea);
-    CG->setObjectName("CG");
-    CG->setHorizontalHeaderLabels(
-        {qs(str::GridMemo), qs(str::GridFrom), qs(str::GridTo), qs(str::GridCode)});
-    CG->verticalHeader()->hide();
-    CG->verticalHeader()->setDefaultSectionSize(22);
-    CG->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    CG->setSelectionBehavior(QAbstractItemView::SelectRows);
-    CG->setSelectionMode(QAbstractItemView::SingleSelection);
-    CG->horizontalHeader()->setStretchLastSection(true);
-    CG->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    CG->setColumnWidth(0, 28);
-    CG->setColumnWidth(1, 62);
-    CG->setColumnWidth(2, 62);
-    CG->setContextMenuPolicy(Qt::CustomContextMenu);
-    CG->setMinimumWidth(300);
-    connect(CG, &QTableWidget::cellClicked, this, &faudioan::CGClick);
-    connect(CG, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        const QModelIndex index = CG->indexAt(pos);
-        if (index.isValid())
-            CGRightClick(index.row(), index.column());
-    });
-
-    // ---- Coding entry
-    Codieren = new QGroupBox(qs(str::CodingEntry), WorkArea);
-    Codieren->setObjectName("Codieren");
-    lvon = makeLabel(Codieren, "lvon", str::LabelFrom);
-    evon = makeEdit(Codieren, "evon", 10);
-    evon->setMaximumWidth(110);
-    lbis = makeLabel(Codieren, "lbis", str::LabelTo);
-    ebis = makeEdit(Codieren, "ebis", 10);
-    ebis->setMaximumWidth(110);
-    mcbox = new QListWidget(Codieren);
-    mcbox->setObjectName("mcbox");
-    mcbox->setContextMenuPolicy(Qt::CustomContextMenu);
-    mcbox->setToolTip(qs(str::RegisterCodes));
-    ecod1 = makeEdit(Codieren, "ecod1", 60);
-    ecod2 = makeEdit(Codieren, "ecod2", 60);
-    ecod3 = makeEdit(Codieren, "ecod3", 60);
-    csaveBtn = makeButton(Codieren, "csaveBtn", str::Save);
-    ccancBtn = makeButton(Codieren, "ccancBtn", str::Cancel);
-    clearBtn = makeButton(Codieren, "clearBtn", str::ClearEntries);
-    {
-        auto* g = new QGridLayout(Codieren);
-        auto* positions = new QHBoxLayout;
-        positions->addWidget(lvon);
-        positions->addWidget(evon);
-        positions->addSpacing(12);
-        positions->addWidget(lbis);
-        positions->addWidget(ebis);
-        positions->addStretch();
-        g->addLayout(positions, 0, 0, 1, 2);
-        g->addWidget(mcbox, 1, 0, 4, 1);
-        g->addWidget(ecod1, 1, 1);
-        g->addWidget(ecod2, 2, 1);
-        g->addWidget(ecod3, 3, 1);
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(csaveBtn);
-        buttons->addWidget(clearBtn);
-        buttons->addWidget(ccancBtn);
-        g->addLayout(buttons, 4, 1, Qt::AlignBottom);
-        g->setColumnStretch(0, 1);
-        g->setColumnStretch(1, 1);
-    }
+    Player = new PlayerPanel(WorkArea);
+    CG = new SegmentGrid(WorkArea);
+    Codieren = new CodingEntryPanel(WorkArea);
     Codieren->hide();
-
-    // ---- Search and substitute
-    FRPanel = new QFrame(WorkArea);
-    FRPanel->setObjectName("FRPanel");
-    FRPanel->setFrameShape(QFrame::StyledPanel);
-    holmc = new QListWidget(FRPanel);
-    holmc->setObjectName("holmc");
-    holmc->setMinimumWidth(170);
-    LabFLabel = makeLabel(FRPanel, "LabFLabel", str::Search);
-    LabFEdit = makeEdit(FRPanel, "LabFEdit", 60);
-    LabFEdit->setReadOnly(true);
-    LabRLabel = makeLabel(FRPanel, "LabRLabel", str::Replace);
-    LabREdit = makeEdit(FRPanel, "LabREdit", 60);
-    LabREdit->setReadOnly(true);
-    RepEdit = new QLineEdit(FRPanel);
-    RepEdit->setObjectName("RepEdit");
-    RepEdit->setReadOnly(true);
-    FRBtn = makeButton(FRPanel, "FRBtn", str::Search);
-    NextBtn = makeButton(FRPanel, "NextBtn", str::NextMatch);
-    AllBtn = makeButton(FRPanel, "AllBtn", str::AllMatches);
-    RepBtn = makeButton(FRPanel, "RepBtn", str::Ok);
-    FRCBtn = makeButton(FRPanel, "FRCBtn", str::Close);
-    {
-        auto* g = new QGridLayout(FRPanel);
-        g->addWidget(holmc, 0, 0, 6, 1);
-        g->addWidget(LabFLabel, 0, 1);
-        g->addWidget(LabFEdit, 0, 2, 1, 2);
-        g->addWidget(LabRLabel, 1, 1);
-        g->addWidget(LabREdit, 1, 2, 1, 2);
-        g->addWidget(RepEdit, 2, 1, 1, 3);
-        auto* buttons = new QGridLayout;
-        buttons->addWidget(FRBtn, 0, 0);
-        buttons->addWidget(NextBtn, 0, 1);
-        buttons->addWidget(AllBtn, 0, 2);
-        buttons->addWidget(RepBtn, 1, 0);
-        buttons->addWidget(FRCBtn, 1, 2);
-        g->addLayout(buttons, 3, 1, 2, 3);
-        g->setRowStretch(5, 1);
-        g->setColumnStretch(0, 2);
-        g->setColumnStretch(2, 3);
-    }
+    FRPanel = new SearchPanel(WorkArea);
     FRPanel->hide();
-    ListBox4 = new QListWidget(WorkArea);
-    ListBox4->setObjectName("ListBox4");
-    ListBox4->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    ListBox4->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListBox4->setMinimumWidth(170);
-    ListBox4->hide();
-
-    // ---- Question panel
-    MessYNC = new QFrame(WorkArea);
-    MessYNC->setObjectName("MessYNC");
-    MessYNC->setFrameShape(QFrame::StyledPanel);
-    MessYNC->setStyleSheet("QFrame#MessYNC { background: #fff4e5; }");
-    StaticText1 = makeLabel(MessYNC, "StaticText1", str::QuestionTitle);
-    QFont bold = StaticText1->font();
-    bold.setBold(true);
-    StaticText1->setFont(bold);
-    ListBox2 = new QListWidget(MessYNC);
-    ListBox2->setObjectName("ListBox2");
-    ListBox2->setMaximumHeight(30);
-    ListBox2->setStyleSheet("QListWidget { color: red; background: transparent; border: 0; }");
-    YesB = makeButton(MessYNC, "YesB", str::Yes);
-    NoB = makeButton(MessYNC, "NoB", str::No);
-    CaB = makeButton(MessYNC, "CaB", str::Cancel);
-    {
-        auto* h = new QHBoxLayout(MessYNC);
-        h->addWidget(StaticText1);
-        h->addWidget(ListBox2, 1);
-        h->addWidget(YesB);
-        h->addWidget(NoB);
-        h->addWidget(CaB);
-    }
-    MessYNC->hide();
+    MessYNC = new QuestionPanel(WorkArea);
 
     // ---- Right-hand bar
     CancBtn = makeButton(this, "CancBtn", str::Close);
     HBtn1 = makeButton(this, "HBtn1", str::Help);
     Label3 = makeLabel(this, "Label3", str::LabelCode);
+    QFont bold = Label3->font();
+    bold.setBold(true);
     Label3->setFont(bold);
     searchB = makeButton(this, "searchB", str::Search);
     substitB = makeButton(this, "substitB", str::Replace);
     BtnTimeLine = makeButton(this, "BtnTimeLine", str::TimelineButton);
 
     // ---- Layout
-    auto* playerLayout = new QVBoxLayout(PlayerPanel);
-    playerLayout->setContentsMargins(0, 0, 0, 0);
-    playerLayout->addWidget(PlayerStack, 1);
-    playerLayout->addWidget(PlaybackNote);
-    playerLayout->addWidget(ProgBar);
-    auto* labels = new QHBoxLayout;
-    labels->addWidget(ProgLabel1);
-    labels->addWidget(TimeLabel, 1);
-    labels->addWidget(ProgLabel2);
-    playerLayout->addLayout(labels);
-    auto* transport = new QHBoxLayout;
-    for (QPushButton* b : {PlayBtn, PauseBtn, ResumeBtn, StopBtn})
-        transport->addWidget(b);
-    transport->addSpacing(16);
-    for (QPushButton* b : {Pos1Btn, Pos2Btn, CodeBtn, LoopBtn})
-        transport->addWidget(b);
-    transport->addStretch();
-    playerLayout->addLayout(transport);
-
     auto* panels = new QHBoxLayout;
     panels->addWidget(Codieren, 3);
-    panels->addWidget(FRPanel, 3);
-    panels->addWidget(ListBox4, 2);
+    panels->addWidget(FRPanel, 5);
     auto* left = new QVBoxLayout;
-    left->addWidget(PlayerPanel, 1);
+    left->addWidget(Player, 1);
     left->addWidget(MessYNC);
     left->addLayout(panels);
     // A splitter keeps the player and the grid where they are when panels come and go.
@@ -341,44 +129,54 @@ void faudioan::buildLayout() {
     main->addLayout(center, 1);
     main->addLayout(bar);
     resize(1200, 760);
+}
 
-    // ---- Wiring
-    connect(mcbox, &QListWidget::itemClicked, this, [this] { mcboxClick(); });
-    connect(mcbox, &QWidget::customContextMenuRequested, this, [this] { mcboxRightClick(); });
-    connect(csaveBtn, &QPushButton::clicked, this, &faudioan::csaveBtnClick);
-    connect(ccancBtn, &QPushButton::clicked, this, &faudioan::ccancBtnClick);
-    connect(clearBtn, &QPushButton::clicked, this, &faudioan::clearBtnClick);
-    for (QLineEdit* e : {evon, ebis, ecod1, ecod2, ecod3}) {
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::returnPressed, this, &faudioan::csaveBtnClick);
-    }
+void faudioan::wire() {
+    connect(SG1, &QTableWidget::cellClicked, this, [this](int row, int) { SG1Click(row); });
+    connect(CG, &QTableWidget::cellClicked, this, &faudioan::CGClick);
+    connect(CG, &SegmentGrid::cellRightClicked, this, &faudioan::CGRightClick);
+
+    CodingEntryPanel* e = Codieren;
+    connect(e->mcbox, &QListWidget::itemClicked, this, [this] { mcboxClick(); });
+    connect(e->mcbox, &QWidget::customContextMenuRequested, this, [this] { mcboxRightClick(); });
+    connect(e->csaveBtn, &QPushButton::clicked, this, &faudioan::csaveBtnClick);
+    connect(e->ccancBtn, &QPushButton::clicked, this, &faudioan::ccancBtnClick);
+    connect(e->clearBtn, &QPushButton::clicked, this, &faudioan::clearBtnClick);
+    for (QLineEdit* field : e->fields())
+        connect(field, &QLineEdit::returnPressed, this, &faudioan::csaveBtnClick);
+
+    SearchPanel* s = FRPanel;
     connect(searchB, &QPushButton::clicked, this, &faudioan::searchBClick);
     connect(substitB, &QPushButton::clicked, this, &faudioan::substitBClick);
-    connect(holmc, &QListWidget::itemClicked, this, [this] { holmcClick(); });
-    connect(FRBtn, &QPushButton::clicked, this, &faudioan::FRBtnClick);
-    connect(NextBtn, &QPushButton::clicked, this, &faudioan::NextBtnClick);
-    connect(AllBtn, &QPushButton::clicked, this, &faudioan::AllBtnClick);
-    connect(RepBtn, &QPushButton::clicked, this, &faudioan::RepBtnClick);
-    connect(FRCBtn, &QPushButton::clicked, this, &faudioan::FRCBtnClick);
-    connect(ListBox4, &QListWidget::itemDoubleClicked, this, [this] { ListBox4DblClick(); });
-    connect(ListBox4, &QWidget::customContextMenuRequested, this, [this] { ListBox4RightClick(); });
-    connect(YesB, &QPushButton::clicked, this, &faudioan::YesBClick);
-    connect(NoB, &QPushButton::clicked, this, &faudioan::NoBClick);
-    connect(CaB, &QPushButton::clicked, this, &faudioan::CaBClick);
+    connect(s->holmc, &QListWidget::itemClicked, this, [this] { holmcClick(); });
+    connect(s->FRBtn, &QPushButton::clicked, this, &faudioan::FRBtnClick);
+    connect(s->NextBtn, &QPushButton::clicked, this, &faudioan::NextBtnClick);
+    connect(s->AllBtn, &QPushButton::clicked, this, &faudioan::AllBtnClick);
+    connect(s->RepBtn, &QPushButton::clicked, this, &faudioan::RepBtnClick);
+    connect(s->FRCBtn, &QPushButton::clicked, this, &faudioan::FRCBtnClick);
+    connect(s->ListBox4, &QListWidget::itemDoubleClicked, this, [this] { ListBox4DblClick(); });
+    connect(s->ListBox4, &QWidget::customContextMenuRequested, this,
+            [this] { ListBox4RightClick(); });
+
+    connect(MessYNC->YesB, &QPushButton::clicked, this, &faudioan::YesBClick);
+    connect(MessYNC->NoB, &QPushButton::clicked, this, &faudioan::NoBClick);
+    connect(MessYNC->CaB, &QPushButton::clicked, this, &faudioan::CaBClick);
     connect(CancBtn, &QPushButton::clicked, this, &faudioan::CancBtnClick);
     connect(HBtn1, &QPushButton::clicked, this, &faudioan::HBtn1Click);
     connect(BtnTimeLine, &QPushButton::clicked, this, &faudioan::BtnTimeLineClick);
-    connect(PlayBtn, &QPushButton::clicked, this, &faudioan::PlayBtnClick);
-    connect(PauseBtn, &QPushButton::clicked, this, &faudioan::PauseBtnClick);
-    connect(ResumeBtn, &QPushButton::clicked, this, &faudioan::ResumeBtnClick);
-    connect(StopBtn, &QPushButton::clicked, this, &faudioan::StopBtnClick);
-    connect(Pos1Btn, &QPushButton::clicked, this, &faudioan::Pos1BtnClick);
-    connect(Pos2Btn, &QPushButton::clicked, this, &faudioan::Pos2BtnClick);
-    connect(CodeBtn, &QPushButton::clicked, this, &faudioan::CodeBtnClick);
-    connect(LoopBtn, &QPushButton::clicked, this, &faudioan::LoopBtnClick);
-    connect(MediaPlayer, &VideoArea::mouseDown, this, &faudioan::MediaPlayerMouseDown);
-    connect(ProgBar, &TrackBar::mouseDown, this, &faudioan::ProgBarMouseDown);
-    connect(ProgBar, &TrackBar::mouseUp, this, &faudioan::ProgBarMouseUp);
+
+    PlayerPanel* p = Player;
+    connect(p->PlayBtn, &QPushButton::clicked, this, &faudioan::PlayBtnClick);
+    connect(p->PauseBtn, &QPushButton::clicked, this, &faudioan::PauseBtnClick);
+    connect(p->ResumeBtn, &QPushButton::clicked, this, &faudioan::ResumeBtnClick);
+    connect(p->StopBtn, &QPushButton::clicked, this, &faudioan::StopBtnClick);
+    connect(p->Pos1Btn, &QPushButton::clicked, this, &faudioan::Pos1BtnClick);
+    connect(p->Pos2Btn, &QPushButton::clicked, this, &faudioan::Pos2BtnClick);
+    connect(p->CodeBtn, &QPushButton::clicked, this, &faudioan::CodeBtnClick);
+    connect(p->LoopBtn, &QPushButton::clicked, this, &faudioan::LoopBtnClick);
+    connect(p->MediaPlayer, &VideoArea::mouseDown, this, &faudioan::MediaPlayerMouseDown);
+    connect(p->ProgBar, &TrackBar::mouseDown, this, &faudioan::ProgBarMouseDown);
+    connect(p->ProgBar, &TrackBar::mouseUp, this, &faudioan::ProgBarMouseUp);
 
     // ---- Keyboard: named in the tooltips. The keys act at once (a button's own shortcut
     // would animate a click first), and only where their button could be pressed.
@@ -391,34 +189,30 @@ void faudioan::buildLayout() {
                 (this->*handler)();
         });
     };
-    key(playKey, PlayBtn, &faudioan::PlayPauseKey);
-    key(pos1Key, Pos1Btn, &faudioan::Pos1BtnClick);
-    key(pos2Key, Pos2Btn, &faudioan::Pos2BtnClick);
-    key(codeKey, CodeBtn, &faudioan::CodeBtnClick);
-    key(loopKey, LoopBtn, &faudioan::LoopBtnClick);
-    key(saveKey, csaveBtn, &faudioan::csaveBtnClick);
-    for (QPushButton* b : {PlayBtn, PauseBtn, ResumeBtn})
+    key(playKey, p->PlayBtn, &faudioan::PlayPauseKey);
+    key(pos1Key, p->Pos1Btn, &faudioan::Pos1BtnClick);
+    key(pos2Key, p->Pos2Btn, &faudioan::Pos2BtnClick);
+    key(codeKey, p->CodeBtn, &faudioan::CodeBtnClick);
+    key(loopKey, p->LoopBtn, &faudioan::LoopBtnClick);
+    key(saveKey, e->csaveBtn, &faudioan::csaveBtnClick);
+    for (QPushButton* b : {p->PlayBtn, p->PauseBtn, p->ResumeBtn})
         b->setToolTip(withShortcut(str::TipPlayPause, playKey));
-    StopBtn->setToolTip(qs(str::TipStop));
-    Pos1Btn->setToolTip(withShortcut(str::TipPos1, pos1Key));
-    Pos2Btn->setToolTip(withShortcut(str::TipPos2, pos2Key));
-    CodeBtn->setToolTip(withShortcut(str::TipCode, codeKey));
-    LoopBtn->setToolTip(withShortcut(str::TipLoop, loopKey));
-    csaveBtn->setToolTip(withShortcut(str::TipSave, saveKey));
+    p->StopBtn->setToolTip(qs(str::TipStop));
+    p->Pos1Btn->setToolTip(withShortcut(str::TipPos1, pos1Key));
+    p->Pos2Btn->setToolTip(withShortcut(str::TipPos2, pos2Key));
+    p->CodeBtn->setToolTip(withShortcut(str::TipCode, codeKey));
+    p->LoopBtn->setToolTip(withShortcut(str::TipLoop, loopKey));
+    e->csaveBtn->setToolTip(withShortcut(str::TipSave, saveKey));
 }
 
 // ---- Opening and the file list ---------------------------------------------------------------
 
 void faudioan::FormShow() {
     ctx_.guarded([&] {
-        ProjectState& p = ctx_.project();
-        ConfigFile config = ConfigFile::load(p.ProgDir);
-        if (config.exists())
-            readOnWorkspaceOpen(p, config);
+        readWorkspaceConfiguration(ctx_.project());
         fillDataFiles();
     });
-    cursor_ = -1;
-    playToEnd_ = false;
+    model_.startSearch(false);
     showFileChoice(true);
     // Until a file is chosen only help, the timeline and closing are of use.
     searchB->setEnabled(false);
@@ -426,18 +220,8 @@ void faudioan::FormShow() {
 }
 
 void faudioan::fillDataFiles() {
-    sg1Content_ = Sg1Content::DataFiles;
-    SG1->setHorizontalHeaderLabels({qs(str::FileListCode), qs(str::FileListFile)});
-    SG1->setRowCount(0);
     // A project without a data-file list leaves the list empty.
-    auto rows = coding::dataFileRows(ctx_.project());
-    if (!rows)
-        return;
-    SG1->setRowCount(static_cast<int>(rows->size()));
-    for (std::size_t i = 0; i < rows->size(); ++i) {
-        SG1->setItem(static_cast<int>(i), 0, cell((*rows)[i].marker));
-        SG1->setItem(static_cast<int>(i), 1, cell((*rows)[i].name));
-    }
+    SG1->showDataFiles(coding::dataFileRows(ctx_.project()));
 }
 
 void faudioan::showFileChoice(bool show) {
@@ -446,7 +230,7 @@ void faudioan::showFileChoice(bool show) {
 }
 
 bool faudioan::cataloguesShown() const {
-    return sg1Content_ == Sg1Content::Catalogues && SG1->isVisibleTo(this);
+    return SG1->listsCatalogues() && SG1->isVisibleTo(this);
 }
 
 void faudioan::leaveCatalogues() {
@@ -457,14 +241,13 @@ void faudioan::leaveCatalogues() {
 }
 
 void faudioan::SG1Click(int row) {
-    QTableWidgetItem* item = SG1->item(row, 1);
-    if (!item)
+    const std::string name = SG1->nameAt(row);
+    if (name.empty())
         return;
-    const std::string name = us(item->text());
-    if (sg1Content_ == Sg1Content::Catalogues) {
+    if (SG1->listsCatalogues()) {
         ctx_.guarded([&] {
-            f_timeline timeline(ctx_, text::resolveInDir(ctx_.project().CodDir, name), codingLines_,
-                                this);
+            f_timeline timeline(ctx_, text::resolveInDir(ctx_.project().CodDir, name),
+                                model_.lines(), this);
             timeline.exec();
         });
         leaveCatalogues();
@@ -491,7 +274,7 @@ void faudioan::openDataFile(const std::string& name) {
     reloadCodingFile();
     const std::filesystem::path path = dataFilePath();
     if (coding::dataFileKind(path) == coding::DataFileKind::Transcript)
-        setUpTranscript(path);
+        Player->showTranscript(path);
     else
         setUpPlayer(path);
 }
@@ -501,9 +284,6 @@ std::filesystem::path faudioan::dataFilePath() const {
 }
 
 void faudioan::setUpPlayer(const std::filesystem::path& path) {
-    transcript_ = false;
-    PlayerStack->setCurrentWidget(MediaPlayer);
-    showClock();
     // One player for the life of the workspace.
     if (!player_) {
         player_ = playerFactory_ ? playerFactory_() : makeVlcPlayer();
@@ -514,40 +294,10 @@ void faudioan::setUpPlayer(const std::filesystem::path& path) {
         connect(pl, &media::Player::positionChanged, this, &faudioan::MediaPlayerPositionChanged);
         connect(pl, &media::Player::endReached, this, &faudioan::MediaPlayerEndReached);
     }
-    const bool usable = player_->available();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{PlayBtn, PauseBtn, ResumeBtn, StopBtn, LoopBtn, ProgBar})
-        w->setEnabled(usable);
-    if (!usable) {
-        PlaybackNote->setText(qs(str::PlaybackUnavailableShort));
-        PlaybackNote->show();
+    Player->showRecording(player_.get(), path, fromUtf8(dataFile_));
+    if (!player_->available())
         ctx_.ui().inform(MessageKind::Warning,
                          std::string(str::PlaybackUnavailable) + us(player_->unavailableReason()));
-        return;
-    }
-    player_->setVideoWindow(static_cast<quintptr>(MediaPlayer->winId()));
-    if (!std::filesystem::exists(path)) {
-        PlaybackNote->setText(qs(str::RecordingMissing) + QString::fromStdString(path.string()));
-        PlaybackNote->show();
-    }
-}
-
-void faudioan::setUpTranscript(const std::filesystem::path& path) {
-    transcript_ = true;
-    PlayerStack->setCurrentWidget(Transcript);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ProgBar, ProgLabel1, ProgLabel2, TimeLabel, PlayBtn,
-                                         PauseBtn, ResumeBtn, StopBtn, LoopBtn})
-        w->hide();
-    auto lines = text::readLines(path);
-    if (!lines) {
-        PlaybackNote->setText(qs(str::TranscriptUnreadable) +
-                              QString::fromStdString(path.string()));
-    } else {
-        Transcript->setLines(*lines);
-        PlaybackNote->setText(qs(str::TranscriptHint));
-    }
-    PlaybackNote->show();
 }
 
 // ---- Grid, register and memos ---------------------------------------------------------------
@@ -555,58 +305,46 @@ void faudioan::setUpTranscript(const std::filesystem::path& path) {
 void faudioan::reloadCodingFile() {
     text::Lines lines = coding::loadCodingFile(paths_.codingFile);
     coding::sortCodingLines(lines);
-    showCodingLines(std::move(lines));
+    model_.setLines(std::move(lines));
+    showRows();
 }
 
-void faudioan::showCodingLines(text::Lines sortedLines) {
-    codingLines_ = std::move(sortedLines);
-    rows_ = coding::segmentRows(codingLines_);
-    fillCG();
+void faudioan::showRows() {
+    CG->showRows(model_.rows());
     markMemoRows();
-}
-
-void faudioan::fillCG() {
-    CG->setRowCount(static_cast<int>(rows_.size()));
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const int r = static_cast<int>(i);
-        const auto& row = rows_[i];
-        CG->setItem(r, 0, cell(row.memo));
-        CG->item(r, 0)->setTextAlignment(Qt::AlignCenter);
-        CG->setItem(r, 1, cell(row.from));
-        CG->setItem(r, 2, cell(row.to));
-        CG->setItem(r, 3, cell(row.code));
-    }
 }
 
 void faudioan::markMemoRows() {
     memoLines_ = text::readLinesOrEmpty(paths_.memoFile);
-    coding::markMemoRows(rows_, memoLines_, dataFile_);
-    for (std::size_t i = 0; i < rows_.size() && static_cast<int>(i) < CG->rowCount(); ++i)
-        if (QTableWidgetItem* item = CG->item(static_cast<int>(i), 0))
-            item->setText(fromUtf8(rows_[i].memo));
+    model_.markMemos(memoLines_, dataFile_);
+    CG->showMemoMarks(model_.rows());
 }
 
 void faudioan::reloadRegister() {
     registerLines_ = coding::loadRegister(paths_.registerFile);
-    fillCodeList(mcbox);
-    fillCodeList(holmc);
+    showRegisterCodes();
 }
 
-void faudioan::fillCodeList(QListWidget* list) {
+std::vector<std::string> faudioan::registerCodes() const {
     std::vector<std::string> codes;
     codes.reserve(registerLines_.size());
     for (const auto& l : registerLines_)
         codes.emplace_back(coding::registerCode(l));
     text::sortCaseBlind(codes);
-    setListTexts(list, codes);
+    return codes;
+}
+
+void faudioan::showRegisterCodes() {
+    const std::vector<std::string> codes = registerCodes();
+    setListTexts(Codieren->mcbox, codes);
+    setListTexts(FRPanel->holmc, codes);
 }
 
 void faudioan::rebuildRegister() {
     auto rebuilt = coding::rebuildRegister(ctx_.project(), ctx_.ui());
     if (rebuilt.outcome == coding::RebuildOutcome::Rebuilt) {
         registerLines_ = rebuilt.lines;
-        fillCodeList(mcbox);
-        fillCodeList(holmc);
+        showRegisterCodes();
     } else {
         reloadRegister();
     }
@@ -616,7 +354,7 @@ void faudioan::rebuildRegister() {
 
 void faudioan::showCodingEntry() {
     FRPanel->hide();
-    ListBox4->hide();
+    FRPanel->ListBox4->hide();
     Codieren->show();
 }
 
@@ -625,50 +363,33 @@ void faudioan::hideCodingEntry() {
 }
 
 void faudioan::mcboxClick() {
-    QListWidgetItem* item = mcbox->currentItem();
-    if (!item)
-        return;
-    for (QLineEdit* e : {ecod1, ecod2, ecod3}) {
-        if (e->text().trimmed().isEmpty()) {
-            e->setText(item->text());
-            return;
-        }
-    }
+    Codieren->takeChosenCode();
 }
 
 void faudioan::mcboxRightClick() {
-    ctx_.showInEditor(listTexts(mcbox));
+    ctx_.showInEditor(listTexts(Codieren->mcbox));
 }
 
 void faudioan::csaveBtnClick() {
-    ecod1->setFocus();
+    Codieren->ecod1->setFocus();
     ctx_.guarded([&] {
-        const std::array<std::string, 3> entries = {us(ecod1->text()), us(ecod2->text()),
-                                                    us(ecod3->text())};
-        if (coding::saveSegment(paths_.codingFile, us(evon->text()), us(ebis->text()), entries,
-                                ctx_.ui()) != coding::SaveSegmentOutcome::Saved)
+        const std::string from = us(Codieren->evon->text());
+        const std::string to = us(Codieren->ebis->text());
+        if (coding::saveSegment(paths_.codingFile, from, to, Codieren->codes(), ctx_.ui()) !=
+            coding::SaveSegmentOutcome::Saved)
             return;
         reloadCodingFile();
         rebuildRegister();
         hideCodingEntry();
         // Show the segment just saved.
-        const std::string from = coding::formatPosition(us(evon->text()));
-        const std::string to = coding::formatPosition(us(ebis->text()));
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            if (rows_[i].from == from && rows_[i].to == to) {
-                CG->selectRow(static_cast<int>(i));
-                CG->scrollToItem(CG->item(static_cast<int>(i), 1));
-                break;
-            }
-        }
+        const int row = model_.rowOf(from, to);
+        if (row >= 0)
+            CG->showRow(row, 1);
     });
 }
 
 void faudioan::clearBtnClick() {
-    ecod1->clear();
-    ecod2->clear();
-    ecod3->clear();
-    mcbox->clearSelection();
+    Codieren->clearCodes();
 }
 
 void faudioan::ccancBtnClick() {
@@ -676,18 +397,10 @@ void faudioan::ccancBtnClick() {
     hideCodingEntry();
 }
 
-bool faudioan::eventFilter(QObject* watched, QEvent* event) {
-    // A double click on a position or code field empties it.
-    if (event->type() == QEvent::MouseButtonDblClick)
-        if (auto* e = qobject_cast<QLineEdit*>(watched))
-            e->clear();
-    return QDialog::eventFilter(watched, event);
-}
-
 // ---- Coded segments -------------------------------------------------------------------------
 
 void faudioan::CGClick(int row, int column) {
-    if (row < 0 || row >= static_cast<int>(rows_.size()))
+    if (!model_.hasRow(row))
         return;
     switch (column) {
     case 0:
@@ -696,9 +409,8 @@ void faudioan::CGClick(int row, int column) {
     case 1:
     case 2:
         CG->selectRow(row);
-        ctx_.modeNumber() = 501;
-        questionSegment_ = rows_[static_cast<std::size_t>(row)];
-        showQuestion(Question::Delete, str::DeleteQuestion);
+        model_.askDelete(row);
+        showQuestion(str::DeleteQuestion);
         break;
     case 3:
         playSegment(row);
@@ -711,12 +423,12 @@ void faudioan::CGClick(int row, int column) {
 void faudioan::CGRightClick(int row, int column) {
     if (row < 0 || column < 1 || column > 3)
         return;
-    ctx_.showInEditor(coding::gridExport(rows_));
+    ctx_.showInEditor(coding::gridExport(model_.rows()));
 }
 
 void faudioan::openMemo(int row) {
-    const coding::SegmentRow segment = rows_[static_cast<std::size_t>(row)];
-    ctx_.modeNumber() = 200;
+    const coding::SegmentRow segment = model_.row(row);
+    ctx_.modeNumber() = coding::WorkspaceModel::ModeMemo;
     ctx_.guarded([&] {
         f_memos memos(ctx_, this);
         std::vector<std::string> texts;
@@ -725,67 +437,36 @@ void faudioan::openMemo(int row) {
         memos.presetSegment(dataFile_, text::trim(segment.code), segment.from, texts);
         memos.exec();
     });
-    ctx_.modeNumber() = baseMode();
+    ctx_.modeNumber() = model_.baseMode();
     ctx_.guarded([&] { markMemoRows(); });
 }
 
 // ---- Question panel -------------------------------------------------------------------------
 
-void faudioan::showQuestion(Question q, std::string_view textIn) {
-    question_ = q;
-    ListBox2->clear();
-    auto* item = new QListWidgetItem(qs(textIn));
-    item->setForeground(Qt::red);
-    ListBox2->addItem(item);
-    MessYNC->show();
+void faudioan::showQuestion(std::string_view textIn) {
+    ctx_.modeNumber() = model_.mode();
+    MessYNC->ask(textIn);
 }
 
-void faudioan::hideQuestion() {
-    question_ = Question::None;
+void faudioan::answerQuestion(bool yes) {
     MessYNC->hide();
+    ctx_.guarded([&] {
+        if (!model_.answer(yes, ctx_.project(), paths_, ctx_.ui()))
+            return;
+        // A delete: the register count went down with the line.
+        reloadRegister();
+        showRows();
+    });
+    ctx_.modeNumber() = model_.mode();
+    showArmed();
 }
 
 void faudioan::YesBClick() {
-    const Question q = question_;
-    hideQuestion();
-    if (q == Question::Delete) {
-        ctx_.guarded([&] {
-            if (!questionSegment_)
-                return;
-            const coding::SegmentRow& asked = *questionSegment_;
-            const std::string key = text::trim(asked.from + asked.to + asked.code);
-            const int removedAt = static_cast<int>(
-                std::find_if(codingLines_.begin(), codingLines_.end(),
-                             [&](const std::string& l) { return text::trim(l) == key; }) -
-                codingLines_.begin());
-            auto change = coding::deleteSegmentCode(ctx_.project(), paths_, asked, ctx_.ui());
-            // The rows below the removed line move up by one, and the search cursor with them;
-            // a found row that is gone can no longer be replaced.
-            if (change.changed > 0 && cursor_ >= removedAt) {
-                if (cursor_ == removedAt && !replaceAll_)
-                    setRepArmed(false);
-                --cursor_;
-            }
-            reloadRegister();
-            showCodingLines(std::move(change.lines));
-        });
-        questionSegment_.reset();
-        ctx_.modeNumber() = baseMode();
-    } else if (q == Question::ReplaceAll) {
-        setRepArmed(true);
-    }
+    answerQuestion(true);
 }
 
 void faudioan::NoBClick() {
-    const Question q = question_;
-    hideQuestion();
-    if (q == Question::Delete) {
-        questionSegment_.reset();
-        ctx_.modeNumber() = baseMode();
-    } else if (q == Question::ReplaceAll) {
-        replaceAll_ = false;
-        setRepArmed(false);
-    }
+    answerQuestion(false);
 }
 
 void faudioan::CaBClick() {
@@ -794,72 +475,39 @@ void faudioan::CaBClick() {
 
 // ---- Search and substitute ------------------------------------------------------------------
 
-int faudioan::baseMode() const {
-    return substitute_ ? 502 : 0;
+void faudioan::showArmed() {
+    FRPanel->showArmed(model_.armed());
 }
 
-void faudioan::setRepArmed(bool armed) {
-    repArmed_ = armed;
-    RepBtn->setProperty("armed", armed);
-    RepBtn->setStyleSheet(armed ? "QPushButton#RepBtn { background-color: #2e7d32; color: white; "
-                                  "font-weight: bold; }"
-                                : QString());
-}
-
-void faudioan::startSearch() {
+void faudioan::startSearch(bool substitute) {
+    hideCodingEntry();
+    model_.startSearch(substitute);
+    ctx_.modeNumber() = model_.baseMode();
+    FRPanel->showMode(substitute);
     ctx_.guarded([&] { reloadRegister(); });
-    cursor_ = -1;
-    replaceAll_ = false;
-    setRepArmed(false);
+    showArmed();
 }
 
 void faudioan::searchBClick() {
-    hideCodingEntry();
-    substitute_ = false;
-    ctx_.modeNumber() = baseMode();
-    FRPanel->show();
-    LabFLabel->show();
-    LabFEdit->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{LabRLabel, LabREdit, RepEdit, RepBtn})
-        w->hide();
-    startSearch();
+    startSearch(false);
 }
 
 void faudioan::substitBClick() {
-    ctx_.modeNumber() = 502;
-    substitute_ = true;
-    hideCodingEntry();
-    ListBox4->clear();
-    ListBox4->hide();
-    FRPanel->show();
-    LabFEdit->clear();
-    LabREdit->clear();
-    RepEdit->clear();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{LabFLabel, LabFEdit, LabRLabel, LabREdit, RepEdit, RepBtn})
-        w->show();
-    startSearch();
+    startSearch(true);
 }
 
 void faudioan::holmcClick() {
-    QListWidgetItem* item = holmc->currentItem();
-    if (!item)
-        return;
-    if (substitute_) {
-        (LabFEdit->text().isEmpty() ? LabFEdit : LabREdit)->setText(item->text());
-        return;
-    }
-    LabFEdit->setText(item->text());
     // A new code is searched from the first segment on.
-    cursor_ = -1;
+    if (FRPanel->takeChosenCode(model_.substitute()))
+        model_.searchCodeChosen();
 }
 
 bool faudioan::checkSearchFields(bool needReplacement) {
-    if (LabFEdit->text().trimmed().isEmpty()) {
+    if (FRPanel->searchedEmpty()) {
         ctx_.ui().inform(MessageKind::Message, str::NothingChosen);
         return false;
     }
-    if (needReplacement && LabREdit->text().trimmed().isEmpty()) {
+    if (needReplacement && FRPanel->replacementEmpty()) {
         ctx_.ui().inform(MessageKind::Message, str::ReplacementMissing);
         return false;
     }
@@ -867,29 +515,19 @@ bool faudioan::checkSearchFields(bool needReplacement) {
 }
 
 void faudioan::searchStep(bool fromStart) {
-    ListBox4->show();
-    if (!checkSearchFields(substitute_))
+    FRPanel->ListBox4->show();
+    if (!checkSearchFields(model_.substitute()))
         return;
-    if (substitute_)
-        replaceAll_ = false;
-    if (cursor_ >= static_cast<int>(rows_.size()))
-        cursor_ = static_cast<int>(rows_.size()) - 1;
-    const int found = coding::findSegment(rows_, us(LabFEdit->text()), fromStart ? -1 : cursor_);
-    if (found < 0) {
-        if (substitute_)
-            setRepArmed(false);
+    const int found = model_.searchStep(FRPanel->searched(), fromStart);
+    showArmed();
+    if (found < 0)
         return;
-    }
-    const auto& row = rows_[static_cast<std::size_t>(found)];
-    ListBox4->addItem(fromUtf8(coding::foundRowText(row)));
-    ListBox4->scrollToBottom();
-    cursor_ = found;
-    CG->selectRow(found);
-    CG->scrollToItem(CG->item(found, 3));
-    if (substitute_) {
-        RepEdit->setText(fromUtf8(row.from + row.to + std::string(str::RepEditSep) + row.code));
-        setRepArmed(true);
-    }
+    const auto& row = model_.row(found);
+    FRPanel->showFound(coding::foundRowText(row),
+                       model_.substitute()
+                           ? row.from + row.to + std::string(str::RepEditSep) + row.code
+                           : std::string());
+    CG->showRow(found, 3);
 }
 
 void faudioan::FRBtnClick() {
@@ -901,63 +539,47 @@ void faudioan::NextBtnClick() {
 }
 
 void faudioan::AllBtnClick() {
-    if (!checkSearchFields(substitute_))
+    if (!checkSearchFields(model_.substitute()))
         return;
-    ListBox4->hide();
-    ctx_.app().OutputLines = coding::searchAllListing(
-        ctx_.project().ProjectName, paths_.codingFile.string(), us(LabFEdit->text()), rows_);
-    ctx_.showInEditor(ctx_.app().OutputLines);
-    ctx_.app().OutputLines.clear();
-    if (substitute_) {
-        replaceAll_ = true;
-        setRepArmed(false);
-        // This question takes the panel's place of a delete question still waiting.
-        questionSegment_.reset();
-        ctx_.modeNumber() = 502;
-        showQuestion(Question::ReplaceAll, str::ReplaceQuestion);
+    FRPanel->ListBox4->hide();
+    ctx_.showListing(coding::searchAllListing(ctx_.project().ProjectName,
+                                              paths_.codingFile.string(), FRPanel->searched(),
+                                              model_.rows()));
+    if (model_.substitute()) {
+        model_.askReplaceAll();
+        showArmed();
+        showQuestion(str::ReplaceQuestion);
     }
 }
 
 void faudioan::RepBtnClick() {
-    if (LabFEdit->text().trimmed().isEmpty() || LabREdit->text().trimmed().isEmpty()) {
+    if (FRPanel->searchedEmpty() || FRPanel->replacementEmpty()) {
         ctx_.ui().inform(MessageKind::Message, str::NothingChosen);
         return;
     }
-    if (!repArmed_)
-        return;
-    const std::string searched = us(LabFEdit->text());
-    const std::string replacement = us(LabREdit->text());
+    if (model_.replaceTarget() == coding::WorkspaceModel::ReplaceTarget::Everywhere)
+        FRPanel->RepBtn->hide();
     ctx_.guarded([&] {
-        coding::WorkspaceChange change;
-        if (replaceAll_) {
-            RepBtn->hide();
-            change = coding::replaceAllCodes(paths_.codingFile, searched, replacement, ctx_.ui());
-            replaceAll_ = false;
-        } else {
-            if (cursor_ < 0 || cursor_ >= static_cast<int>(rows_.size()))
-                return;
-            change = coding::replaceSegmentCode(paths_.codingFile, searched,
-                                                rows_[static_cast<std::size_t>(cursor_)],
-                                                replacement, ctx_.ui());
-        }
-        showCodingLines(std::move(change.lines));
+        if (!model_.replace(paths_.codingFile, FRPanel->searched(), FRPanel->replacement(),
+                            ctx_.ui()))
+            return;
+        showRows();
         rebuildRegister();
     });
-    setRepArmed(false);
+    showArmed();
 }
 
 void faudioan::FRCBtnClick() {
     FRPanel->hide();
-    ListBox4->hide();
+    FRPanel->ListBox4->hide();
 }
 
 void faudioan::ListBox4DblClick() {
-    ListBox4->clear();
-    ListBox4->hide();
+    FRPanel->clearResults();
 }
 
 void faudioan::ListBox4RightClick() {
-    ctx_.showInEditor(listTexts(ListBox4));
+    ctx_.showInEditor(listTexts(FRPanel->ListBox4));
 }
 
 // ---- Right-hand bar -------------------------------------------------------------------------
@@ -968,8 +590,7 @@ void faudioan::CancBtnClick() {
 
 void faudioan::done(int result) {
     // Playback ends with the window.
-    if (player_ && player_->available())
-        player_->stop();
+    Player->stopForClose();
     QDialog::done(result);
 }
 
@@ -1011,267 +632,160 @@ void faudioan::BtnTimeLineClick() {
         ctx_.ui().inform(MessageKind::Warning, str::NoCatalogueForTimeline);
         return;
     }
-    sg1Content_ = Sg1Content::Catalogues;
-    SG1->setHorizontalHeaderLabels({qs(str::FileListCode), qs(str::CatalogueHeader)});
-    SG1->setRowCount(static_cast<int>(catalogues.size()));
-    for (std::size_t i = 0; i < catalogues.size(); ++i) {
-        SG1->setItem(static_cast<int>(i), 0, cell(std::string(str::CatalogueMarker)));
-        SG1->setItem(static_cast<int>(i), 1, cell(catalogues[i]));
-    }
+    SG1->showCatalogues(catalogues);
     SG1->show();
     WorkArea->hide();
 }
 
 // ---- Player panel ---------------------------------------------------------------------------
 
-bool faudioan::playerUsable() const {
-    return player_ && player_->available() && !transcript_;
-}
-
-bool faudioan::playing() const {
-    return playerUsable() && player_->state() == media::Player::Playing;
-}
-
-bool faudioan::paused() const {
-    return playerUsable() && player_->state() == media::Player::Paused;
-}
-
 std::optional<long long> faudioan::integerField(QLineEdit* e) {
     return coding::parseTypedInteger(us(e->text()), ctx_.ui());
 }
 
-void faudioan::showTime(qint64 ms) {
-    if (!dragging_)
-        ProgBar->setValue(static_cast<int>(std::clamp<qint64>(ms / 100, 0, ProgBar->maximum())));
-    ProgLabel1->setText(QString::number(ProgBar->value()));
-    showClock();
-}
-
-void faudioan::showClock() {
-    const QString now = clockText(ProgBar->value());
-    TimeLabel->setText(now + " / " + clockText(ProgBar->maximum()));
-    // A recording without picture shows its name and the time where the video would be.
-    MediaPlayer->setCaption(fromUtf8(dataFile_) + "\n\n" + now);
-}
-
-void faudioan::seekAndPlay(qint64 ms) {
-    if (paused()) {
-        player_->setTime(ms);
-        player_->resume();
-    } else if (playing()) {
-        player_->setTime(ms);
-    } else {
-        // Nothing is open yet (or the recording ended): start it, and jump as soon as it runs.
-        pendingSeek_ = ms;
-        player_->play(QString::fromStdString(dataFilePath().string()));
-    }
-}
-
 void faudioan::PlayBtnClick() {
-    playToEnd_ = false;
-    if (!playerUsable())
-        return;
-    pendingSeek_ = -1;
-    player_->play(QString::fromStdString(dataFilePath().string()));
-    showTime(std::max<qint64>(0, player_->time()));
+    Player->play();
 }
 
 void faudioan::PauseBtnClick() {
-    playToEnd_ = false;
-    if (!playerUsable())
-        return;
-    player_->pause();
-    // The last time event may be a quarter of a second old: show where playback halted.
-    QTimer::singleShot(150, this, [this] {
-        if (paused() && !dragging_ && player_->time() >= 0)
-            showTime(player_->time());
-    });
+    Player->pause();
 }
 
 void faudioan::ResumeBtnClick() {
-    const bool looping = playToEnd_;
-    playToEnd_ = false;
-    if (!playerUsable())
-        return;
-    player_->resume();
-    // After a loop reached its end, "Weiter" stays at that end once.
-    if (looping && ProgBar->value() >= ProgBar->selEnd())
-        player_->pause();
+    Player->resume();
 }
 
 void faudioan::StopBtnClick() {
-    if (!playerUsable())
-        return;
-    pendingSeek_ = -1;
-    player_->stop();
+    Player->stop();
 }
 
 void faudioan::PlayPauseKey() {
-    if (transcript_)
-        return;
-    if (playing())
-        PauseBtnClick();
-    else if (paused())
-        ResumeBtnClick();
-    else
-        PlayBtnClick();
+    Player->playPause();
 }
 
 void faudioan::Pos1BtnClick() {
     if (dataFile_.empty())
         return;
-    if (transcript_) {
-        const auto [first, last] = Transcript->selectedLines();
+    if (Player->isTranscript()) {
+        const auto [first, last] = Player->Transcript->selectedLines();
         showCodingEntry();
-        evon->setText(QString::number(first));
-        Transcript->highlightLines(first, last);
+        Codieren->evon->setText(QString::number(first));
+        Player->Transcript->highlightLines(first, last);
         return;
     }
-    takePosition(evon, &TrackBar::setSelStart);
+    takePosition(Codieren->evon, true);
 }
 
 void faudioan::Pos2BtnClick() {
     if (dataFile_.empty())
         return;
-    if (transcript_) {
-        const auto [first, last] = Transcript->selectedLines();
+    if (Player->isTranscript()) {
+        const auto [first, last] = Player->Transcript->selectedLines();
         showCodingEntry();
-        ebis->setText(QString::number(last));
-        const int from = evon->text().trimmed().isEmpty() ? first : evon->text().toInt();
-        Transcript->highlightLines(from, last);
+        Codieren->ebis->setText(QString::number(last));
+        const QString typedFrom = Codieren->evon->text().trimmed();
+        const int from = typedFrom.isEmpty() ? first : typedFrom.toInt();
+        Player->Transcript->highlightLines(from, last);
         return;
     }
-    takePosition(ebis, &TrackBar::setSelEnd);
+    takePosition(Codieren->ebis, false);
 }
 
-void faudioan::takePosition(QLineEdit* field, void (TrackBar::*markSelection)(int)) {
-    if (playing())
+void faudioan::takePosition(QLineEdit* field, bool start) {
+    if (Player->playing())
         return;
     showCodingEntry();
-    if (!playerUsable()) {
+    if (!Player->usable()) {
         // Without playback the positions are typed by hand.
         field->setFocus();
         return;
     }
-    field->setText(ProgLabel1->text());
-    (ProgBar->*markSelection)(ProgLabel1->text().toInt());
+    field->setText(QString::number(Player->markPosition(start)));
 }
 
 void faudioan::CodeBtnClick() {
     if (dataFile_.empty())
         return;
-    if (transcript_) {
-        const auto [first, last] = Transcript->selectedLines();
-        evon->setText(QString::number(first));
-        ebis->setText(QString::number(last));
-        Transcript->highlightLines(first, last);
-    } else if (playing()) {
+    if (Player->isTranscript()) {
+        const auto [first, last] = Player->Transcript->selectedLines();
+        Codieren->evon->setText(QString::number(first));
+        Codieren->ebis->setText(QString::number(last));
+        Player->Transcript->highlightLines(first, last);
+    } else if (Player->playing()) {
         return;
     }
     showCodingEntry();
-    fillCodeList(mcbox);
-    ecod1->setFocus();
+    setListTexts(Codieren->mcbox, registerCodes());
+    Codieren->ecod1->setFocus();
 }
 
 void faudioan::LoopBtnClick() {
-    if (evon->text().trimmed().isEmpty()) {
+    if (Codieren->evon->text().trimmed().isEmpty()) {
         ctx_.ui().inform(MessageKind::Warning, str::LoopStartMissing);
         return;
     }
-    if (ebis->text().trimmed().isEmpty()) {
+    if (Codieren->ebis->text().trimmed().isEmpty()) {
         ctx_.ui().inform(MessageKind::Warning, str::LoopEndMissing);
         return;
     }
-    auto from = integerField(evon);
-    if (!from || !playerUsable())
+    auto from = integerField(Codieren->evon);
+    if (!from || !Player->usable())
         return;
     // The loop plays what "von" and "bis" say, also when they were typed by hand.
-    ProgBar->setSelStart(static_cast<int>(*from));
-    if (auto to = text::parseInt(text::trim(us(ebis->text()))))
-        ProgBar->setSelEnd(static_cast<int>(*to));
-    playToEnd_ = true;
-    seekAndPlay(*from * 100);
+    Player->loop(*from, text::parseInt(text::trim(us(Codieren->ebis->text()))));
 }
 
 void faudioan::playSegment(int row) {
-    const coding::SegmentRow segment = rows_[static_cast<std::size_t>(row)];
-    playToEnd_ = true;
-    evon->setText(fromUtf8(text::trim(segment.from)));
-    ebis->setText(fromUtf8(text::trim(segment.to)));
-    if (transcript_) {
+    const coding::SegmentRow segment = model_.row(row);
+    Player->armPlayToEnd();
+    Codieren->evon->setText(fromUtf8(text::trim(segment.from)));
+    Codieren->ebis->setText(fromUtf8(text::trim(segment.to)));
+    if (Player->isTranscript()) {
         const int first = static_cast<int>(text::toIntOr0(segment.from));
         const int last = static_cast<int>(text::toIntOr0(segment.to));
-        Transcript->highlightLines(first, last);
-        Transcript->selectLines(first, last);
+        Player->Transcript->highlightLines(first, last);
+        Player->Transcript->selectLines(first, last);
         return;
     }
-    auto from = integerField(evon);
-    if (!from || !playerUsable())
+    auto from = integerField(Codieren->evon);
+    if (!from)
         return;
-    if (!dragging_)
-        ProgBar->setValue(static_cast<int>(*from));
-    ProgBar->setSelStart(ProgBar->value());
-    ProgBar->setSelEnd(static_cast<int>(text::toIntOr0(segment.to)));
-    seekAndPlay(*from * 100);
-    if (ProgBar->value() >= ProgBar->selEnd())
-        player_->pause();
+    Player->playSegment(*from, text::toIntOr0(segment.to));
 }
 
 // ---- Player and track bar events ------------------------------------------------------------
 
 void faudioan::MediaPlayerOpening() {
-    ProgLabel2->setText(QString::number(std::max<qint64>(0, player_->length()) / 100));
+    Player->opening();
 }
 
 void faudioan::MediaPlayerLengthChanged(qint64 ms) {
-    ProgBar->setMaximum(static_cast<int>(std::max<qint64>(0, ms) / 100));
-    ProgLabel2->setText(QString::number(ProgBar->maximum()));
-    showClock();
+    Player->lengthChanged(ms);
 }
 
 void faudioan::MediaPlayerTimeChanged(qint64 ms) {
-    if (pendingSeek_ >= 0) {
-        // The recording runs now: make the jump that waited for it.
-        const qint64 target = pendingSeek_;
-        pendingSeek_ = -1;
-        player_->setTime(target);
-        return;
-    }
-    showTime(ms);
-    if (playToEnd_ && ProgBar->value() >= ProgBar->selEnd())
-        player_->pause();
+    Player->timeChanged(ms);
 }
 
 void faudioan::MediaPlayerPositionChanged(double) {
-    if (ebis->text().trimmed().isEmpty())
-        ebis->setText(QString::number(std::max<qint64>(0, player_->length()) / 100));
+    if (Codieren->ebis->text().trimmed().isEmpty())
+        Codieren->ebis->setText(QString::number(Player->lengthTenths()));
 }
 
 void faudioan::MediaPlayerEndReached() {
-    // The last time event comes a little before the end: show the end itself.
-    if (!dragging_)
-        ProgBar->setValue(ProgBar->maximum());
-    ProgLabel1->setText(QString::number(ProgBar->value()));
-    showClock();
+    Player->endReached();
 }
 
 void faudioan::MediaPlayerMouseDown(Qt::MouseButton button) {
-    if (!playerUsable())
-        return;
-    if (button == Qt::LeftButton)
-        player_->pause();
-    else if (button == Qt::RightButton)
-        player_->resume();
+    Player->videoMouseDown(button);
 }
 
 void faudioan::ProgBarMouseDown() {
-    dragging_ = true;
+    Player->barMouseDown();
 }
 
 void faudioan::ProgBarMouseUp() {
-    if (playerUsable())
-        player_->setTime(static_cast<qint64>(ProgBar->value()) * 100);
-    dragging_ = false;
+    Player->barMouseUp();
 }
 
 } // namespace torva::gui

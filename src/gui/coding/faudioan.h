@@ -4,8 +4,13 @@
 // segments, delete single codes, play a coded segment, open its memo, search and replace a
 // code, open the timeline. Every change is written to the coding file at once and the code
 // register is rebuilt.
+//
+// The dialog wires its panels together (file list, player, coded segments, coding entry,
+// search/replace, question); the rules of search, replace and delete are in
+// coding::WorkspaceModel, the file changes in core/coding/workspace.h.
 
 #include "core/coding/workspace.h"
+#include "core/coding/workspace_model.h"
 #include "core/text/text_file.h"
 #include "gui/app/gui_context.h"
 #include "gui/coding/player_factory.h"
@@ -18,21 +23,19 @@
 #include <string>
 #include <vector>
 
-class QGroupBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
-class QStackedWidget;
-class QTableWidget;
 class QWidget;
 
 namespace torva::gui {
 
-class TrackBar;
-class TranscriptView;
-class VideoArea;
+class CodingEntryPanel;
+class FileListPanel;
+class PlayerPanel;
+class QuestionPanel;
+class SearchPanel;
+class SegmentGrid;
 
 class faudioan : public QDialog {
     Q_OBJECT
@@ -94,24 +97,21 @@ public:
 
     // What tests and the timeline look at.
     const std::string& currentDataFile() const { return dataFile_; }
-    const text::Lines& codingLines() const { return codingLines_; }
-    const std::vector<coding::SegmentRow>& segmentRows() const { return rows_; }
+    const text::Lines& codingLines() const { return model_.lines(); }
+    const std::vector<coding::SegmentRow>& segmentRows() const { return model_.rows(); }
     media::Player* player() const { return player_.get(); }
-    bool playToEnd() const { return playToEnd_; }
-    bool repArmed() const { return repArmed_; }
-    int searchCursor() const { return cursor_; }
-    bool isTranscript() const { return transcript_; }
+    bool playToEnd() const;
+    bool repArmed() const { return model_.armed(); }
+    int searchCursor() const { return model_.cursor(); }
+    bool isTranscript() const;
 
 protected:
     void done(int result) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Sg1Content { DataFiles, Catalogues };
-    enum class Question { None, Delete, ReplaceAll };
-
     void buildLayout();
+    void wire();
     void FormShow();
     void fillDataFiles();
     void showFileChoice(bool show);
@@ -119,39 +119,32 @@ private:
     void leaveCatalogues();
     void openDataFile(const std::string& name);
     void setUpPlayer(const std::filesystem::path& path);
-    void setUpTranscript(const std::filesystem::path& path);
     // Reads the coding file and shows its lines.
     void reloadCodingFile();
-    // Takes the coding file's sorted lines as they are now into rows with memo marks and
-    // shows them in the grid.
-    void showCodingLines(text::Lines sortedLines);
-    void fillCG();
+    // Shows the model's rows in the grid, with their memo marks.
+    void showRows();
     void markMemoRows();
     void reloadRegister();
-    void fillCodeList(QListWidget* list);
+    // The register's codes, sorted case-blind, in the code lists.
+    std::vector<std::string> registerCodes() const;
+    void showRegisterCodes();
     void rebuildRegister();
     void showCodingEntry();
     void hideCodingEntry();
-    void showQuestion(Question q, std::string_view text);
-    void hideQuestion();
-    void setRepArmed(bool armed);
+    // The question the model waits for, in the question panel, and the mode it stands for.
+    void showQuestion(std::string_view text);
+    void answerQuestion(bool yes);
+    // "OK" looks armed when the model is.
+    void showArmed();
     // A fresh register in the code list, and a search from the first segment on.
-    void startSearch();
+    void startSearch(bool substitute);
     void searchStep(bool fromStart);
     bool checkSearchFields(bool needReplacement);
     void openMemo(int row);
     void playSegment(int row);
     // "Pos. 1" and "Pos. 2" of a recording: the paused position into the field and the
     // track bar's selection.
-    void takePosition(QLineEdit* field, void (TrackBar::*markSelection)(int));
-    void showTime(qint64 ms);
-    void showClock();
-    // Jumps to a time, starting the recording first when it is not playing or paused.
-    void seekAndPlay(qint64 ms);
-    bool playing() const;
-    bool paused() const;
-    bool playerUsable() const;
-    int baseMode() const;
+    void takePosition(QLineEdit* field, bool start);
     std::filesystem::path dataFilePath() const;
     std::optional<long long> integerField(QLineEdit* edit);
 
@@ -162,79 +155,18 @@ private:
     // Workspace state
     std::string dataFile_;
     coding::WorkspacePaths paths_;
-    text::Lines codingLines_;
+    coding::WorkspaceModel model_;
     text::Lines registerLines_;
     text::Lines memoLines_;
-    std::vector<coding::SegmentRow> rows_;
-    Sg1Content sg1Content_ = Sg1Content::DataFiles;
-    int cursor_ = -1;
-    bool replaceAll_ = false;
-    bool repArmed_ = false;
-    bool substitute_ = false;
-    Question question_ = Question::None;
-    // The segment the delete question is about; the rows may move before it is answered.
-    std::optional<coding::SegmentRow> questionSegment_;
-    bool playToEnd_ = false;
-    bool dragging_ = false;
-    bool transcript_ = false;
-    qint64 pendingSeek_ = -1;
 
-    // File list
-    QTableWidget* SG1;
-    // Work area: player panel, panels below it, coded segments
+    // The panels
+    FileListPanel* SG1;
     QWidget* WorkArea;
-    QWidget* PlayerPanel;
-    QStackedWidget* PlayerStack;
-    VideoArea* MediaPlayer;
-    TranscriptView* Transcript;
-    QLabel* PlaybackNote;
-    TrackBar* ProgBar;
-    QLabel* ProgLabel1;
-    QLabel* ProgLabel2;
-    QLabel* TimeLabel;
-    QPushButton* PlayBtn;
-    QPushButton* PauseBtn;
-    QPushButton* ResumeBtn;
-    QPushButton* StopBtn;
-    QPushButton* Pos1Btn;
-    QPushButton* Pos2Btn;
-    QPushButton* CodeBtn;
-    QPushButton* LoopBtn;
-    QTableWidget* CG;
-    // Coding entry
-    QGroupBox* Codieren;
-    QLabel* lvon;
-    QLineEdit* evon;
-    QLabel* lbis;
-    QLineEdit* ebis;
-    QListWidget* mcbox;
-    QLineEdit* ecod1;
-    QLineEdit* ecod2;
-    QLineEdit* ecod3;
-    QPushButton* csaveBtn;
-    QPushButton* ccancBtn;
-    QPushButton* clearBtn;
-    // Search and substitute
-    QFrame* FRPanel;
-    QListWidget* holmc;
-    QLabel* LabFLabel;
-    QLineEdit* LabFEdit;
-    QLabel* LabRLabel;
-    QLineEdit* LabREdit;
-    QLineEdit* RepEdit;
-    QPushButton* FRBtn;
-    QPushButton* NextBtn;
-    QPushButton* AllBtn;
-    QPushButton* RepBtn;
-    QPushButton* FRCBtn;
-    QListWidget* ListBox4;
-    // Question panel
-    QFrame* MessYNC;
-    QLabel* StaticText1;
-    QListWidget* ListBox2;
-    QPushButton* YesB;
-    QPushButton* NoB;
-    QPushButton* CaB;
+    PlayerPanel* Player;
+    SegmentGrid* CG;
+    CodingEntryPanel* Codieren;
+    SearchPanel* FRPanel;
+    QuestionPanel* MessYNC;
     // Right-hand bar
     QPushButton* CancBtn;
     QPushButton* HBtn1;

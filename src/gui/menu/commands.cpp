@@ -70,8 +70,8 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MQual", {0, [&ctx](QWidget* p) { return new faudioan(ctx, {}, p); }});
     window.registerCommand("MMemos", {0, [&ctx](QWidget* p) { return new f_memos(ctx, p); }});
     // retrieval
-    window.registerCommand("McreateC", {0, [&ctx](QWidget* p) { return new FCatco(ctx, p); }});
-    window.registerCommand("MedC", {50, [&ctx](QWidget* p) { return new FCatco(ctx, p); }});
+    window.registerCommand("McreateC", {0, [&ctx](QWidget* p) { return new fcatco(ctx, p); }});
+    window.registerCommand("MedC", {50, [&ctx](QWidget* p) { return new fcatco(ctx, p); }});
     auto retc = [&ctx](int mode, str::Text title) {
         return Command{mode,
                        [&ctx, title](QWidget* p) { return createRetrievalDialog(ctx, p, title); }};
@@ -106,7 +106,7 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MenuItem19", titled<f_implgo>(ctx, str::TitleMinimise));
     window.registerCommand("MenuItem20", titled<f_implgn>(ctx, str::TitleMinimise));
     // intercoder agreement
-    window.registerCommand("MAgree", {0, [&ctx](QWidget* p) { return new FAgree(ctx, p); }});
+    window.registerCommand("MAgree", {0, [&ctx](QWidget* p) { return new f_agree(ctx, p); }});
     // version-7 conversion
     window.registerCommand("MConvert", {0, [&ctx](QWidget* p) {
                                             auto* d = new f_convert(ctx, p);
@@ -138,8 +138,8 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MSpeakL", {0, [&ctx](QWidget* p) { return new f_lipre2(ctx, p); }});
     window.registerCommand("MConsL", {0, [&ctx](QWidget* p) { return new f_licon(ctx, p); }});
     // help and about
-    window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new FHilfe(ctx, p); }});
-    window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new FAbout(ctx, p); }});
+    window.registerCommand("MContent", {0, [&ctx](QWidget* p) { return new f_Hilfe(ctx, p); }});
+    window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new f_About(ctx, p); }});
 }
 
 } // namespace torva::gui

@@ -3,6 +3,7 @@
 #include "core/app/strings.h"
 #include "core/app/strings_project.h"
 #include "core/project/project.h"
+#include "gui/app/widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,22 +20,18 @@ fopro::fopro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("fopro");
     setWindowTitle(qs(str::MainTitle) + ": " + qs(str::OpenProject));
 
-    Label1 = new QLabel(qs(str::ChooseProject), this);
-    Label1->setObjectName("Label1");
+    Label1 = makeLabel(this, "Label1", str::ChooseProject);
     flb2 = new QListWidget(this);
     flb2->setObjectName("flb2");
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setReadOnly(true);
-    Label2 = new QLabel(qs(str::TextsInProject), this);
-    Label2->setObjectName("Label2");
+    Label2 = makeLabel(this, "Label2", str::TextsInProject);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
-    OKBtn = new QPushButton(qs(str::Ok), this);
-    OKBtn->setObjectName("OKBtn");
+    OKBtn = makeButton(this, "OKBtn", str::Ok);
     OKBtn->setDefault(true);
-    CancBtn = new QPushButton(qs(str::Cancel), this);
-    CancBtn->setObjectName("CancBtn");
+    CancBtn = makeButton(this, "CancBtn", str::Cancel);
 
     connect(flb2, &QListWidget::itemClicked, this, [this] { flb2Click(); });
     connect(OKBtn, &QPushButton::clicked, this, &fopro::OKBtnClick);

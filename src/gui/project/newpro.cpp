@@ -4,6 +4,7 @@
 #include "core/app/strings_project.h"
 #include "core/project/project.h"
 #include "core/text/collation.h"
+#include "gui/app/widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,33 +20,28 @@ newpro::newpro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("newpro");
     setWindowTitle(qs(str::NewProjectTitle));
 
-    Label1 = new QLabel(qs(str::ChooseTexts), this);
-    Label1->setObjectName("Label1");
+    Label1 = makeLabel(this, "Label1", str::ChooseTexts);
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName("FileListBox1");
     FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Label2 = new QLabel(qs(str::ChosenTexts), this);
-    Label2->setObjectName("Label2");
+    Label2 = makeLabel(this, "Label2", str::ChosenTexts);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Label3 = new QLabel(qs(str::ProjectNameLabel), this);
-    Label3->setObjectName("Label3");
+    Label3 = makeLabel(this, "Label3", str::ProjectNameLabel);
     Edit1 = new QLineEdit(qs(str::ProjectNamePlaceholder), this);
     Edit1->setObjectName("Edit1");
-    Label4 = new QLabel(qs(str::CodeRegisterLabel), this);
-    Label4->setObjectName("Label4");
+    Label4 = makeLabel(this, "Label4", str::CodeRegisterLabel);
     Label4->hide();
     ListBox2 = new QListWidget(this);
     ListBox2->setObjectName("ListBox2");
     ListBox2->hide();
-    BitBtn4 = new QPushButton(qs(str::Next), this);
-    BitBtn4->setObjectName("BitBtn4");
+    BitBtn4 = makeButton(this, "BitBtn4", str::Next);
+    // Enter creates the project once "Weiter" is shown.
+    BitBtn4->setDefault(true);
     BitBtn4->hide();
-    BitBtn5 = new QPushButton(qs(str::Cancel), this);
-    BitBtn5->setObjectName("BitBtn5");
-    BitBtn6 = new QPushButton(qs(str::Help), this);
-    BitBtn6->setObjectName("BitBtn6");
+    BitBtn5 = makeButton(this, "BitBtn5", str::Cancel);
+    BitBtn6 = makeButton(this, "BitBtn6", str::Help);
 
     connect(FileListBox1, &QListWidget::itemClicked, this, [this] { FileListBox1Click(); });
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });

@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-FRetc::FRetc(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_retc::f_retc(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("f_retc");
 
     p_select = new QWidget(this);
@@ -117,28 +117,28 @@ FRetc::FRetc(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     layout->addWidget(p_gauge, 1);
     layout->addWidget(p_buttons);
 
-    connect(FileListBox1, &QListWidget::itemClicked, this, &FRetc::FileListBox1Click);
-    connect(ListBox1, &QListWidget::itemClicked, this, &FRetc::ListBox1Click);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &FRetc::ListBox1Click);
-    connect(b_ok, &QPushButton::clicked, this, &FRetc::b_okClick);
-    connect(b_cancel, &QPushButton::clicked, this, &FRetc::reject);
-    connect(b_help, &QPushButton::clicked, this, &FRetc::b_helpClick);
+    connect(FileListBox1, &QListWidget::itemClicked, this, &f_retc::FileListBox1Click);
+    connect(ListBox1, &QListWidget::itemClicked, this, &f_retc::ListBox1Click);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &f_retc::ListBox1Click);
+    connect(b_ok, &QPushButton::clicked, this, &f_retc::b_okClick);
+    connect(b_cancel, &QPushButton::clicked, this, &f_retc::reject);
+    connect(b_help, &QPushButton::clicked, this, &f_retc::b_helpClick);
     resize(640, 480);
 }
 
-void FRetc::presetFromMenu(std::string_view title, std::string_view mask) {
+void f_retc::presetFromMenu(std::string_view title, std::string_view mask) {
     setWindowTitle(qs(title));
     mask_ = std::string(mask);
     Edit1->setText(qs(mask));
 }
 
-FRetc* createRetrievalDialog(GuiContext& ctx, QWidget* parent, std::string_view title) {
-    auto* dialog = new FRetc(ctx, parent);
+f_retc* createRetrievalDialog(GuiContext& ctx, QWidget* parent, std::string_view title) {
+    auto* dialog = new f_retc(ctx, parent);
     dialog->presetFromMenu(title, str::CatMask);
     return dialog;
 }
 
-void FRetc::showEvent(QShowEvent* event) {
+void f_retc::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!shown_) {
         shown_ = true;
@@ -146,7 +146,7 @@ void FRetc::showEvent(QShowEvent* event) {
     }
 }
 
-void FRetc::FormShow() {
+void f_retc::FormShow() {
     const int mode = ctx_.modeNumber();
     setWindowTitle(qs(std::string(str::RetCaption) +
                       std::string(mode == 10 ? str::MPartC : std::string_view())));
@@ -162,7 +162,7 @@ void FRetc::FormShow() {
         ctx_.ui().inform(MessageKind::Message, str::RetNoCatalogue);
 }
 
-void FRetc::FileListBox1Click() {
+void f_retc::FileListBox1Click() {
     const auto chosen = FileListBox1->selectedItems();
     if (chosen.isEmpty())
         return;
@@ -176,7 +176,7 @@ void FRetc::FileListBox1Click() {
     });
 }
 
-void FRetc::ListBox1Click() {
+void f_retc::ListBox1Click() {
     // A click on a code discards the choice of the catalogue, and its name with it.
     ListBox1->clear();
     FileListBox1->clearSelection();
@@ -184,11 +184,11 @@ void FRetc::ListBox1Click() {
     catalogueFile_.clear();
 }
 
-void FRetc::b_helpClick() {
+void f_retc::b_helpClick() {
     ctx_.ui().inform(MessageKind::Message, str::RetHelp);
 }
 
-void FRetc::b_okClick() {
+void f_retc::b_okClick() {
     retrieval::RetrievalRequest request;
     for (int i = 0; i < ListBox1->count(); ++i)
         request.searchCodes.push_back(us(ListBox1->item(i)->text()));
@@ -206,7 +206,7 @@ void FRetc::b_okClick() {
     if (mode == 24) {
         // The distance is asked before every run; "&Close" keeps the value of the last run.
         b_help->hide();
-        FDistan distance(ctx_, this);
+        f_distan distance(ctx_, this);
         distance.exec();
     }
     request.settings.distance = ctx_.app().CriticalDistance;
@@ -264,7 +264,7 @@ void FRetc::b_okClick() {
     }
 }
 
-void FRetc::offerClosing() {
+void f_retc::offerClosing() {
     b_ok->hide();
     b_help->hide();
     b_cancel->setText(qs(str::Close));
@@ -273,7 +273,7 @@ void FRetc::offerClosing() {
     b_cancel->setFocus();
 }
 
-void FRetc::closeEvent(QCloseEvent* event) {
+void f_retc::closeEvent(QCloseEvent* event) {
     if (running_) {
         stopRequested_ = true;
         event->ignore();
@@ -282,7 +282,7 @@ void FRetc::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-void FRetc::reject() {
+void f_retc::reject() {
     if (running_) {
         stopRequested_ = true;
         return;

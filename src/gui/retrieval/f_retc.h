@@ -20,10 +20,10 @@ class QTableWidget;
 
 namespace torva::gui {
 
-class FRetc : public QDialog {
+class f_retc : public QDialog {
     Q_OBJECT
 public:
-    explicit FRetc(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_retc(GuiContext& ctx, QWidget* parent = nullptr);
 
     // What the menu command presets: the window title, the mask of the catalogue list and the
     // text of the catalogue field.
@@ -72,6 +72,6 @@ private:
 };
 
 // The dialog as a search command of the menu creates it, with its presets.
-FRetc* createRetrievalDialog(GuiContext& ctx, QWidget* parent, std::string_view title);
+f_retc* createRetrievalDialog(GuiContext& ctx, QWidget* parent, std::string_view title);
 
 } // namespace torva::gui

@@ -29,7 +29,7 @@ QPushButton* button(const char* name, std::string_view text, QWidget* parent) {
 
 } // namespace
 
-FCatco::FCatco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+fcatco::fcatco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("fcatco");
 
     createView_ = new QWidget(this);
@@ -99,19 +99,19 @@ FCatco::FCatco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     pages_->addWidget(Panel2);
     pages_->setCurrentWidget(createView_);
 
-    connect(mcBox, &QListWidget::itemClicked, this, &FCatco::mcBoxClick);
-    connect(SelBox, &QListWidget::itemClicked, this, &FCatco::SelBoxClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &FCatco::BitBtn1Click);
+    connect(mcBox, &QListWidget::itemClicked, this, &fcatco::mcBoxClick);
+    connect(SelBox, &QListWidget::itemClicked, this, &fcatco::SelBoxClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &fcatco::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &FCatco::BitBtn3Click);
-    connect(MessBtn, &QPushButton::clicked, this, &FCatco::MessBtnClick);
-    connect(FileListBox1, &QListWidget::itemClicked, this, &FCatco::FileListBox1Click);
-    connect(BitBtn7, &QPushButton::clicked, this, &FCatco::BitBtn7Click);
-    connect(BitBtn8, &QPushButton::clicked, this, &FCatco::BitBtn8Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &fcatco::BitBtn3Click);
+    connect(MessBtn, &QPushButton::clicked, this, &fcatco::MessBtnClick);
+    connect(FileListBox1, &QListWidget::itemClicked, this, &fcatco::FileListBox1Click);
+    connect(BitBtn7, &QPushButton::clicked, this, &fcatco::BitBtn7Click);
+    connect(BitBtn8, &QPushButton::clicked, this, &fcatco::BitBtn8Click);
     resize(640, 480);
 }
 
-void FCatco::showEvent(QShowEvent* event) {
+void fcatco::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!shown_) {
         shown_ = true;
@@ -119,7 +119,7 @@ void FCatco::showEvent(QShowEvent* event) {
     }
 }
 
-bool FCatco::eventFilter(QObject* watched, QEvent* event) {
+bool fcatco::eventFilter(QObject* watched, QEvent* event) {
     // A double-click clears the name fields.
     if (event->type() == QEvent::MouseButtonDblClick && (watched == Edit1 || watched == Edit2)) {
         static_cast<QLineEdit*>(watched)->clear();
@@ -128,7 +128,7 @@ bool FCatco::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void FCatco::FormShow() {
+void fcatco::FormShow() {
     ProjectState& p = ctx_.project();
     readProjectName(p, ConfigFile::load(p.ProgDir));
     setWindowTitle(
@@ -157,17 +157,17 @@ void FCatco::FormShow() {
         ctx_.ui().inform(MessageKind::Message, str::CatNothingToEdit);
 }
 
-void FCatco::showPanel2(bool shown) {
+void fcatco::showPanel2(bool shown) {
     pages_->setCurrentWidget(shown ? Panel2 : createView_);
 }
 
-void FCatco::showSelection() {
+void fcatco::showSelection() {
     SelBox->clear();
     for (const auto& c : selection_)
         SelBox->addItem(qs(c));
 }
 
-void FCatco::mcBoxClick() {
+void fcatco::mcBoxClick() {
     std::vector<std::string> chosen;
     for (int i = 0; i < mcBox->count(); ++i)
         if (mcBox->item(i)->isSelected())
@@ -176,7 +176,7 @@ void FCatco::mcBoxClick() {
     showSelection();
 }
 
-void FCatco::SelBoxClick(QListWidgetItem* item) {
+void fcatco::SelBoxClick(QListWidgetItem* item) {
     const int row = SelBox->row(item);
     if (row < 0 || static_cast<std::size_t>(row) >= selection_.size())
         return;
@@ -184,7 +184,7 @@ void FCatco::SelBoxClick(QListWidgetItem* item) {
     showSelection();
 }
 
-void FCatco::BitBtn1Click() {
+void fcatco::BitBtn1Click() {
     ctx_.guarded([this] {
         const auto r =
             retrieval::saveCatalogue(ctx_.project(), us(Edit1->text()), selection_, ctx_.ui());
@@ -205,16 +205,16 @@ void FCatco::BitBtn1Click() {
     });
 }
 
-void FCatco::MessBtnClick() {
+void fcatco::MessBtnClick() {
     // The overwrite question is part of saving: it comes when the name is taken.
     BitBtn1Click();
 }
 
-void FCatco::BitBtn3Click() {
+void fcatco::BitBtn3Click() {
     ctx_.ui().inform(MessageKind::Message, str::CatHelp);
 }
 
-void FCatco::FileListBox1Click() {
+void fcatco::FileListBox1Click() {
     const auto chosen = FileListBox1->selectedItems();
     if (chosen.isEmpty())
         return;
@@ -228,7 +228,7 @@ void FCatco::FileListBox1Click() {
     });
 }
 
-void FCatco::BitBtn7Click() {
+void fcatco::BitBtn7Click() {
     if (Edit2->text().isEmpty())
         return;
     ctx_.guarded([this] {
@@ -241,7 +241,7 @@ void FCatco::BitBtn7Click() {
     });
 }
 
-void FCatco::BitBtn8Click() {
+void fcatco::BitBtn8Click() {
     ctx_.modeNumber() = 0;
     reject();
 }

@@ -20,10 +20,10 @@ class QStackedLayout;
 
 namespace torva::gui {
 
-class FCatco : public QDialog {
+class fcatco : public QDialog {
     Q_OBJECT
 public:
-    explicit FCatco(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit fcatco(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow();
     void mcBoxClick();

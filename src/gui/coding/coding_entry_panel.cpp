@@ -1,0 +1,86 @@
+#include "gui/coding/coding_entry_panel.h"
+
+#include "core/app/strings_workspace.h"
+#include "gui/app/widgets.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace torva::gui {
+
+CodingEntryPanel::CodingEntryPanel(QWidget* parent) : QGroupBox(qs(str::CodingEntry), parent) {
+    setObjectName("Codieren");
+    lvon = makeLabel(this, "lvon", str::LabelFrom);
+    evon = makeEdit(this, "evon", 10);
+    evon->setMaximumWidth(110);
+    lbis = makeLabel(this, "lbis", str::LabelTo);
+    ebis = makeEdit(this, "ebis", 10);
+    ebis->setMaximumWidth(110);
+    mcbox = new QListWidget(this);
+    mcbox->setObjectName("mcbox");
+    mcbox->setContextMenuPolicy(Qt::CustomContextMenu);
+    mcbox->setToolTip(qs(str::RegisterCodes));
+    ecod1 = makeEdit(this, "ecod1", 60);
+    ecod2 = makeEdit(this, "ecod2", 60);
+    ecod3 = makeEdit(this, "ecod3", 60);
+    csaveBtn = makeButton(this, "csaveBtn", str::Save);
+    ccancBtn = makeButton(this, "ccancBtn", str::Cancel);
+    clearBtn = makeButton(this, "clearBtn", str::ClearEntries);
+
+    auto* g = new QGridLayout(this);
+    auto* positions = new QHBoxLayout;
+    positions->addWidget(lvon);
+    positions->addWidget(evon);
+    positions->addSpacing(12);
+    positions->addWidget(lbis);
+    positions->addWidget(ebis);
+    positions->addStretch();
+    g->addLayout(positions, 0, 0, 1, 2);
+    g->addWidget(mcbox, 1, 0, 4, 1);
+    g->addWidget(ecod1, 1, 1);
+    g->addWidget(ecod2, 2, 1);
+    g->addWidget(ecod3, 3, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(csaveBtn);
+    buttons->addWidget(clearBtn);
+    buttons->addWidget(ccancBtn);
+    g->addLayout(buttons, 4, 1, Qt::AlignBottom);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
+
+    for (QLineEdit* e : fields())
+        e->installEventFilter(this);
+}
+
+std::array<std::string, 3> CodingEntryPanel::codes() const {
+    return {us(ecod1->text()), us(ecod2->text()), us(ecod3->text())};
+}
+
+void CodingEntryPanel::takeChosenCode() {
+    QListWidgetItem* item = mcbox->currentItem();
+    if (!item)
+        return;
+    for (QLineEdit* e : {ecod1, ecod2, ecod3}) {
+        if (e->text().trimmed().isEmpty()) {
+            e->setText(item->text());
+            return;
+        }
+    }
+}
+
+void CodingEntryPanel::clearCodes() {
+    ecod1->clear();
+    ecod2->clear();
+    ecod3->clear();
+    mcbox->clearSelection();
+}
+
+bool CodingEntryPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick)
+        if (auto* e = qobject_cast<QLineEdit*>(watched))
+            e->clear();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+} // namespace torva::gui

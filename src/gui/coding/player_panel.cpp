@@ -1,0 +1,353 @@
+#include "gui/coding/player_panel.h"
+
+#include "core/app/strings_workspace.h"
+#include "core/text/text_file.h"
+#include "gui/app/widgets.h"
+#include "gui/coding/track_bar.h"
+#include "gui/coding/transcript_view.h"
+#include "gui/coding/video_area.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace torva::gui {
+namespace {
+
+// Tenths of a second as h:mm:ss.t or mm:ss.t.
+QString clockText(long long tenths) {
+    tenths = std::max(0LL, tenths);
+    const long long s = tenths / 10;
+    const QString frac = QString::number(tenths % 10);
+    const QString mmss = QStringLiteral("%1:%2.%3")
+                             .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
+                             .arg(s % 60, 2, 10, QLatin1Char('0'))
+                             .arg(frac);
+    return s >= 3600 ? QString::number(s / 3600) + ":" + mmss : mmss;
+}
+
+} // namespace
+
+PlayerPanel::PlayerPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName("PlayerPanel");
+    PlayerStack = new QStackedWidget(this);
+    PlayerStack->setObjectName("PlayerStack");
+    MediaPlayer = new VideoArea(PlayerStack);
+    MediaPlayer->setObjectName("MediaPlayer");
+    Transcript = new TranscriptView(PlayerStack);
+    Transcript->setObjectName("Transcript");
+    PlayerStack->addWidget(MediaPlayer);
+    PlayerStack->addWidget(Transcript);
+    PlaybackNote = new QLabel(this);
+    PlaybackNote->setObjectName("PlaybackNote");
+    PlaybackNote->setWordWrap(true);
+    PlaybackNote->setStyleSheet("color: #8a4b00;");
+    PlaybackNote->hide();
+    ProgBar = new TrackBar(this);
+    ProgBar->setObjectName("ProgBar");
+    ProgLabel1 = new QLabel(QStringLiteral("0"), this);
+    ProgLabel1->setObjectName("ProgLabel1");
+    ProgLabel1->setMinimumWidth(60);
+    ProgLabel2 = new QLabel(QStringLiteral("0"), this);
+    ProgLabel2->setObjectName("ProgLabel2");
+    ProgLabel2->setMinimumWidth(60);
+    ProgLabel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TimeLabel = new QLabel(clockText(0) + " / " + clockText(0), this);
+    TimeLabel->setObjectName("TimeLabel");
+    TimeLabel->setAlignment(Qt::AlignCenter);
+    TimeLabel->setStyleSheet("color: #555;");
+    PlayBtn = makeButton(this, "PlayBtn", str::Play);
+    PauseBtn = makeButton(this, "PauseBtn", str::Pause);
+    ResumeBtn = makeButton(this, "ResumeBtn", str::Resume);
+    StopBtn = makeButton(this, "StopBtn", str::Stop);
+    Pos1Btn = makeButton(this, "Pos1Btn", str::Pos1);
+    Pos2Btn = makeButton(this, "Pos2Btn", str::Pos2);
+    CodeBtn = makeButton(this, "CodeBtn", str::CodeButton);
+    LoopBtn = makeButton(this, "LoopBtn", str::Loop);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PlayerStack, 1);
+    layout->addWidget(PlaybackNote);
+    layout->addWidget(ProgBar);
+    auto* labels = new QHBoxLayout;
+    labels->addWidget(ProgLabel1);
+    labels->addWidget(TimeLabel, 1);
+    labels->addWidget(ProgLabel2);
+    layout->addLayout(labels);
+    auto* transport = new QHBoxLayout;
+    for (QPushButton* b : {PlayBtn, PauseBtn, ResumeBtn, StopBtn})
+        transport->addWidget(b);
+    transport->addSpacing(16);
+    for (QPushButton* b : {Pos1Btn, Pos2Btn, CodeBtn, LoopBtn})
+        transport->addWidget(b);
+    transport->addStretch();
+    layout->addLayout(transport);
+}
+
+void PlayerPanel::showRecording(media::Player* player, const std::filesystem::path& path,
+                                const QString& name) {
+    player_ = player;
+    path_ = path;
+    name_ = name;
+    transcript_ = false;
+    PlayerStack->setCurrentWidget(MediaPlayer);
+    showClock();
+    const bool available = player_ && player_->available();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{PlayBtn, PauseBtn, ResumeBtn, StopBtn, LoopBtn, ProgBar})
+        w->setEnabled(available);
+    if (!available) {
+        PlaybackNote->setText(qs(str::PlaybackUnavailableShort));
+        PlaybackNote->show();
+        return;
+    }
+    player_->setVideoWindow(static_cast<quintptr>(MediaPlayer->winId()));
+    if (!std::filesystem::exists(path)) {
+        PlaybackNote->setText(qs(str::RecordingMissing) + QString::fromStdString(path.string()));
+        PlaybackNote->show();
+    }
+}
+
+void PlayerPanel::showTranscript(const std::filesystem::path& path) {
+    transcript_ = true;
+    PlayerStack->setCurrentWidget(Transcript);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ProgBar, ProgLabel1, ProgLabel2, TimeLabel, PlayBtn,
+                                         PauseBtn, ResumeBtn, StopBtn, LoopBtn})
+        w->hide();
+    auto lines = text::readLines(path);
+    if (!lines) {
+        PlaybackNote->setText(qs(str::TranscriptUnreadable) +
+                              QString::fromStdString(path.string()));
+    } else {
+        Transcript->setLines(*lines);
+        PlaybackNote->setText(qs(str::TranscriptHint));
+    }
+    PlaybackNote->show();
+}
+
+bool PlayerPanel::usable() const {
+    return player_ && player_->available() && !transcript_;
+}
+
+bool PlayerPanel::playing() const {
+    return usable() && player_->state() == media::Player::Playing;
+}
+
+bool PlayerPanel::paused() const {
+    return usable() && player_->state() == media::Player::Paused;
+}
+
+qint64 PlayerPanel::lengthTenths() const {
+    return player_ ? std::max<qint64>(0, player_->length()) / 100 : 0;
+}
+
+// ---- The transport --------------------------------------------------------------------------
+
+void PlayerPanel::showTime(qint64 ms) {
+    if (!dragging_)
+        ProgBar->setValue(static_cast<int>(std::clamp<qint64>(ms / 100, 0, ProgBar->maximum())));
+    ProgLabel1->setText(QString::number(ProgBar->value()));
+    showClock();
+}
+
+void PlayerPanel::showClock() {
+    const QString now = clockText(ProgBar->value());
+    TimeLabel->setText(now + " / " + clockText(ProgBar->maximum()));
+    // A recording without picture shows its name and the time where the video would be.
+    MediaPlayer->setCaption(name_ + "\n\n" + now);
+}
+
+void PlayerPanel::seek(qint64 ms) {
+    seekTarget_ = ms;
+    staleEvents_ = 0;
+    player_->setTime(ms);
+}
+
+bool PlayerPanel::staleTime(qint64 ms) {
+    // libVLC reports times from its own threads: an event queued before a jump may arrive
+    // after it. Such an event is passed over (it would end the segment just started); a
+    // player that never lands near the target is believed after a few seconds of events.
+    constexpr qint64 kNear = 1000;
+    constexpr int kMostStale = 20;
+    if (seekTarget_ < 0)
+        return false;
+    if (std::abs(ms - seekTarget_) <= kNear || ++staleEvents_ > kMostStale) {
+        seekTarget_ = -1;
+        return false;
+    }
+    return true;
+}
+
+void PlayerPanel::seekAndPlay(qint64 ms) {
+    if (paused()) {
+        seek(ms);
+        player_->resume();
+    } else if (playing()) {
+        seek(ms);
+    } else {
+        // Nothing is open yet (or the recording ended): start it, and jump as soon as it runs.
+        pendingSeek_ = ms;
+        player_->play(QString::fromStdString(path_.string()));
+    }
+}
+
+void PlayerPanel::play() {
+    playToEnd_ = false;
+    seekTarget_ = -1;
+    if (!usable())
+        return;
+    pendingSeek_ = -1;
+    player_->play(QString::fromStdString(path_.string()));
+    showTime(std::max<qint64>(0, player_->time()));
+}
+
+void PlayerPanel::pause() {
+    playToEnd_ = false;
+    seekTarget_ = -1;
+    if (!usable())
+        return;
+    player_->pause();
+    // The last time event may be a quarter of a second old: show where playback halted.
+    QTimer::singleShot(150, this, [this] {
+        if (paused() && !dragging_ && player_->time() >= 0)
+            showTime(player_->time());
+    });
+}
+
+void PlayerPanel::resume() {
+    const bool looping = playToEnd_;
+    playToEnd_ = false;
+    seekTarget_ = -1;
+    if (!usable())
+        return;
+    // After a loop or segment reached its end, "Weiter" stays at that end once. The player is
+    // not resumed at all: a pause right after a resume may come before libVLC has taken the
+    // resume, and would then be lost.
+    if (looping && ProgBar->value() >= ProgBar->selEnd())
+        return;
+    player_->resume();
+}
+
+void PlayerPanel::stop() {
+    if (!usable())
+        return;
+    pendingSeek_ = -1;
+    seekTarget_ = -1;
+    player_->stop();
+}
+
+void PlayerPanel::playPause() {
+    if (transcript_)
+        return;
+    if (playing())
+        pause();
+    else if (paused())
+        resume();
+    else
+        play();
+}
+
+void PlayerPanel::playSegment(long long from, long long to) {
+    playToEnd_ = true;
+    if (!usable())
+        return;
+    if (!dragging_)
+        ProgBar->setValue(static_cast<int>(from));
+    ProgBar->setSelStart(ProgBar->value());
+    ProgBar->setSelEnd(static_cast<int>(to));
+    if (ProgBar->value() >= ProgBar->selEnd() && (paused() || playing())) {
+        // A segment of no length: to its start, and halt there (a paused player is not
+        // resumed first).
+        seek(from * 100);
+        player_->pause();
+        return;
+    }
+    seekAndPlay(from * 100);
+}
+
+void PlayerPanel::loop(long long from, std::optional<long long> to) {
+    ProgBar->setSelStart(static_cast<int>(from));
+    if (to)
+        ProgBar->setSelEnd(static_cast<int>(*to));
+    playToEnd_ = true;
+    seekAndPlay(from * 100);
+}
+
+int PlayerPanel::markPosition(bool start) {
+    const int value = ProgLabel1->text().toInt();
+    if (start)
+        ProgBar->setSelStart(value);
+    else
+        ProgBar->setSelEnd(value);
+    return value;
+}
+
+void PlayerPanel::stopForClose() {
+    if (player_ && player_->available())
+        player_->stop();
+}
+
+// ---- The player's and the bar's events ------------------------------------------------------
+
+void PlayerPanel::opening() {
+    ProgLabel2->setText(QString::number(lengthTenths()));
+}
+
+void PlayerPanel::lengthChanged(qint64 ms) {
+    ProgBar->setMaximum(static_cast<int>(std::max<qint64>(0, ms) / 100));
+    ProgLabel2->setText(QString::number(ProgBar->maximum()));
+    showClock();
+}
+
+void PlayerPanel::timeChanged(qint64 ms) {
+    if (pendingSeek_ >= 0) {
+        // The recording runs now: make the jump that waited for it.
+        const qint64 target = pendingSeek_;
+        pendingSeek_ = -1;
+        seek(target);
+        return;
+    }
+    if (staleTime(ms))
+        return;
+    showTime(ms);
+    if (playToEnd_ && ProgBar->value() >= ProgBar->selEnd())
+        player_->pause();
+}
+
+void PlayerPanel::endReached() {
+    // The last time event comes a little before the end: show the end itself.
+    if (!dragging_)
+        ProgBar->setValue(ProgBar->maximum());
+    ProgLabel1->setText(QString::number(ProgBar->value()));
+    showClock();
+}
+
+void PlayerPanel::videoMouseDown(Qt::MouseButton button) {
+    if (!usable())
+        return;
+    if (button == Qt::LeftButton)
+        player_->pause();
+    else if (button == Qt::RightButton)
+        player_->resume();
+}
+
+void PlayerPanel::barMouseDown() {
+    dragging_ = true;
+}
+
+void PlayerPanel::barMouseUp() {
+    seekTarget_ = -1;
+    if (usable())
+        player_->setTime(static_cast<qint64>(ProgBar->value()) * 100);
+    dragging_ = false;
+}
+
+} // namespace torva::gui

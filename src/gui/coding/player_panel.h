@@ -1,0 +1,112 @@
+#pragma once
+// The player panel of the coding workspace: the video area (or the transcript), the track bar
+// with its labels and the transport buttons, and what playback does with them: play, pause,
+// continue, jump to a segment and pause at its end, show the time.
+
+#include "media/player.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+namespace torva::gui {
+
+class TrackBar;
+class TranscriptView;
+class VideoArea;
+
+class PlayerPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlayerPanel(QWidget* parent);
+
+    // A recording: the video area with the player (not owned, made by the workspace). Without
+    // a usable player the transport is disabled and a note says why.
+    void showRecording(media::Player* player, const std::filesystem::path& path,
+                       const QString& name);
+    // A transcript: the text in place of the video area, positions are line numbers.
+    void showTranscript(const std::filesystem::path& path);
+
+    bool isTranscript() const { return transcript_; }
+    bool usable() const;
+    bool playing() const;
+    bool paused() const;
+    bool playToEnd() const { return playToEnd_; }
+
+    // ---- The transport
+    void play();
+    void pause();
+    void resume();
+    void stop();
+    // Play, pause or continue, whichever fits.
+    void playPause();
+    // A click in the code column pauses playback at the segment's end, also before the
+    // segment's positions are known to be numbers.
+    void armPlayToEnd() { playToEnd_ = true; }
+    // A coded segment: plays from `from` (tenths) and pauses when the bar reaches `to`.
+    void playSegment(long long from, long long to);
+    // "Loop": plays what the positions say, `to` left as marked when it is not a number.
+    void loop(long long from, std::optional<long long> to);
+    // The paused position as a segment's start (or end): marked on the bar and returned.
+    int markPosition(bool start);
+    // Playback ends with the window.
+    void stopForClose();
+
+    // ---- The player's and the bar's events
+    void opening();
+    void lengthChanged(qint64 ms);
+    void timeChanged(qint64 ms);
+    void endReached();
+    void videoMouseDown(Qt::MouseButton button);
+    void barMouseDown();
+    void barMouseUp();
+    // The recording's length in tenths (0 while unknown).
+    qint64 lengthTenths() const;
+
+    QStackedWidget* PlayerStack;
+    VideoArea* MediaPlayer;
+    TranscriptView* Transcript;
+    QLabel* PlaybackNote;
+    TrackBar* ProgBar;
+    QLabel* ProgLabel1;
+    QLabel* ProgLabel2;
+    QLabel* TimeLabel;
+    QPushButton* PlayBtn;
+    QPushButton* PauseBtn;
+    QPushButton* ResumeBtn;
+    QPushButton* StopBtn;
+    QPushButton* Pos1Btn;
+    QPushButton* Pos2Btn;
+    QPushButton* CodeBtn;
+    QPushButton* LoopBtn;
+
+private:
+    void showTime(qint64 ms);
+    void showClock();
+    // Jumps to a time, starting the recording first when it is not playing or paused.
+    void seekAndPlay(qint64 ms);
+    // Jumps to a time; the time events until the player reports the new place are stale.
+    void seek(qint64 ms);
+    // Whether a time event is still one from before the last jump.
+    bool staleTime(qint64 ms);
+
+    media::Player* player_ = nullptr;
+    std::filesystem::path path_;
+    QString name_;
+    bool transcript_ = false;
+    bool playToEnd_ = false;
+    bool dragging_ = false;
+    qint64 pendingSeek_ = -1;
+    // The time the player was last sent to for a segment or loop, until it reports a time near
+    // it or the user plays, pauses or drags (-1: none), and how many time events from before
+    // that jump have been passed over since.
+    qint64 seekTarget_ = -1;
+    int staleEvents_ = 0;
+};
+
+} // namespace torva::gui
