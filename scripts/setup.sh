@@ -2,7 +2,7 @@
 
 TORVA8_PACKAGES=(
   cmake g++ ninja-build ccache pkg-config
-  qt6-base-dev libicu-dev libpugixml-dev libzip-dev
+  qt6-base-dev libicu-dev libpugixml-dev libzip-dev nettle-dev
   libvlc-dev vlc-plugin-base libvlc-bin vlc-plugin-video-output
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick

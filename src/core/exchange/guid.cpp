@@ -2,12 +2,10 @@
 
 #include <cctype>
 
+#include <nettle/sha1.h>
+
 namespace torva::exchange {
 namespace {
-
-std::uint32_t rotl(std::uint32_t v, int n) {
-    return (v << n) | (v >> (32 - n));
-}
 
 // TORVA 8's namespace for its name-based GUIDs (a fixed random UUID).
 constexpr std::array<std::uint8_t, 16> kNamespace = {
@@ -16,58 +14,11 @@ constexpr std::array<std::uint8_t, 16> kNamespace = {
 } // namespace
 
 std::array<std::uint8_t, 20> sha1(std::string_view bytes) {
-    std::uint32_t h[5] = {0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476, 0xC3D2E1F0};
-    std::string msg(bytes);
-    const std::uint64_t bitLength = static_cast<std::uint64_t>(bytes.size()) * 8;
-    msg.push_back(static_cast<char>(0x80));
-    while (msg.size() % 64 != 56)
-        msg.push_back('\0');
-    for (int i = 7; i >= 0; --i)
-        msg.push_back(static_cast<char>((bitLength >> (8 * i)) & 0xff));
-
-    for (std::size_t block = 0; block < msg.size(); block += 64) {
-        std::uint32_t w[80];
-        for (int i = 0; i < 16; ++i) {
-            const auto* p = reinterpret_cast<const unsigned char*>(msg.data() + block + 4 * i);
-            w[i] = (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
-                   (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
-        }
-        for (int i = 16; i < 80; ++i)
-            w[i] = rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
-        std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4];
-        for (int i = 0; i < 80; ++i) {
-            std::uint32_t f, k;
-            if (i < 20) {
-                f = (b & c) | (~b & d);
-                k = 0x5A827999;
-            } else if (i < 40) {
-                f = b ^ c ^ d;
-                k = 0x6ED9EBA1;
-            } else if (i < 60) {
-                f = (b & c) | (b & d) | (c & d);
-                k = 0x8F1BBCDC;
-            } else {
-                f = b ^ c ^ d;
-                k = 0xCA62C1D6;
-            }
-            const std::uint32_t t = rotl(a, 5) + f + e + k + w[i];
-            e = d;
-            d = c;
-            c = rotl(b, 30);
-            b = a;
-            a = t;
-        }
-        h[0] += a;
-        h[1] += b;
-        h[2] += c;
-        h[3] += d;
-        h[4] += e;
-    }
+    sha1_ctx ctx;
+    sha1_init(&ctx);
+    sha1_update(&ctx, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
     std::array<std::uint8_t, 20> out{};
-    for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 4; ++j)
-            out[static_cast<std::size_t>(4 * i + j)] =
-                static_cast<std::uint8_t>((h[i] >> (24 - 8 * j)) & 0xff);
+    sha1_digest(&ctx, out.size(), out.data());
     return out;
 }
 
