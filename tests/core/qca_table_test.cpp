@@ -4,6 +4,7 @@
 #include "core/app/project_state.h"
 #include "core/qca/conversion.h"
 #include "core/qca/table_file.h"
+#include "core/retrieval/frequency_table.h"
 #include "core/text/paths.h"
 #include "temp_tree.h"
 
@@ -59,6 +60,24 @@ TEST(QcaTableFile, ReaderRenumbersCasesAndTrimsFields) {
     EXPECT_EQ(t->conditions, 2);
     EXPECT_EQ(t->cells, (std::vector<std::vector<std::string>>{{"3", "0"}, {"1", ""}, {"4", "5"}}));
     EXPECT_EQ(tableLines(*t), (text::Lines{";A;B", "1;3;0", "2;1;", "3;4;5"}));
+}
+
+TEST(QcaTableFile, CodesWithTheSeparatorKeepTheirColumns) {
+    // A code holding ";" is quoted where the frequency table writes it, and read as one field.
+    retrieval::FrequencyTable freq;
+    freq.cells = {{"", "Arbeit; Familie", "Lob"}, {"interview", "          3", "          0"}};
+    const text::Lines lines = retrieval::frequencyTableLines(freq);
+    EXPECT_EQ(lines,
+              (text::Lines{";\"Arbeit; Familie\";Lob", "interview;          3;          0"}));
+    std::string error;
+    auto t = parseTable(lines, "codes_DT.CSV", error);
+    ASSERT_TRUE(t) << error;
+    EXPECT_EQ(t->conditions, 2);
+    EXPECT_EQ(t->cells, (std::vector<std::vector<std::string>>{{"3", "0"}}));
+    // A label with the separator does not shift the values of its case.
+    t = parseTable({";A;B", "\"Lob; Tadel\";1;0"}, "t_DT.csv", error);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->cells, (std::vector<std::vector<std::string>>{{"1", "0"}}));
 }
 
 TEST(QcaTableFile, ReaderRefusesTablesWithoutOrWithTooManyConditions) {

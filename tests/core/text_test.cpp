@@ -1,4 +1,5 @@
 #include "core/text/collation.h"
+#include "core/text/csv.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 #include "core/text/text_file.h"
@@ -174,4 +175,27 @@ TEST(StringsUtil, CodePointLengthPadAndCut) {
     EXPECT_EQ(text::toLower("ÄRGER.TXT"), "ärger.txt");
     EXPECT_EQ(text::toUpper("straße"), "STRASSE");
     EXPECT_EQ(text::crToLf("a\rb\r\nc"), "a\nb\nc");
+}
+
+TEST(Csv, QuotesOnlyFieldsThatNeedItAndSplitsThemBack) {
+    struct Case {
+        std::vector<std::string> fields;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"", "A", "B"}, ";A;B"},
+        {{"Lob", "         3", "0"}, "Lob;         3;0"},
+        {{"Arbeit; Familie", "3"}, "\"Arbeit; Familie\";3"},
+        {{"sagt \"nein\"", ""}, "\"sagt \"\"nein\"\"\";"},
+        {{"zwei\r\nZeilen"}, "\"zwei\r\nZeilen\""},
+        {{"Größe", "/$Befragte"}, "Größe;/$Befragte"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text::csvLine(c.fields), c.line);
+        EXPECT_EQ(text::splitCsvLine(c.line), c.fields) << c.line;
+    }
+    // Lines we did not write: text after a closing quote is kept, an open quote runs to the end.
+    EXPECT_EQ(text::splitCsvLine("\"a;b\"c;d"), (std::vector<std::string>{"a;bc", "d"}));
+    EXPECT_EQ(text::splitCsvLine("\"a;b"), (std::vector<std::string>{"a;b"}));
+    EXPECT_EQ(text::splitCsvLine(""), (std::vector<std::string>{""}));
 }

@@ -7,6 +7,7 @@
 #include "core/project/data_file_list.h"
 #include "core/retrieval/catalogue.h"
 #include "core/text/collation.h"
+#include "core/text/csv.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -208,12 +209,8 @@ std::vector<std::vector<std::string>> rows(const AgreementReport& r, Row row) {
 
 text::Lines csv(std::string_view header, const std::vector<std::vector<std::string>>& rows) {
     text::Lines lines{std::string(header)};
-    for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i)
-            line += (i ? ";" : "") + row[i];
-        lines.push_back(std::move(line));
-    }
+    for (const auto& row : rows)
+        lines.push_back(text::csvLine(row));
     return lines;
 }
 

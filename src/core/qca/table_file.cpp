@@ -2,6 +2,7 @@
 
 #include "core/app/strings_qca.h"
 #include "core/text/collation.h"
+#include "core/text/csv.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -27,15 +28,14 @@ std::string conditionLetter(int index, bool capital) {
 text::Lines tableLines(const Table& table) {
     text::Lines lines;
     lines.reserve(table.cells.size() + 1);
-    std::string header;
+    std::vector<std::string> header{std::string()};
     for (int c = 0; c < table.conditions; ++c)
-        header += ";" + conditionLetter(c);
-    lines.push_back(header);
+        header.push_back(conditionLetter(c));
+    lines.push_back(text::csvLine(header));
     for (std::size_t r = 0; r < table.cells.size(); ++r) {
-        std::string line = std::to_string(r + 1);
-        for (const auto& cell : table.cells[r])
-            line += ";" + cell;
-        lines.push_back(std::move(line));
+        std::vector<std::string> fields{std::to_string(r + 1)};
+        fields.insert(fields.end(), table.cells[r].begin(), table.cells[r].end());
+        lines.push_back(text::csvLine(fields));
     }
     return lines;
 }
@@ -78,7 +78,7 @@ text::Lines fixedWidthLines(const Table& table) {
 std::optional<int> headerConditions(const text::Lines& lines, std::string_view name,
                                     std::string& error) {
     const int conditions =
-        lines.empty() ? 0 : static_cast<int>(std::count(lines[0].begin(), lines[0].end(), ';'));
+        lines.empty() ? 0 : static_cast<int>(text::splitCsvLine(lines[0]).size()) - 1;
     if (conditions == 0) {
         error =
             std::string(str::NoConditions1) + std::string(name) + std::string(str::NoConditions2);
@@ -102,7 +102,7 @@ std::optional<Table> parseTable(const text::Lines& lines, std::string_view name,
     Table table = Table::sized(static_cast<int>(lines.size()) - 1, conditions);
     for (std::size_t r = 1; r < lines.size(); ++r) {
         // The label (first field) is ignored: cases are numbered anew.
-        auto fields = text::split(lines[r], ';');
+        auto fields = text::splitCsvLine(lines[r]);
         for (int c = 0; c < conditions; ++c) {
             std::size_t f = static_cast<std::size_t>(c) + 1;
             if (f < fields.size())

@@ -2,6 +2,7 @@
 
 #include "core/app/strings_qca.h"
 #include "core/qca/table_file.h"
+#include "core/text/csv.h"
 #include "core/text/strings_util.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ std::optional<TruthTable> parseTruthTable(const text::Lines& lines, std::string_
     // The case count stands as the label of the last line; a table whose labels are not the
     // case numbers is not one we wrote, and its rows could not be named in the report.
     const std::size_t count = lines.size() - 1;
-    const std::string lastLabel = text::trim(text::split(lines.back(), ';').front());
+    const std::string lastLabel = text::trim(text::splitCsvLine(lines.back()).front());
     const auto label = text::parseInt(lastLabel);
     if (count == 0 || !label || *label != static_cast<long long>(count)) {
         error = std::string(str::BadLastLabel1) + name + std::string(str::BadLastLabel2) +
@@ -40,7 +41,7 @@ std::optional<TruthTable> parseTruthTable(const text::Lines& lines, std::string_
     table.cases.reserve(count);
     std::bitset<(1U << kMaxConditions)> seen;
     for (std::size_t r = 1; r < lines.size(); ++r) {
-        auto fields = text::split(lines[r], ';');
+        auto fields = text::splitCsvLine(lines[r]);
         Configuration config = 0;
         for (int c = 0; c < conditions; ++c) {
             const std::size_t f = static_cast<std::size_t>(c) + 1;

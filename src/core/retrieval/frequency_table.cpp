@@ -1,5 +1,6 @@
 #include "core/retrieval/frequency_table.h"
 
+#include "core/text/csv.h"
 #include "core/text/strings_util.h"
 
 namespace torva::retrieval {
@@ -70,15 +71,8 @@ FrequencyTable buildFrequencyTable(const text::Lines& listing) {
 text::Lines frequencyTableLines(const FrequencyTable& table) {
     text::Lines lines;
     lines.reserve(table.rowCount());
-    for (const auto& row : table.cells) {
-        std::string s;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            if (c > 0)
-                s += ';';
-            s += row[c];
-        }
-        lines.push_back(std::move(s));
-    }
+    for (const auto& row : table.cells)
+        lines.push_back(text::csvLine(row));
     return lines;
 }
 
