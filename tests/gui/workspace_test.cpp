@@ -3,9 +3,11 @@
 // segment, the track bar, a missing libVLC, transcripts, the keyboard and the timeline.
 #include "core/app/strings_coding.h"
 #include "fake_player.h"
+#include "gui/coding/coding_entry_panel.h"
 #include "gui/coding/f_memos.h"
 #include "gui/coding/f_timeline.h"
 #include "gui/coding/faudioan.h"
+#include "gui/coding/search_panel.h"
 #include "gui/coding/timeline_grid.h"
 #include "gui/coding/track_bar.h"
 #include "gui/coding/transcript_view.h"
@@ -451,7 +453,7 @@ void WorkspaceTest::searchButtonsStayWhenResultsAppear() {
         w.click("FRBtn");
         QVERIFY(w.shown("ListBox4"));
         QCOMPARE(positions(), before);
-        w.ws->ListBox4DblClick(); // the list goes again
+        w.get<gui::SearchPanel>("FRPanel")->ListBox4DblClick(); // the list goes again
         QVERIFY(!w.shown("ListBox4"));
         QCOMPARE(positions(), before);
     }
@@ -577,7 +579,7 @@ void WorkspaceTest::exports() {
     QCOMPARE(w.f.opened.size(), size_t(1));
     QCOMPARE(readFile(w.f.opened[0]),
              crlf({"  von -   bis  Code: ", "    5 -    17  A", "  120 -   150  B"}));
-    w.ws->mcboxRightClick();
+    w.get<gui::CodingEntryPanel>("Codieren")->mcboxRightClick();
     QCOMPARE(readFile(w.f.opened.back()), crlf({"A", "B"}));
 }
 

@@ -89,11 +89,34 @@ PlayerPanel::PlayerPanel(QWidget* parent) : QWidget(parent) {
         transport->addWidget(b);
     transport->addStretch();
     layout->addLayout(transport);
+
+    connect(PlayBtn, &QPushButton::clicked, this, &PlayerPanel::PlayBtnClick);
+    connect(PauseBtn, &QPushButton::clicked, this, &PlayerPanel::PauseBtnClick);
+    connect(ResumeBtn, &QPushButton::clicked, this, &PlayerPanel::ResumeBtnClick);
+    connect(StopBtn, &QPushButton::clicked, this, &PlayerPanel::StopBtnClick);
+    connect(MediaPlayer, &VideoArea::mouseDown, this, &PlayerPanel::MediaPlayerMouseDown);
+    connect(ProgBar, &TrackBar::mouseDown, this, &PlayerPanel::ProgBarMouseDown);
+    connect(ProgBar, &TrackBar::mouseUp, this, &PlayerPanel::ProgBarMouseUp);
+}
+
+void PlayerPanel::listenTo(media::Player* player) {
+    if (player == player_)
+        return;
+    if (player_)
+        disconnect(player_, nullptr, this, nullptr);
+    player_ = player;
+    if (!player)
+        return;
+    connect(player, &media::Player::opening, this, &PlayerPanel::MediaPlayerOpening);
+    connect(player, &media::Player::lengthChanged, this, &PlayerPanel::MediaPlayerLengthChanged);
+    connect(player, &media::Player::timeChanged, this, &PlayerPanel::MediaPlayerTimeChanged);
+    connect(player, &media::Player::positionChanged, this, &PlayerPanel::positionChanged);
+    connect(player, &media::Player::endReached, this, &PlayerPanel::MediaPlayerEndReached);
 }
 
 void PlayerPanel::showRecording(media::Player* player, const std::filesystem::path& path,
                                 const QString& name) {
-    player_ = player;
+    listenTo(player);
     path_ = path;
     name_ = name;
     transcript_ = false;
@@ -116,6 +139,7 @@ void PlayerPanel::showRecording(media::Player* player, const std::filesystem::pa
 }
 
 void PlayerPanel::showTranscript(const std::filesystem::path& path) {
+    path_ = path;
     transcript_ = true;
     PlayerStack->setCurrentWidget(Transcript);
     for (QWidget* w :
@@ -199,7 +223,7 @@ void PlayerPanel::seekAndPlay(qint64 ms) {
     }
 }
 
-void PlayerPanel::play() {
+void PlayerPanel::PlayBtnClick() {
     playToEnd_ = false;
     seekTarget_ = -1;
     if (!usable())
@@ -209,7 +233,7 @@ void PlayerPanel::play() {
     showTime(std::max<qint64>(0, player_->time()));
 }
 
-void PlayerPanel::pause() {
+void PlayerPanel::PauseBtnClick() {
     playToEnd_ = false;
     seekTarget_ = -1;
     if (!usable())
@@ -222,7 +246,7 @@ void PlayerPanel::pause() {
     });
 }
 
-void PlayerPanel::resume() {
+void PlayerPanel::ResumeBtnClick() {
     const bool looping = playToEnd_;
     playToEnd_ = false;
     seekTarget_ = -1;
@@ -236,7 +260,7 @@ void PlayerPanel::resume() {
     player_->resume();
 }
 
-void PlayerPanel::stop() {
+void PlayerPanel::StopBtnClick() {
     if (!usable())
         return;
     pendingSeek_ = -1;
@@ -244,15 +268,15 @@ void PlayerPanel::stop() {
     player_->stop();
 }
 
-void PlayerPanel::playPause() {
+void PlayerPanel::PlayPauseKey() {
     if (transcript_)
         return;
     if (playing())
-        pause();
+        PauseBtnClick();
     else if (paused())
-        resume();
+        ResumeBtnClick();
     else
-        play();
+        PlayBtnClick();
 }
 
 void PlayerPanel::playSegment(long long from, long long to) {
@@ -297,17 +321,17 @@ void PlayerPanel::stopForClose() {
 
 // ---- The player's and the bar's events ------------------------------------------------------
 
-void PlayerPanel::opening() {
+void PlayerPanel::MediaPlayerOpening() {
     ProgLabel2->setText(QString::number(lengthTenths()));
 }
 
-void PlayerPanel::lengthChanged(qint64 ms) {
+void PlayerPanel::MediaPlayerLengthChanged(qint64 ms) {
     ProgBar->setMaximum(static_cast<int>(std::max<qint64>(0, ms) / 100));
     ProgLabel2->setText(QString::number(ProgBar->maximum()));
     showClock();
 }
 
-void PlayerPanel::timeChanged(qint64 ms) {
+void PlayerPanel::MediaPlayerTimeChanged(qint64 ms) {
     if (pendingSeek_ >= 0) {
         // The recording runs now: make the jump that waited for it.
         const qint64 target = pendingSeek_;
@@ -322,7 +346,7 @@ void PlayerPanel::timeChanged(qint64 ms) {
         player_->pause();
 }
 
-void PlayerPanel::endReached() {
+void PlayerPanel::MediaPlayerEndReached() {
     // The last time event comes a little before the end: show the end itself.
     if (!dragging_)
         ProgBar->setValue(ProgBar->maximum());
@@ -330,7 +354,7 @@ void PlayerPanel::endReached() {
     showClock();
 }
 
-void PlayerPanel::videoMouseDown(Qt::MouseButton button) {
+void PlayerPanel::MediaPlayerMouseDown(Qt::MouseButton button) {
     if (!usable())
         return;
     if (button == Qt::LeftButton)
@@ -339,11 +363,11 @@ void PlayerPanel::videoMouseDown(Qt::MouseButton button) {
         player_->resume();
 }
 
-void PlayerPanel::barMouseDown() {
+void PlayerPanel::ProgBarMouseDown() {
     dragging_ = true;
 }
 
-void PlayerPanel::barMouseUp() {
+void PlayerPanel::ProgBarMouseUp() {
     seekTarget_ = -1;
     if (usable())
         player_->setTime(static_cast<qint64>(ProgBar->value()) * 100);

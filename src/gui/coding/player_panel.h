@@ -1,7 +1,9 @@
 #pragma once
 // The player panel of the coding workspace: the video area (or the transcript), the track bar
 // with its labels and the transport buttons, and what playback does with them: play, pause,
-// continue, jump to a segment and pause at its end, show the time.
+// continue, jump to a segment and pause at its end, show the time. The transport buttons, the
+// track bar and the player's events are wired here; the position buttons fill the coding
+// entry and are wired by SegmentMarker.
 
 #include "media/player.h"
 
@@ -37,14 +39,16 @@ public:
     bool playing() const;
     bool paused() const;
     bool playToEnd() const { return playToEnd_; }
+    // Whether a recording or transcript is shown.
+    bool hasFile() const { return !path_.empty(); }
 
     // ---- The transport
-    void play();
-    void pause();
-    void resume();
-    void stop();
-    // Play, pause or continue, whichever fits.
-    void playPause();
+    void PlayBtnClick();
+    void PauseBtnClick();
+    void ResumeBtnClick();
+    void StopBtnClick();
+    // Play, pause or continue, whichever fits (the Play/Pause key).
+    void PlayPauseKey();
     // A click in the code column pauses playback at the segment's end, also before the
     // segment's positions are known to be numbers.
     void armPlayToEnd() { playToEnd_ = true; }
@@ -58,13 +62,13 @@ public:
     void stopForClose();
 
     // ---- The player's and the bar's events
-    void opening();
-    void lengthChanged(qint64 ms);
-    void timeChanged(qint64 ms);
-    void endReached();
-    void videoMouseDown(Qt::MouseButton button);
-    void barMouseDown();
-    void barMouseUp();
+    void MediaPlayerOpening();
+    void MediaPlayerLengthChanged(qint64 ms);
+    void MediaPlayerTimeChanged(qint64 ms);
+    void MediaPlayerEndReached();
+    void MediaPlayerMouseDown(Qt::MouseButton button);
+    void ProgBarMouseDown();
+    void ProgBarMouseUp();
     // The recording's length in tenths (0 while unknown).
     qint64 lengthTenths() const;
 
@@ -85,7 +89,14 @@ public:
     QPushButton* CodeBtn;
     QPushButton* LoopBtn;
 
+signals:
+    // The player's position event, for what other panels show of it.
+    void positionChanged(double fraction);
+
 private:
+    // Listens to `player`'s events (one player for the life of the workspace).
+    void listenTo(media::Player* player);
+
     void showTime(qint64 ms);
     void showClock();
     // Jumps to a time, starting the recording first when it is not playing or paused.
