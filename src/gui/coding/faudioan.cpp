@@ -17,6 +17,7 @@
 #include "gui/coding/search_panel.h"
 #include "gui/coding/segment_grid.h"
 #include "gui/coding/segment_marker.h"
+#include "gui/coding/workspace_area.h"
 #include "gui/coding/workspace_bar.h"
 #include "gui/coding/workspace_keys.h"
 
@@ -24,21 +25,24 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace torva::gui {
 
 faudioan::faudioan(GuiContext& ctx, PlayerFactory playerFactory, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), playerFactory_(std::move(playerFactory)) {
+    : QDialog(parent), ctx_(ctx) {
     setObjectName("faudioan");
     setWindowTitle(qs(str::WorkspaceTitle));
-    buildLayout();
+    buildLayout(std::move(playerFactory));
     wire();
     FormShow();
 }
 
 faudioan::~faudioan() = default;
+
+media::Player* faudioan::player() const {
+    return Player->player();
+}
 
 bool faudioan::playToEnd() const {
     return Player->playToEnd();
@@ -48,44 +52,17 @@ bool faudioan::isTranscript() const {
     return Player->isTranscript();
 }
 
-void faudioan::buildLayout() {
+void faudioan::buildLayout(PlayerFactory playerFactory) {
     SG1 = new FileListPanel(this);
-    WorkArea = new QWidget(this);
-    WorkArea->setObjectName("WorkArea");
-    Player = new PlayerPanel(WorkArea);
-    CG = new SegmentGrid(WorkArea);
-    Codieren = new CodingEntryPanel(ctx_, WorkArea);
-    Codieren->hide();
-    FRPanel = new SearchPanel(ctx_, model_, WorkArea);
-    FRPanel->hide();
-    MessYNC = new QuestionPanel(WorkArea);
+    WorkArea = new WorkspaceArea(ctx_, model_, std::move(playerFactory), this);
+    WorkArea->hide();
+    Player = WorkArea->Player;
+    CG = WorkArea->CG;
+    Codieren = WorkArea->Codieren;
+    FRPanel = WorkArea->FRPanel;
+    MessYNC = WorkArea->MessYNC;
     Bar = new WorkspaceBar(this);
     Marker = new SegmentMarker(ctx_, Player, Codieren);
-
-    auto* panels = new QHBoxLayout;
-    panels->addWidget(Codieren, 3);
-    panels->addWidget(FRPanel, 5);
-    auto* left = new QVBoxLayout;
-    left->addWidget(Player, 1);
-    left->addWidget(MessYNC);
-    left->addLayout(panels);
-    // A splitter keeps the player and the grid where they are when panels come and go.
-    auto* leftSide = new QWidget(WorkArea);
-    leftSide->setObjectName("LeftSide");
-    left->setContentsMargins(0, 0, 0, 0);
-    leftSide->setLayout(left);
-    auto* splitter = new QSplitter(Qt::Horizontal, WorkArea);
-    splitter->setObjectName("WorkSplitter");
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(leftSide);
-    splitter->addWidget(CG);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    splitter->setSizes({660, 400});
-    auto* work = new QHBoxLayout(WorkArea);
-    work->setContentsMargins(0, 0, 0, 0);
-    work->addWidget(splitter);
-    WorkArea->hide();
 
     auto* center = new QVBoxLayout;
     center->addWidget(SG1, 1);
@@ -187,18 +164,9 @@ void faudioan::openDataFile(const std::string& name) {
     const std::filesystem::path path = text::resolveInDir(ctx_.project().BaseDir, name);
     if (coding::dataFileKind(path) == coding::DataFileKind::Transcript)
         Player->showTranscript(path);
-    else
-        setUpPlayer(path);
-}
-
-void faudioan::setUpPlayer(const std::filesystem::path& path) {
-    // One player for the life of the workspace.
-    if (!player_)
-        player_ = playerFactory_ ? playerFactory_() : makeVlcPlayer();
-    Player->showRecording(player_.get(), path, fromUtf8(model_.dataFile()));
-    if (!player_->available())
-        ctx_.ui().inform(MessageKind::Warning,
-                         std::string(str::PlaybackUnavailable) + us(player_->unavailableReason()));
+    else if (!Player->showRecording(path, fromUtf8(name)))
+        ctx_.ui().inform(MessageKind::Warning, std::string(str::PlaybackUnavailable) +
+                                                   us(Player->player()->unavailableReason()));
 }
 
 // ---- Grid, register and memos ---------------------------------------------------------------

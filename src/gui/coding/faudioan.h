@@ -17,7 +17,6 @@
 
 #include <QDialog>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +31,7 @@ class QuestionPanel;
 class SearchPanel;
 class SegmentGrid;
 class SegmentMarker;
+class WorkspaceArea;
 class WorkspaceBar;
 
 class faudioan : public QDialog {
@@ -59,7 +59,7 @@ public:
     const std::string& currentDataFile() const { return model_.dataFile(); }
     const text::Lines& codingLines() const { return model_.lines(); }
     const std::vector<coding::SegmentRow>& segmentRows() const { return model_.rows(); }
-    media::Player* player() const { return player_.get(); }
+    media::Player* player() const;
     bool playToEnd() const;
     bool repArmed() const { return model_.armed(); }
     int searchCursor() const { return model_.cursor(); }
@@ -70,7 +70,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void buildLayout();
+    void buildLayout(PlayerFactory playerFactory);
     void wire();
     void FormShow();
     void fillDataFiles();
@@ -78,7 +78,6 @@ private:
     bool cataloguesShown() const;
     void leaveCatalogues();
     void openDataFile(const std::string& name);
-    void setUpPlayer(const std::filesystem::path& path);
     // The coding file's lines in the grid, with their memo marks.
     void reloadCodingFile();
     void showRows();
@@ -98,13 +97,11 @@ private:
     void openMemo(int row);
 
     GuiContext& ctx_;
-    PlayerFactory playerFactory_;
-    std::unique_ptr<media::Player> player_;
     coding::WorkspaceModel model_;
 
     // The panels
     FileListPanel* SG1;
-    QWidget* WorkArea;
+    WorkspaceArea* WorkArea;
     PlayerPanel* Player;
     SegmentGrid* CG;
     CodingEntryPanel* Codieren;

@@ -34,7 +34,8 @@ QString clockText(long long tenths) {
 
 } // namespace
 
-PlayerPanel::PlayerPanel(QWidget* parent) : QWidget(parent) {
+PlayerPanel::PlayerPanel(PlayerFactory playerFactory, QWidget* parent)
+    : QWidget(parent), playerFactory_(std::move(playerFactory)) {
     setObjectName("PlayerPanel");
     PlayerStack = new QStackedWidget(this);
     PlayerStack->setObjectName("PlayerStack");
@@ -99,14 +100,11 @@ PlayerPanel::PlayerPanel(QWidget* parent) : QWidget(parent) {
     connect(ProgBar, &TrackBar::mouseUp, this, &PlayerPanel::ProgBarMouseUp);
 }
 
-void PlayerPanel::listenTo(media::Player* player) {
-    if (player == player_)
-        return;
-    if (player_)
-        disconnect(player_, nullptr, this, nullptr);
-    player_ = player;
-    if (!player)
-        return;
+PlayerPanel::~PlayerPanel() = default;
+
+void PlayerPanel::makePlayer() {
+    player_ = playerFactory_ ? playerFactory_() : makeVlcPlayer();
+    media::Player* player = player_.get();
     connect(player, &media::Player::opening, this, &PlayerPanel::MediaPlayerOpening);
     connect(player, &media::Player::lengthChanged, this, &PlayerPanel::MediaPlayerLengthChanged);
     connect(player, &media::Player::timeChanged, this, &PlayerPanel::MediaPlayerTimeChanged);
@@ -114,9 +112,9 @@ void PlayerPanel::listenTo(media::Player* player) {
     connect(player, &media::Player::endReached, this, &PlayerPanel::MediaPlayerEndReached);
 }
 
-void PlayerPanel::showRecording(media::Player* player, const std::filesystem::path& path,
-                                const QString& name) {
-    listenTo(player);
+bool PlayerPanel::showRecording(const std::filesystem::path& path, const QString& name) {
+    if (!player_)
+        makePlayer();
     path_ = path;
     name_ = name;
     transcript_ = false;
@@ -129,13 +127,14 @@ void PlayerPanel::showRecording(media::Player* player, const std::filesystem::pa
     if (!available) {
         PlaybackNote->setText(qs(str::PlaybackUnavailableShort));
         PlaybackNote->show();
-        return;
+        return false;
     }
     player_->setVideoWindow(static_cast<quintptr>(MediaPlayer->winId()));
     if (!std::filesystem::exists(path)) {
         PlaybackNote->setText(qs(str::RecordingMissing) + QString::fromStdString(path.string()));
         PlaybackNote->show();
     }
+    return true;
 }
 
 void PlayerPanel::showTranscript(const std::filesystem::path& path) {

@@ -5,11 +5,13 @@
 // track bar and the player's events are wired here; the position buttons fill the coding
 // entry and are wired by SegmentMarker.
 
+#include "gui/coding/player_factory.h"
 #include "media/player.h"
 
 #include <QWidget>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -25,12 +27,16 @@ class VideoArea;
 class PlayerPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayerPanel(QWidget* parent);
+    // Without a factory the panel plays with libVLC.
+    PlayerPanel(PlayerFactory playerFactory, QWidget* parent);
+    ~PlayerPanel() override;
 
-    // A recording: the video area with the player (not owned, made by the workspace). Without
-    // a usable player the transport is disabled and a note says why.
-    void showRecording(media::Player* player, const std::filesystem::path& path,
-                       const QString& name);
+    // A recording: the video area with the player, made at the first recording and kept for
+    // the life of the panel. Without a usable player the transport is disabled and a note says
+    // why; returns whether the player can be used.
+    bool showRecording(const std::filesystem::path& path, const QString& name);
+    // The player; none before the first recording.
+    media::Player* player() const { return player_.get(); }
     // A transcript: the text in place of the video area, positions are line numbers.
     void showTranscript(const std::filesystem::path& path);
 
@@ -94,8 +100,8 @@ signals:
     void positionChanged(double fraction);
 
 private:
-    // Listens to `player`'s events (one player for the life of the workspace).
-    void listenTo(media::Player* player);
+    // Makes the player and listens to its events.
+    void makePlayer();
 
     void showTime(qint64 ms);
     void showClock();
@@ -106,7 +112,8 @@ private:
     // Whether a time event is still one from before the last jump.
     bool staleTime(qint64 ms);
 
-    media::Player* player_ = nullptr;
+    PlayerFactory playerFactory_;
+    std::unique_ptr<media::Player> player_;
     std::filesystem::path path_;
     QString name_;
     bool transcript_ = false;
