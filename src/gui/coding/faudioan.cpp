@@ -4,7 +4,6 @@
 #include "core/app/strings_workspace.h"
 #include "core/coding/coding_file.h"
 #include "core/coding/memo.h"
-#include "core/retrieval/catalogue.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 #include "gui/app/widgets.h"
@@ -53,7 +52,7 @@ bool faudioan::isTranscript() const {
 }
 
 void faudioan::buildLayout(PlayerFactory playerFactory) {
-    SG1 = new FileListPanel(this);
+    SG1 = new FileListPanel(ctx_, this);
     WorkArea = new WorkspaceArea(ctx_, model_, std::move(playerFactory), this);
     WorkArea->hide();
     Player = WorkArea->Player;
@@ -100,18 +99,13 @@ void faudioan::wire() {
 void faudioan::FormShow() {
     ctx_.guarded([&] {
         readWorkspaceConfiguration(ctx_.project());
-        fillDataFiles();
+        SG1->showDataFiles();
     });
     model_.startSearch(false);
     showFileChoice(true);
     // Until a file is chosen only help, the timeline and closing are of use.
     Bar->searchB->setEnabled(false);
     Bar->substitB->setEnabled(false);
-}
-
-void faudioan::fillDataFiles() {
-    // A project without a data-file list leaves the list empty.
-    SG1->showDataFiles(coding::dataFileRows(ctx_.project()));
 }
 
 void faudioan::showFileChoice(bool show) {
@@ -126,7 +120,7 @@ bool faudioan::cataloguesShown() const {
 void faudioan::leaveCatalogues() {
     // Back to where the user was: the coded segments, or the file list.
     if (model_.dataFile().empty())
-        fillDataFiles();
+        SG1->showDataFiles();
     showFileChoice(model_.dataFile().empty());
 }
 
@@ -356,13 +350,8 @@ void faudioan::BtnTimeLineClick() {
         leaveCatalogues();
         return;
     }
-    std::vector<std::string> catalogues;
-    ctx_.guarded([&] { catalogues = retrieval::listCatalogues(ctx_.project()); });
-    if (catalogues.empty()) {
-        ctx_.ui().inform(MessageKind::Warning, str::NoCatalogueForTimeline);
+    if (!SG1->showCatalogues())
         return;
-    }
-    SG1->showCatalogues(catalogues);
     SG1->show();
     WorkArea->hide();
 }

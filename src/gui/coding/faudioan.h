@@ -73,7 +73,6 @@ private:
     void buildLayout(PlayerFactory playerFactory);
     void wire();
     void FormShow();
-    void fillDataFiles();
     void showFileChoice(bool show);
     bool cataloguesShown() const;
     void leaveCatalogues();
