@@ -42,6 +42,11 @@ struct Workspace : ProjectP {
         writeFile(cod("int2.aco"), crlf({"    1    2Z"}));
     }
     std::string read(const std::string& name) const { return readFile(cod(name)); }
+    // The coding file of int1.mp3 and the project's register.
+    void writeCoding(const std::vector<std::string>& coding, const std::vector<std::string>& reg) {
+        writeFile(cod("int1.aco"), crlf(coding));
+        writeFile(cod("P.amc"), crlf(reg));
+    }
 
     gui::faudioan& open(bool available = true) {
         ws = std::make_unique<gui::faudioan>(f.ctx, [this, available] {
@@ -291,8 +296,7 @@ void WorkspaceTest::savingThreeCodesAndRefusals() {
 
 void WorkspaceTest::deleteAsksFirst() {
     Workspace w;
-    writeFile(w.cod("int1.aco"), crlf({"   35   50X", "   35   50X", "   60   70Y"}));
-    writeFile(w.cod("P.amc"), crlf({"X|2", "Y|1", "Z|1"}));
+    w.writeCoding({"   35   50X", "   35   50X", "   60   70Y"}, {"X|2", "Y|1", "Z|1"});
     w.openFile("int1.mp3");
     w.ws->CGClick(1, 1);
     QVERIFY(w.shown("MessYNC"));
@@ -321,8 +325,7 @@ void WorkspaceTest::deleteAsksFirst() {
 void WorkspaceTest::gridChangesWhileAQuestionWaits() {
     // the question is about the row that was clicked, even when a save moves the rows
     Workspace w;
-    writeFile(w.cod("int1.aco"), crlf({"   35   50X", "   60   70Y"}));
-    writeFile(w.cod("P.amc"), crlf({"X|1", "Y|1", "Z|1"}));
+    w.writeCoding({"   35   50X", "   60   70Y"}, {"X|1", "Y|1", "Z|1"});
     w.openFile("int1.mp3");
     w.ws->CGClick(1, 1);
     QVERIFY(w.shown("MessYNC"));
@@ -337,9 +340,7 @@ void WorkspaceTest::gridChangesWhileAQuestionWaits() {
 
     // substitute: a delete above the found row leaves "OK" on the row "RepEdit" shows
     Workspace s;
-    writeFile(s.cod("int1.aco"),
-              crlf({"    5   17B", "   60   70B", "   80   90B", "   85   95B"}));
-    writeFile(s.cod("P.amc"), crlf({"A|1", "B|4"}));
+    s.writeCoding({"    5   17B", "   60   70B", "   80   90B", "   85   95B"}, {"A|1", "B|4"});
     s.openFile("int1.mp3");
     s.click("substitB");
     s.clickList("holmc", "B");
@@ -367,8 +368,7 @@ void WorkspaceTest::gridChangesWhileAQuestionWaits() {
     QCOMPARE(s.read("int1.aco"), crlf({"   60   70A", "   85   95A"}));
 
     // "Alle" while a delete question waits: the replace-all question is asked in mode 502
-    writeFile(s.cod("int1.aco"), crlf({"   60   70A", "   85   95B"}));
-    writeFile(s.cod("P.amc"), crlf({"A|1", "B|1"}));
+    s.writeCoding({"   60   70A", "   85   95B"}, {"A|1", "B|1"});
     s.click("substitB");
     s.clickList("holmc", "A");
     s.clickList("holmc", "B");
@@ -383,9 +383,7 @@ void WorkspaceTest::gridChangesWhileAQuestionWaits() {
 
 void WorkspaceTest::searchNextAndAll() {
     Workspace w;
-    writeFile(w.cod("int1.aco"),
-              crlf({"    5   17A", "   35   50B", "   60   70A", "   80   90A"}));
-    writeFile(w.cod("P.amc"), crlf({"A|3", "B|1"}));
+    w.writeCoding({"    5   17A", "   35   50B", "   60   70A", "   80   90A"}, {"A|3", "B|1"});
     w.openFile("int1.mp3");
     w.click("searchB");
     QVERIFY(w.shown("FRPanel"));
@@ -431,8 +429,7 @@ void WorkspaceTest::searchNextAndAll() {
 
 void WorkspaceTest::searchButtonsStayWhenResultsAppear() {
     Workspace w;
-    writeFile(w.cod("int1.aco"), crlf({"    5   17A", "   60   70A", "   80   90B"}));
-    writeFile(w.cod("P.amc"), crlf({"A|2", "B|1"}));
+    w.writeCoding({"    5   17A", "   60   70A", "   80   90B"}, {"A|2", "B|1"});
     w.openFile("int1.mp3");
     const std::vector<const char*> buttons = {"FRBtn", "NextBtn", "AllBtn", "RepBtn", "FRCBtn"};
     auto positions = [&] {
@@ -461,9 +458,8 @@ void WorkspaceTest::searchButtonsStayWhenResultsAppear() {
 
 void WorkspaceTest::substituteSingleAndAll() {
     Workspace w;
-    writeFile(w.cod("int1.aco"),
-              crlf({"    5   17A", "   35   50AB", "   35   50B", "   60   70B", "   80   90B"}));
-    writeFile(w.cod("P.amc"), crlf({"A|1", "AB|1", "B|3"}));
+    w.writeCoding({"    5   17A", "   35   50AB", "   35   50B", "   60   70B", "   80   90B"},
+                  {"A|1", "AB|1", "B|3"});
     w.openFile("int1.mp3");
     w.click("substitB");
     QCOMPARE(w.f.ctx.modeNumber(), 502);
@@ -524,9 +520,7 @@ void WorkspaceTest::substituteSingleAndAll() {
 
 void WorkspaceTest::memoMarksAndMemoDialog() {
     Workspace w;
-    writeFile(w.cod("int1.aco"),
-              crlf({"   35   50A", "   35   50B", "   35   60A", "   40   50A"}));
-    writeFile(w.cod("P.amc"), crlf({"A|3", "B|1"}));
+    w.writeCoding({"   35   50A", "   35   50B", "   35   60A", "   40   50A"}, {"A|3", "B|1"});
     writeFile(w.cod("P.ame"), crlf({"int1.mp3|a|   35|b|A|c|erste@  @zweite@",
                                     "int2.mp3|a|   40|b|A|c|andere Datei@"}));
     w.openFile("int1.mp3");
@@ -570,8 +564,7 @@ void WorkspaceTest::memoMarksAndMemoDialog() {
 
 void WorkspaceTest::exports() {
     Workspace w;
-    writeFile(w.cod("int1.aco"), crlf({"    5   17A", "  120  150B"}));
-    writeFile(w.cod("P.amc"), crlf({"B|1", "A|1"}));
+    w.writeCoding({"    5   17A", "  120  150B"}, {"B|1", "A|1"});
     w.openFile("int1.mp3");
     w.ws->CGRightClick(0, 0); // the memo column exports nothing
     QVERIFY(w.f.opened.empty());

@@ -35,25 +35,23 @@ void SegmentMarker::markLines(coding::MarkButton button) {
 }
 
 void SegmentMarker::Pos1BtnClick() {
-    if (!player_->hasFile())
-        return;
-    if (player_->isTranscript()) {
-        emit entryWanted();
-        markLines(coding::MarkButton::Pos1);
-        return;
-    }
-    takePosition(entry_->evon, true);
+    markPosition(coding::MarkButton::Pos1);
 }
 
 void SegmentMarker::Pos2BtnClick() {
+    markPosition(coding::MarkButton::Pos2);
+}
+
+void SegmentMarker::markPosition(coding::MarkButton button) {
     if (!player_->hasFile())
         return;
     if (player_->isTranscript()) {
         emit entryWanted();
-        markLines(coding::MarkButton::Pos2);
+        markLines(button);
         return;
     }
-    takePosition(entry_->ebis, false);
+    const bool start = button == coding::MarkButton::Pos1;
+    takePosition(start ? entry_->evon : entry_->ebis, start);
 }
 
 void SegmentMarker::takePosition(QLineEdit* field, bool start) {

@@ -38,6 +38,8 @@ signals:
     void entryWanted();
 
 private:
+    // "Pos. 1" or "Pos. 2".
+    void markPosition(coding::MarkButton button);
     // Pos. 1, Pos. 2 or Code in a transcript.
     void markLines(coding::MarkButton button);
     // "Pos. 1" and "Pos. 2" of a recording: the paused position into the field and the
