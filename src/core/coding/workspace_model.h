@@ -1,10 +1,10 @@
 #pragma once
-// The state of the coding workspace without its windows: the open data file, its coding lines
-// and their grid rows, its memos, the register, the search cursor, the armed state of replace,
-// replace-all, the question waiting for an answer, and the mode number each state stands for. The
-// dialog shows what the model holds and passes every click on; the rules (where the cursor goes
-// after a delete, which row a save shows, when "OK" replaces what) live here and are tested without
-// Qt.
+// The state of the coding workspace without its windows: the open data file, its coding
+// lines and their grid rows, its memos and the register; the search cursor, the armed state of
+// replace, replace-all, the question waiting for an answer, and the mode number each state
+// stands for. The panels show what the model holds and pass their clicks on; the rules (where
+// the cursor goes after a delete, which row a save shows, when "OK" replaces what, which fields
+// a search needs) live here and are tested without Qt.
 
 #include "core/coding/workspace.h"
 #include "core/text/text_file.h"
