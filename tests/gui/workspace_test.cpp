@@ -67,6 +67,14 @@ struct Workspace : ProjectP {
                 ws->SG1Click(r);
         return *ws;
     }
+    // int1.mp3 with these coding lines, playing a recording of 83.47 s.
+    FakePlayer& playing(const std::vector<std::string>& coding) {
+        writeFile(cod("int1.aco"), crlf(coding));
+        openFile("int1.mp3");
+        click("PlayBtn");
+        fake->sendLength(83470);
+        return *fake;
+    }
     template <typename T> T* get(const char* name) const {
         T* w = child<T>(ws.get(), name);
         if (!w)
@@ -594,11 +602,7 @@ void WorkspaceTest::longCodesHaveTheirTextAsTooltip() {
 
 void WorkspaceTest::codeColumnPlaysTheSegment() {
     Workspace w;
-    writeFile(w.cod("int1.aco"), crlf({"  120  150A", "  200  200B"}));
-    w.openFile("int1.mp3");
-    FakePlayer& p = *w.fake;
-    w.click("PlayBtn");
-    p.sendLength(83470);
+    FakePlayer& p = w.playing({"  120  150A", "  200  200B"});
     p.sendTime(3000);
     w.click("PauseBtn");
 
@@ -677,11 +681,7 @@ void WorkspaceTest::segmentEndIsDeterministic() {
     // a time event from before the jump (the end of the later segment) does not stop the
     // segment just clicked: playback starts and pauses at its own end
     Workspace s;
-    writeFile(s.cod("int1.aco"), crlf({"  120  150A", "  300  330B"}));
-    s.openFile("int1.mp3");
-    FakePlayer& q = *s.fake;
-    s.click("PlayBtn");
-    q.sendLength(83470);
+    FakePlayer& q = s.playing({"  120  150A", "  300  330B"});
     s.ws->CGClick(1, 3);
     q.sendTime(30000);
     q.sendTime(33020);
