@@ -61,7 +61,7 @@ void faudioan::buildLayout(PlayerFactory playerFactory) {
     FRPanel = WorkArea->FRPanel;
     MessYNC = WorkArea->MessYNC;
     Bar = new WorkspaceBar(this);
-    Marker = new SegmentMarker(ctx_, Player, Codieren);
+    Marker = new SegmentMarker(ctx_, model_, Player, Codieren);
 
     auto* center = new QVBoxLayout;
     center->addWidget(SG1, 1);

@@ -138,7 +138,6 @@ bool PlayerPanel::showRecording(const std::filesystem::path& path, const QString
 }
 
 void PlayerPanel::showTranscript(const std::filesystem::path& path) {
-    path_ = path;
     transcript_ = true;
     PlayerStack->setCurrentWidget(Transcript);
     for (QWidget* w :

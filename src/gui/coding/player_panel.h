@@ -45,8 +45,6 @@ public:
     bool playing() const;
     bool paused() const;
     bool playToEnd() const { return playToEnd_; }
-    // Whether a recording or transcript is shown.
-    bool hasFile() const { return !path_.empty(); }
 
     // ---- The transport
     void PlayBtnClick();

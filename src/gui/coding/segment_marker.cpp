@@ -13,8 +13,9 @@
 
 namespace torva::gui {
 
-SegmentMarker::SegmentMarker(GuiContext& ctx, PlayerPanel* player, CodingEntryPanel* entry)
-    : QObject(player), ctx_(ctx), player_(player), entry_(entry) {
+SegmentMarker::SegmentMarker(GuiContext& ctx, const coding::WorkspaceModel& model,
+                             PlayerPanel* player, CodingEntryPanel* entry)
+    : QObject(player), ctx_(ctx), model_(model), player_(player), entry_(entry) {
     connect(player->Pos1Btn, &QPushButton::clicked, this, &SegmentMarker::Pos1BtnClick);
     connect(player->Pos2Btn, &QPushButton::clicked, this, &SegmentMarker::Pos2BtnClick);
     connect(player->CodeBtn, &QPushButton::clicked, this, &SegmentMarker::CodeBtnClick);
@@ -43,7 +44,7 @@ void SegmentMarker::Pos2BtnClick() {
 }
 
 void SegmentMarker::markPosition(coding::MarkButton button) {
-    if (!player_->hasFile())
+    if (model_.dataFile().empty())
         return;
     if (player_->isTranscript()) {
         emit entryWanted();
@@ -67,7 +68,7 @@ void SegmentMarker::takePosition(QLineEdit* field, bool start) {
 }
 
 void SegmentMarker::CodeBtnClick() {
-    if (!player_->hasFile())
+    if (model_.dataFile().empty())
         return;
     if (player_->isTranscript())
         markLines(coding::MarkButton::Code);

@@ -5,7 +5,7 @@
 // what "von" and "bis" say, and a coded segment of the grid is played from its fields.
 
 #include "core/coding/segment_marks.h"
-#include "core/coding/workspace.h"
+#include "core/coding/workspace_model.h"
 
 #include <QObject>
 
@@ -20,8 +20,10 @@ class PlayerPanel;
 class SegmentMarker : public QObject {
     Q_OBJECT
 public:
-    // Wires the position buttons of `player` to the fields of `entry`.
-    SegmentMarker(GuiContext& ctx, PlayerPanel* player, CodingEntryPanel* entry);
+    // Wires the position buttons of `player` to the fields of `entry`; they act once the model
+    // has a data file open.
+    SegmentMarker(GuiContext& ctx, const coding::WorkspaceModel& model, PlayerPanel* player,
+                  CodingEntryPanel* entry);
 
     void Pos1BtnClick();
     void Pos2BtnClick();
@@ -47,6 +49,7 @@ private:
     void takePosition(QLineEdit* field, bool start);
 
     GuiContext& ctx_;
+    const coding::WorkspaceModel& model_;
     PlayerPanel* player_;
     CodingEntryPanel* entry_;
 };
