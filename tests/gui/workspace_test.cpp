@@ -8,6 +8,7 @@
 #include "gui/coding/f_timeline.h"
 #include "gui/coding/faudioan.h"
 #include "gui/coding/search_panel.h"
+#include "gui/coding/segment_grid.h"
 #include "gui/coding/timeline_grid.h"
 #include "gui/coding/track_bar.h"
 #include "gui/coding/transcript_view.h"
@@ -574,9 +575,10 @@ void WorkspaceTest::exports() {
     Workspace w;
     w.writeCoding({"    5   17A", "  120  150B"}, {"B|1", "A|1"});
     w.openFile("int1.mp3");
-    w.ws->CGRightClick(0, 0); // the memo column exports nothing
+    auto* cg = w.get<gui::SegmentGrid>("CG");
+    cg->CGRightClick(0, 0); // the memo column exports nothing
     QVERIFY(w.f.opened.empty());
-    w.ws->CGRightClick(1, 3);
+    cg->CGRightClick(1, 3);
     QCOMPARE(w.f.opened.size(), size_t(1));
     QCOMPARE(readFile(w.f.opened[0]),
              crlf({"  von -   bis  Code: ", "    5 -    17  A", "  120 -   150  B"}));

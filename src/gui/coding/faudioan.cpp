@@ -75,7 +75,6 @@ void faudioan::buildLayout(PlayerFactory playerFactory) {
 void faudioan::wire() {
     connect(SG1, &QTableWidget::cellClicked, this, [this](int row, int) { SG1Click(row); });
     connect(CG, &QTableWidget::cellClicked, this, &faudioan::CGClick);
-    connect(CG, &SegmentGrid::cellRightClicked, this, &faudioan::CGRightClick);
     connect(Codieren, &CodingEntryPanel::saveWanted, this, &faudioan::csaveBtnClick);
     connect(Marker, &SegmentMarker::entryWanted, this, &faudioan::showCodingEntry);
     connect(FRPanel, &SearchPanel::segmentFound, this, [this](int row) { CG->showRow(row, 3); });
@@ -171,13 +170,13 @@ void faudioan::reloadCodingFile() {
 }
 
 void faudioan::showRows() {
-    CG->showRows(model_.rows());
+    CG->showRows();
     markMemoRows();
 }
 
 void faudioan::markMemoRows() {
     model_.loadMemos();
-    CG->showMemoMarks(model_.rows());
+    CG->showMemoMarks();
 }
 
 void faudioan::reloadRegister() {
@@ -243,12 +242,6 @@ void faudioan::CGClick(int row, int column) {
     default:
         break;
     }
-}
-
-void faudioan::CGRightClick(int row, int column) {
-    if (row < 0 || column < 1 || column > 3)
-        return;
-    ctx_.showInEditor(coding::gridExport(model_.rows()));
 }
 
 void faudioan::openMemo(int row) {

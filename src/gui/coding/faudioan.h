@@ -46,7 +46,6 @@ public:
     void BtnTimeLineClick();
     // ---- Coded segments (CG); `row` counts the segments from 0 (the header is not a row)
     void CGClick(int row, int column);
-    void CGRightClick(int row, int column);
     // ---- Coding entry: the segment saved into the coding file
     void csaveBtnClick();
     // ---- Right-hand bar

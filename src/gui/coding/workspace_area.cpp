@@ -17,7 +17,7 @@ WorkspaceArea::WorkspaceArea(GuiContext& ctx, coding::WorkspaceModel& model,
     : QWidget(parent) {
     setObjectName("WorkArea");
     Player = new PlayerPanel(std::move(playerFactory), this);
-    CG = new SegmentGrid(this);
+    CG = new SegmentGrid(ctx, model, this);
     Codieren = new CodingEntryPanel(ctx, this);
     Codieren->hide();
     FRPanel = new SearchPanel(ctx, model, this);
