@@ -1,10 +1,7 @@
 // The coding workspace's changes to a coding file: deleting one code with the register
 // rebuilt, replacing the code of one segment, and replacing a code everywhere in the file.
-#include "core/app/project_state.h"
 #include "core/coding/workspace.h"
-#include "temp_tree.h"
-
-#include <gtest/gtest.h>
+#include "workspace_fixture.h"
 
 using namespace torva;
 using namespace torva::coding;
@@ -14,20 +11,7 @@ using torva::test::writeFile;
 
 namespace {
 
-struct Changes : ::testing::Test {
-    test::TempTree tree;
-    ProjectState p;
-    WorkspacePaths paths;
-    RecordingInteraction ui;
-    Changes() {
-        deriveDirectories(p, tree.prg());
-        p.ProjectName = "P";
-        p.NamFileName = "P.nam";
-        paths = workspacePaths(p, "int1.mp3");
-        writeFile(cod("P.nam"), crlf({"int1.mp3"}));
-    }
-    std::filesystem::path cod(const std::string& name) const { return tree.path() / "cod" / name; }
-};
+struct Changes : test::WorkspaceProject {};
 
 } // namespace
 

@@ -3,9 +3,12 @@
 // segment, the track bar, a missing libVLC, transcripts, the keyboard and the timeline.
 #include "core/app/strings_coding.h"
 #include "fake_player.h"
+#include "gui/coding/coding_entry_panel.h"
 #include "gui/coding/f_memos.h"
 #include "gui/coding/f_timeline.h"
 #include "gui/coding/faudioan.h"
+#include "gui/coding/search_panel.h"
+#include "gui/coding/segment_grid.h"
 #include "gui/coding/timeline_grid.h"
 #include "gui/coding/track_bar.h"
 #include "gui/coding/transcript_view.h"
@@ -40,6 +43,11 @@ struct Workspace : ProjectP {
         writeFile(cod("int2.aco"), crlf({"    1    2Z"}));
     }
     std::string read(const std::string& name) const { return readFile(cod(name)); }
+    // The coding file of int1.mp3 and the project's register.
+    void writeCoding(const std::vector<std::string>& coding, const std::vector<std::string>& reg) {
+        writeFile(cod("int1.aco"), crlf(coding));
+        writeFile(cod("P.amc"), crlf(reg));
+    }
 
     gui::faudioan& open(bool available = true) {
         ws = std::make_unique<gui::faudioan>(f.ctx, [this, available] {
@@ -59,6 +67,14 @@ struct Workspace : ProjectP {
             if (sg1->item(r, 1)->text() == QString::fromStdString(name))
                 ws->SG1Click(r);
         return *ws;
+    }
+    // int1.mp3 with these coding lines, playing a recording of 83.47 s.
+    FakePlayer& playing(const std::vector<std::string>& coding) {
+        writeFile(cod("int1.aco"), crlf(coding));
+        openFile("int1.mp3");
+        click("PlayBtn");
+        fake->sendLength(83470);
+        return *fake;
     }
     template <typename T> T* get(const char* name) const {
         T* w = child<T>(ws.get(), name);
@@ -289,8 +305,7 @@ void WorkspaceTest::savingThreeCodesAndRefusals() {
 
 void WorkspaceTest::deleteAsksFirst() {
     Workspace w;
-    writeFile(w.cod("int1.aco"), crlf({"   35   50X", "   35   50X", "   60   70Y"}));
-    writeFile(w.cod("P.amc"), crlf({"X|2", "Y|1", "Z|1"}));
+    w.writeCoding({"   35   50X", "   35   50X", "   60   70Y"}, {"X|2", "Y|1", "Z|1"});
     w.openFile("int1.mp3");
     w.ws->CGClick(1, 1);
     QVERIFY(w.shown("MessYNC"));
@@ -319,8 +334,7 @@ void WorkspaceTest::deleteAsksFirst() {
 void WorkspaceTest::gridChangesWhileAQuestionWaits() {
     // the question is about the row that was clicked, even when a save moves the rows
     Workspace w;
-    writeFile(w.cod("int1.aco"), crlf({"   35   50X", "   60   70Y"}));
-    writeFile(w.cod("P.amc"), crlf({"X|1", "Y|1", "Z|1"}));
+    w.writeCoding({"   35   50X", "   60   70Y"}, {"X|1", "Y|1", "Z|1"});
     w.openFile("int1.mp3");
     w.ws->CGClick(1, 1);
     QVERIFY(w.shown("MessYNC"));
@@ -335,9 +349,7 @@ void WorkspaceTest::gridChangesWhileAQuestionWaits() {
 
     // substitute: a delete above the found row leaves "OK" on the row "RepEdit" shows
     Workspace s;
-    writeFile(s.cod("int1.aco"),
-              crlf({"    5   17B", "   60   70B", "   80   90B", "   85   95B"}));
-    writeFile(s.cod("P.amc"), crlf({"A|1", "B|4"}));
+    s.writeCoding({"    5   17B", "   60   70B", "   80   90B", "   85   95B"}, {"A|1", "B|4"});
     s.openFile("int1.mp3");
     s.click("substitB");
     s.clickList("holmc", "B");
@@ -365,8 +377,7 @@ void WorkspaceTest::gridChangesWhileAQuestionWaits() {
     QCOMPARE(s.read("int1.aco"), crlf({"   60   70A", "   85   95A"}));
 
     // "Alle" while a delete question waits: the replace-all question is asked in mode 502
-    writeFile(s.cod("int1.aco"), crlf({"   60   70A", "   85   95B"}));
-    writeFile(s.cod("P.amc"), crlf({"A|1", "B|1"}));
+    s.writeCoding({"   60   70A", "   85   95B"}, {"A|1", "B|1"});
     s.click("substitB");
     s.clickList("holmc", "A");
     s.clickList("holmc", "B");
@@ -381,9 +392,7 @@ void WorkspaceTest::gridChangesWhileAQuestionWaits() {
 
 void WorkspaceTest::searchNextAndAll() {
     Workspace w;
-    writeFile(w.cod("int1.aco"),
-              crlf({"    5   17A", "   35   50B", "   60   70A", "   80   90A"}));
-    writeFile(w.cod("P.amc"), crlf({"A|3", "B|1"}));
+    w.writeCoding({"    5   17A", "   35   50B", "   60   70A", "   80   90A"}, {"A|3", "B|1"});
     w.openFile("int1.mp3");
     w.click("searchB");
     QVERIFY(w.shown("FRPanel"));
@@ -429,8 +438,7 @@ void WorkspaceTest::searchNextAndAll() {
 
 void WorkspaceTest::searchButtonsStayWhenResultsAppear() {
     Workspace w;
-    writeFile(w.cod("int1.aco"), crlf({"    5   17A", "   60   70A", "   80   90B"}));
-    writeFile(w.cod("P.amc"), crlf({"A|2", "B|1"}));
+    w.writeCoding({"    5   17A", "   60   70A", "   80   90B"}, {"A|2", "B|1"});
     w.openFile("int1.mp3");
     const std::vector<const char*> buttons = {"FRBtn", "NextBtn", "AllBtn", "RepBtn", "FRCBtn"};
     auto positions = [&] {
@@ -451,7 +459,7 @@ void WorkspaceTest::searchButtonsStayWhenResultsAppear() {
         w.click("FRBtn");
         QVERIFY(w.shown("ListBox4"));
         QCOMPARE(positions(), before);
-        w.ws->ListBox4DblClick(); // the list goes again
+        w.get<gui::SearchPanel>("FRPanel")->ListBox4DblClick(); // the list goes again
         QVERIFY(!w.shown("ListBox4"));
         QCOMPARE(positions(), before);
     }
@@ -459,9 +467,8 @@ void WorkspaceTest::searchButtonsStayWhenResultsAppear() {
 
 void WorkspaceTest::substituteSingleAndAll() {
     Workspace w;
-    writeFile(w.cod("int1.aco"),
-              crlf({"    5   17A", "   35   50AB", "   35   50B", "   60   70B", "   80   90B"}));
-    writeFile(w.cod("P.amc"), crlf({"A|1", "AB|1", "B|3"}));
+    w.writeCoding({"    5   17A", "   35   50AB", "   35   50B", "   60   70B", "   80   90B"},
+                  {"A|1", "AB|1", "B|3"});
     w.openFile("int1.mp3");
     w.click("substitB");
     QCOMPARE(w.f.ctx.modeNumber(), 502);
@@ -522,9 +529,7 @@ void WorkspaceTest::substituteSingleAndAll() {
 
 void WorkspaceTest::memoMarksAndMemoDialog() {
     Workspace w;
-    writeFile(w.cod("int1.aco"),
-              crlf({"   35   50A", "   35   50B", "   35   60A", "   40   50A"}));
-    writeFile(w.cod("P.amc"), crlf({"A|3", "B|1"}));
+    w.writeCoding({"   35   50A", "   35   50B", "   35   60A", "   40   50A"}, {"A|3", "B|1"});
     writeFile(w.cod("P.ame"), crlf({"int1.mp3|a|   35|b|A|c|erste@  @zweite@",
                                     "int2.mp3|a|   40|b|A|c|andere Datei@"}));
     w.openFile("int1.mp3");
@@ -568,16 +573,16 @@ void WorkspaceTest::memoMarksAndMemoDialog() {
 
 void WorkspaceTest::exports() {
     Workspace w;
-    writeFile(w.cod("int1.aco"), crlf({"    5   17A", "  120  150B"}));
-    writeFile(w.cod("P.amc"), crlf({"B|1", "A|1"}));
+    w.writeCoding({"    5   17A", "  120  150B"}, {"B|1", "A|1"});
     w.openFile("int1.mp3");
-    w.ws->CGRightClick(0, 0); // the memo column exports nothing
+    auto* cg = w.get<gui::SegmentGrid>("CG");
+    cg->CGRightClick(0, 0); // the memo column exports nothing
     QVERIFY(w.f.opened.empty());
-    w.ws->CGRightClick(1, 3);
+    cg->CGRightClick(1, 3);
     QCOMPARE(w.f.opened.size(), size_t(1));
     QCOMPARE(readFile(w.f.opened[0]),
              crlf({"  von -   bis  Code: ", "    5 -    17  A", "  120 -   150  B"}));
-    w.ws->mcboxRightClick();
+    w.get<gui::CodingEntryPanel>("Codieren")->mcboxRightClick();
     QCOMPARE(readFile(w.f.opened.back()), crlf({"A", "B"}));
 }
 
@@ -599,11 +604,7 @@ void WorkspaceTest::longCodesHaveTheirTextAsTooltip() {
 
 void WorkspaceTest::codeColumnPlaysTheSegment() {
     Workspace w;
-    writeFile(w.cod("int1.aco"), crlf({"  120  150A", "  200  200B"}));
-    w.openFile("int1.mp3");
-    FakePlayer& p = *w.fake;
-    w.click("PlayBtn");
-    p.sendLength(83470);
+    FakePlayer& p = w.playing({"  120  150A", "  200  200B"});
     p.sendTime(3000);
     w.click("PauseBtn");
 
@@ -682,11 +683,7 @@ void WorkspaceTest::segmentEndIsDeterministic() {
     // a time event from before the jump (the end of the later segment) does not stop the
     // segment just clicked: playback starts and pauses at its own end
     Workspace s;
-    writeFile(s.cod("int1.aco"), crlf({"  120  150A", "  300  330B"}));
-    s.openFile("int1.mp3");
-    FakePlayer& q = *s.fake;
-    s.click("PlayBtn");
-    q.sendLength(83470);
+    FakePlayer& q = s.playing({"  120  150A", "  300  330B"});
     s.ws->CGClick(1, 3);
     q.sendTime(30000);
     q.sendTime(33020);

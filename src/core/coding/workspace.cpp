@@ -153,51 +153,59 @@ WorkspaceChange deleteSegmentCode(const ProjectState& p, const WorkspacePaths& p
     return result;
 }
 
-WorkspaceChange replaceSegmentCode(const std::filesystem::path& codingFile,
-                                   std::string_view searched, const SegmentRow& row,
-                                   std::string_view replacement, Interaction& ui) {
+namespace {
+
+// Loads the coding file, lets `edit` replace codes in its lines (it returns how many), saves
+// the file when something changed and gives the lines sorted. A replacement that cannot be
+// stored changes nothing, after its message.
+template <typename Edit>
+WorkspaceChange replaceCodes(const std::filesystem::path& codingFile, std::string_view replacement,
+                             Interaction& ui, Edit edit) {
     WorkspaceChange result;
     result.lines = loadCodingFile(codingFile);
-    if (!checkStorableCode(replacement, ui)) {
-        sortCodingLines(result.lines);
-        return result;
+    if (checkStorableCode(replacement, ui)) {
+        result.changed = edit(result.lines);
+        if (result.changed > 0)
+            saveCodingFile(codingFile, result.lines);
     }
-    // The line is the one with the row's own fields: a mere text search for the code and the
-    // two fields could hit another code of the same segment that contains the searched one.
-    const std::string wanted = text::trim(searched);
-    for (auto& l : result.lines) {
-        CodingLine c = CodingLine::parse(l);
-        if (c.startText() == row.from && c.endText() == row.to && text::trim(c.code()) == wanted) {
-            l = formatSegmentLine(row.from, row.to, replacement);
-            result.changed = 1;
-            break;
-        }
-    }
-    if (result.changed > 0)
-        saveCodingFile(codingFile, result.lines);
     sortCodingLines(result.lines);
     return result;
 }
 
+} // namespace
+
+WorkspaceChange replaceSegmentCode(const std::filesystem::path& codingFile,
+                                   std::string_view searched, const SegmentRow& row,
+                                   std::string_view replacement, Interaction& ui) {
+    // The line is the one with the row's own fields: a mere text search for the code and the
+    // two fields could hit another code of the same segment that contains the searched one.
+    const std::string wanted = text::trim(searched);
+    return replaceCodes(codingFile, replacement, ui, [&](text::Lines& lines) -> std::size_t {
+        for (auto& l : lines) {
+            CodingLine c = CodingLine::parse(l);
+            if (c.startText() == row.from && c.endText() == row.to &&
+                text::trim(c.code()) == wanted) {
+                l = formatSegmentLine(row.from, row.to, replacement);
+                return 1;
+            }
+        }
+        return 0;
+    });
+}
+
 WorkspaceChange replaceAllCodes(const std::filesystem::path& codingFile, std::string_view searched,
                                 std::string_view replacement, Interaction& ui) {
-    WorkspaceChange result;
-    result.lines = loadCodingFile(codingFile);
-    if (!checkStorableCode(replacement, ui)) {
-        sortCodingLines(result.lines);
-        return result;
-    }
     const std::string wanted = text::trim(searched);
-    for (auto& l : result.lines) {
-        if (text::trim(codeField(l)) != wanted)
-            continue;
-        l = text::cpLeft(l, 2 * PositionWidth) + std::string(replacement);
-        ++result.changed;
-    }
-    if (result.changed > 0)
-        saveCodingFile(codingFile, result.lines);
-    sortCodingLines(result.lines);
-    return result;
+    return replaceCodes(codingFile, replacement, ui, [&](text::Lines& lines) {
+        std::size_t changed = 0;
+        for (auto& l : lines) {
+            if (text::trim(codeField(l)) != wanted)
+                continue;
+            l = text::cpLeft(l, 2 * PositionWidth) + std::string(replacement);
+            ++changed;
+        }
+        return changed;
+    });
 }
 
 } // namespace torva::coding

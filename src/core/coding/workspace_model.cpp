@@ -1,11 +1,68 @@
 #include "core/coding/workspace_model.h"
 
+#include "core/app/strings_workspace.h"
+#include "core/coding/code_register.h"
+#include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
+#include "core/text/collation.h"
 #include "core/text/strings_util.h"
 
 #include <algorithm>
 
 namespace torva::coding {
+
+std::string_view workspaceHelp(WorkspaceView view) {
+    switch (view) {
+    case WorkspaceView::FileList:
+        return str::HelpFileList;
+    case WorkspaceView::CodingEntry:
+        return str::HelpCodingEntry;
+    case WorkspaceView::Segments:
+        break;
+    }
+    return str::HelpSegments;
+}
+
+// ---- The open data file ---------------------------------------------------------------------
+
+void WorkspaceModel::open(const ProjectState& p, std::string dataFile) {
+    paths_ = workspacePaths(p, dataFile);
+    dataFile_ = std::move(dataFile);
+}
+
+void WorkspaceModel::loadCodingFile() {
+    text::Lines lines = coding::loadCodingFile(paths_.codingFile);
+    sortCodingLines(lines);
+    setLines(std::move(lines));
+}
+
+void WorkspaceModel::loadMemos() {
+    memoLines_ = text::readLinesOrEmpty(paths_.memoFile);
+    markMemos(memoLines_, dataFile_);
+}
+
+void WorkspaceModel::loadRegister() {
+    registerLines_ = coding::loadRegister(paths_.registerFile);
+}
+
+void WorkspaceModel::rebuildRegister(const ProjectState& p, Interaction& ui) {
+    RebuildResult rebuilt = coding::rebuildRegister(p, ui);
+    if (rebuilt.outcome == RebuildOutcome::Rebuilt)
+        registerLines_ = std::move(rebuilt.lines);
+    else
+        loadRegister();
+}
+
+std::vector<std::string> WorkspaceModel::registerCodes() const {
+    std::vector<std::string> codes;
+    codes.reserve(registerLines_.size());
+    for (const auto& l : registerLines_)
+        codes.emplace_back(registerCode(l));
+    text::sortCaseBlind(codes);
+    return codes;
+}
+
+// ---- Lines and rows -------------------------------------------------------------------------
 
 void WorkspaceModel::setLines(text::Lines sortedLines) {
     lines_ = std::move(sortedLines);
@@ -55,6 +112,28 @@ int WorkspaceModel::searchStep(std::string_view code, bool fromStart) {
     return found;
 }
 
+bool WorkspaceModel::searchFieldsReady(std::string_view searched, std::string_view replacement,
+                                       Interaction& ui) const {
+    if (text::trimView(searched).empty()) {
+        ui.inform(MessageKind::Message, str::NothingChosen);
+        return false;
+    }
+    if (substitute_ && text::trimView(replacement).empty()) {
+        ui.inform(MessageKind::Message, str::ReplacementMissing);
+        return false;
+    }
+    return true;
+}
+
+bool WorkspaceModel::replaceFieldsReady(std::string_view searched, std::string_view replacement,
+                                        Interaction& ui) {
+    if (text::trimView(searched).empty() || text::trimView(replacement).empty()) {
+        ui.inform(MessageKind::Message, str::NothingChosen);
+        return false;
+    }
+    return true;
+}
+
 WorkspaceModel::ReplaceTarget WorkspaceModel::replaceTarget() const {
     if (!armed_)
         return ReplaceTarget::Nothing;
@@ -63,8 +142,8 @@ WorkspaceModel::ReplaceTarget WorkspaceModel::replaceTarget() const {
     return hasRow(cursor_) ? ReplaceTarget::FoundRow : ReplaceTarget::Nothing;
 }
 
-bool WorkspaceModel::replace(const std::filesystem::path& codingFile, std::string_view searched,
-                             std::string_view replacement, Interaction& ui) {
+bool WorkspaceModel::replace(std::string_view searched, std::string_view replacement,
+                             Interaction& ui) {
     const ReplaceTarget target = replaceTarget();
     if (target == ReplaceTarget::Nothing) {
         armed_ = false;
@@ -75,10 +154,10 @@ bool WorkspaceModel::replace(const std::filesystem::path& codingFile, std::strin
         // Set back first: a failed write leaves nothing pending.
         replaceAll_ = false;
         armed_ = false;
-        change = replaceAllCodes(codingFile, searched, replacement, ui);
+        change = replaceAllCodes(paths_.codingFile, searched, replacement, ui);
     } else {
         armed_ = false;
-        change = replaceSegmentCode(codingFile, searched, row(cursor_), replacement, ui);
+        change = replaceSegmentCode(paths_.codingFile, searched, row(cursor_), replacement, ui);
     }
     setLines(std::move(change.lines));
     return true;
@@ -120,8 +199,7 @@ void WorkspaceModel::lineRemoved(int removedAt) {
     --cursor_;
 }
 
-bool WorkspaceModel::answer(bool yes, const ProjectState& project, const WorkspacePaths& paths,
-                            Interaction& ui) {
+bool WorkspaceModel::answer(bool yes, const ProjectState& project, Interaction& ui) {
     const Question q = question_;
     question_ = Question::None;
     if (q == Question::ReplaceAll) {
@@ -144,7 +222,7 @@ bool WorkspaceModel::answer(bool yes, const ProjectState& project, const Workspa
         static_cast<int>(std::find_if(lines_.begin(), lines_.end(),
                                       [&](const std::string& l) { return text::trim(l) == key; }) -
                          lines_.begin());
-    WorkspaceChange change = deleteSegmentCode(project, paths, *asked, ui);
+    WorkspaceChange change = deleteSegmentCode(project, paths_, *asked, ui);
     if (change.changed > 0)
         lineRemoved(removedAt);
     setLines(std::move(change.lines));

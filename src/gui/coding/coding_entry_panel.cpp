@@ -1,6 +1,7 @@
 #include "gui/coding/coding_entry_panel.h"
 
 #include "core/app/strings_workspace.h"
+#include "gui/app/gui_context.h"
 #include "gui/app/widgets.h"
 
 #include <QEvent>
@@ -9,7 +10,8 @@
 
 namespace torva::gui {
 
-CodingEntryPanel::CodingEntryPanel(QWidget* parent) : QGroupBox(qs(str::CodingEntry), parent) {
+CodingEntryPanel::CodingEntryPanel(GuiContext& ctx, QWidget* parent)
+    : QGroupBox(qs(str::CodingEntry), parent), ctx_(ctx) {
     setObjectName("Codieren");
     lvon = makeLabel(this, "lvon", str::LabelFrom);
     evon = makeEdit(this, "evon", 10);
@@ -49,15 +51,31 @@ CodingEntryPanel::CodingEntryPanel(QWidget* parent) : QGroupBox(qs(str::CodingEn
     g->setColumnStretch(0, 1);
     g->setColumnStretch(1, 1);
 
-    for (QLineEdit* e : fields())
+    for (QLineEdit* e : fields()) {
         e->installEventFilter(this);
+        connect(e, &QLineEdit::returnPressed, this, &CodingEntryPanel::saveWanted);
+    }
+    connect(csaveBtn, &QPushButton::clicked, this, &CodingEntryPanel::saveWanted);
+    connect(clearBtn, &QPushButton::clicked, this, &CodingEntryPanel::clearBtnClick);
+    connect(ccancBtn, &QPushButton::clicked, this, &CodingEntryPanel::ccancBtnClick);
+    connect(mcbox, &QListWidget::itemClicked, this, &CodingEntryPanel::mcboxClick);
+    connect(mcbox, &QWidget::customContextMenuRequested, this, &CodingEntryPanel::mcboxRightClick);
 }
 
 std::array<std::string, 3> CodingEntryPanel::codes() const {
     return {us(ecod1->text()), us(ecod2->text()), us(ecod3->text())};
 }
 
-void CodingEntryPanel::takeChosenCode() {
+void CodingEntryPanel::setRegisterCodes(std::vector<std::string> codes) {
+    codes_ = std::move(codes);
+    relistCodes();
+}
+
+void CodingEntryPanel::relistCodes() {
+    setListTexts(mcbox, codes_);
+}
+
+void CodingEntryPanel::mcboxClick() {
     QListWidgetItem* item = mcbox->currentItem();
     if (!item)
         return;
@@ -69,11 +87,20 @@ void CodingEntryPanel::takeChosenCode() {
     }
 }
 
-void CodingEntryPanel::clearCodes() {
+void CodingEntryPanel::mcboxRightClick() {
+    ctx_.showInEditor(listTexts(mcbox));
+}
+
+void CodingEntryPanel::clearBtnClick() {
     ecod1->clear();
     ecod2->clear();
     ecod3->clear();
     mcbox->clearSelection();
+}
+
+void CodingEntryPanel::ccancBtnClick() {
+    clearBtnClick();
+    hide();
 }
 
 bool CodingEntryPanel::eventFilter(QObject* watched, QEvent* event) {

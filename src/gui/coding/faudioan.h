@@ -6,10 +6,10 @@
 // register is rebuilt.
 //
 // The dialog wires its panels together (file list, player, coded segments, coding entry,
-// search/replace, question); the rules of search, replace and delete are in
+// search/replace, question, the right-hand bar); each panel handles its own controls. The
+// rules of search, replace and delete and the open file's state are in
 // coding::WorkspaceModel, the file changes in core/coding/workspace.h.
 
-#include "core/coding/workspace.h"
 #include "core/coding/workspace_model.h"
 #include "core/text/text_file.h"
 #include "gui/app/gui_context.h"
@@ -17,15 +17,9 @@
 
 #include <QDialog>
 
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace torva::gui {
@@ -36,6 +30,9 @@ class PlayerPanel;
 class QuestionPanel;
 class SearchPanel;
 class SegmentGrid;
+class SegmentMarker;
+class WorkspaceArea;
+class WorkspaceBar;
 
 class faudioan : public QDialog {
     Q_OBJECT
@@ -49,57 +46,19 @@ public:
     void BtnTimeLineClick();
     // ---- Coded segments (CG); `row` counts the segments from 0 (the header is not a row)
     void CGClick(int row, int column);
-    void CGRightClick(int row, int column);
-    // ---- Coding entry
-    void mcboxClick();
-    void mcboxRightClick();
+    // ---- Coding entry: the segment saved into the coding file
     void csaveBtnClick();
-    void ccancBtnClick();
-    void clearBtnClick();
-    // ---- Search and substitute
+    // ---- Right-hand bar
     void searchBClick();
     void substitBClick();
-    void holmcClick();
-    void FRBtnClick();
-    void NextBtnClick();
-    void AllBtnClick();
-    void RepBtnClick();
-    void FRCBtnClick();
-    void ListBox4DblClick();
-    void ListBox4RightClick();
-    // ---- Question panel
-    void YesBClick();
-    void NoBClick();
-    void CaBClick();
-    // ---- Right-hand bar
     void CancBtnClick();
     void HBtn1Click();
-    // ---- Player panel
-    void PlayBtnClick();
-    void PauseBtnClick();
-    void ResumeBtnClick();
-    void StopBtnClick();
-    void Pos1BtnClick();
-    void Pos2BtnClick();
-    void CodeBtnClick();
-    void LoopBtnClick();
-    // Play, pause or continue, whichever fits (the Play/Pause key).
-    void PlayPauseKey();
-    // ---- Player and track bar events
-    void MediaPlayerOpening();
-    void MediaPlayerLengthChanged(qint64 ms);
-    void MediaPlayerTimeChanged(qint64 ms);
-    void MediaPlayerPositionChanged(double fraction);
-    void MediaPlayerEndReached();
-    void MediaPlayerMouseDown(Qt::MouseButton button);
-    void ProgBarMouseDown();
-    void ProgBarMouseUp();
 
     // What tests and the timeline look at.
-    const std::string& currentDataFile() const { return dataFile_; }
+    const std::string& currentDataFile() const { return model_.dataFile(); }
     const text::Lines& codingLines() const { return model_.lines(); }
     const std::vector<coding::SegmentRow>& segmentRows() const { return model_.rows(); }
-    media::Player* player() const { return player_.get(); }
+    media::Player* player() const;
     bool playToEnd() const;
     bool repArmed() const { return model_.armed(); }
     int searchCursor() const { return model_.cursor(); }
@@ -110,70 +69,44 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void buildLayout();
+    void buildLayout(PlayerFactory playerFactory);
     void wire();
     void FormShow();
-    void fillDataFiles();
     void showFileChoice(bool show);
     bool cataloguesShown() const;
     void leaveCatalogues();
     void openDataFile(const std::string& name);
-    void setUpPlayer(const std::filesystem::path& path);
-    // Reads the coding file and shows its lines.
+    // The coding file's lines in the grid, with their memo marks.
     void reloadCodingFile();
-    // Shows the model's rows in the grid, with their memo marks.
     void showRows();
     void markMemoRows();
+    // The register's codes in the code lists, as stored or rebuilt.
     void reloadRegister();
-    // The register's codes, sorted case-blind, in the code lists.
-    std::vector<std::string> registerCodes() const;
-    void showRegisterCodes();
     void rebuildRegister();
+    void showRegisterCodes();
+    // The coding entry takes the place of the search panel.
     void showCodingEntry();
-    void hideCodingEntry();
     // The question the model waits for, in the question panel, and the mode it stands for.
     void showQuestion(std::string_view text);
     void answerQuestion(bool yes);
-    // "OK" looks armed when the model is.
     void showArmed();
     // A fresh register in the code list, and a search from the first segment on.
     void startSearch(bool substitute);
-    void searchStep(bool fromStart);
-    bool checkSearchFields(bool needReplacement);
     void openMemo(int row);
-    void playSegment(int row);
-    // "Pos. 1" and "Pos. 2" of a recording: the paused position into the field and the
-    // track bar's selection.
-    void takePosition(QLineEdit* field, bool start);
-    std::filesystem::path dataFilePath() const;
-    std::optional<long long> integerField(QLineEdit* edit);
 
     GuiContext& ctx_;
-    PlayerFactory playerFactory_;
-    std::unique_ptr<media::Player> player_;
-
-    // Workspace state
-    std::string dataFile_;
-    coding::WorkspacePaths paths_;
     coding::WorkspaceModel model_;
-    text::Lines registerLines_;
-    text::Lines memoLines_;
 
     // The panels
     FileListPanel* SG1;
-    QWidget* WorkArea;
+    WorkspaceArea* WorkArea;
     PlayerPanel* Player;
     SegmentGrid* CG;
     CodingEntryPanel* Codieren;
     SearchPanel* FRPanel;
     QuestionPanel* MessYNC;
-    // Right-hand bar
-    QPushButton* CancBtn;
-    QPushButton* HBtn1;
-    QLabel* Label3;
-    QPushButton* searchB;
-    QPushButton* substitB;
-    QPushButton* BtnTimeLine;
+    WorkspaceBar* Bar;
+    SegmentMarker* Marker;
 };
 
 } // namespace torva::gui

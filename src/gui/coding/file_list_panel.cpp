@@ -1,12 +1,17 @@
 #include "gui/coding/file_list_panel.h"
 
 #include "core/app/strings_workspace.h"
+#include "core/coding/workspace.h"
+#include "core/retrieval/catalogue.h"
+#include "gui/app/gui_context.h"
 #include "gui/app/widgets.h"
 
 #include <QHeaderView>
 
 namespace torva::gui {
-FileListPanel::FileListPanel(QWidget* parent) : QTableWidget(0, 2, parent) {
+
+FileListPanel::FileListPanel(GuiContext& ctx, QWidget* parent)
+    : QTableWidget(0, 2, parent), ctx_(ctx) {
     setObjectName("SG1");
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -16,7 +21,8 @@ FileListPanel::FileListPanel(QWidget* parent) : QTableWidget(0, 2, parent) {
     setColumnWidth(0, 70);
 }
 
-void FileListPanel::showDataFiles(const std::optional<std::vector<coding::DataFileRow>>& rows) {
+void FileListPanel::showDataFiles() {
+    const auto rows = coding::dataFileRows(ctx_.project());
     catalogues_ = false;
     setHorizontalHeaderLabels({qs(str::FileListCode), qs(str::FileListFile)});
     setRowCount(0);
@@ -29,7 +35,13 @@ void FileListPanel::showDataFiles(const std::optional<std::vector<coding::DataFi
     }
 }
 
-void FileListPanel::showCatalogues(const std::vector<std::string>& catalogues) {
+bool FileListPanel::showCatalogues() {
+    std::vector<std::string> catalogues;
+    ctx_.guarded([&] { catalogues = retrieval::listCatalogues(ctx_.project()); });
+    if (catalogues.empty()) {
+        ctx_.ui().inform(MessageKind::Warning, str::NoCatalogueForTimeline);
+        return false;
+    }
     catalogues_ = true;
     setHorizontalHeaderLabels({qs(str::FileListCode), qs(str::CatalogueHeader)});
     setRowCount(static_cast<int>(catalogues.size()));
@@ -37,6 +49,7 @@ void FileListPanel::showCatalogues(const std::vector<std::string>& catalogues) {
         setItem(static_cast<int>(i), 0, readOnlyCell(std::string(str::CatalogueMarker)));
         setItem(static_cast<int>(i), 1, readOnlyCell(catalogues[i]));
     }
+    return true;
 }
 
 std::string FileListPanel::nameAt(int row) const {

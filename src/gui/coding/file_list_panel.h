@@ -1,30 +1,30 @@
 #pragma once
 // The file list of the workspace (SG1): the project's data files with a mark for those that
-// have a coding file, or, for the timeline, the code catalogues.
-
-#include "core/coding/workspace.h"
+// have a coding file, or, for the timeline, the code catalogues of the project.
 
 #include <QTableWidget>
 
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace torva::gui {
+
+class GuiContext;
 
 class FileListPanel : public QTableWidget {
     Q_OBJECT
 public:
-    explicit FileListPanel(QWidget* parent);
+    FileListPanel(GuiContext& ctx, QWidget* parent);
 
-    // The data files (an empty list when the project has no data-file list).
-    void showDataFiles(const std::optional<std::vector<coding::DataFileRow>>& rows);
-    void showCatalogues(const std::vector<std::string>& catalogues);
+    // The data files of the project (none when it has no data-file list).
+    void showDataFiles();
+    // The code catalogues; when there is none, a warning says so and the list stays.
+    bool showCatalogues();
     bool listsCatalogues() const { return catalogues_; }
     // The file name of a row; empty when there is none.
     std::string nameAt(int row) const;
 
 private:
+    GuiContext& ctx_;
     bool catalogues_ = false;
 };
 

@@ -34,7 +34,8 @@ QString clockText(long long tenths) {
 
 } // namespace
 
-PlayerPanel::PlayerPanel(QWidget* parent) : QWidget(parent) {
+PlayerPanel::PlayerPanel(PlayerFactory playerFactory, QWidget* parent)
+    : QWidget(parent), playerFactory_(std::move(playerFactory)) {
     setObjectName("PlayerPanel");
     PlayerStack = new QStackedWidget(this);
     PlayerStack->setObjectName("PlayerStack");
@@ -89,11 +90,31 @@ PlayerPanel::PlayerPanel(QWidget* parent) : QWidget(parent) {
         transport->addWidget(b);
     transport->addStretch();
     layout->addLayout(transport);
+
+    connect(PlayBtn, &QPushButton::clicked, this, &PlayerPanel::PlayBtnClick);
+    connect(PauseBtn, &QPushButton::clicked, this, &PlayerPanel::PauseBtnClick);
+    connect(ResumeBtn, &QPushButton::clicked, this, &PlayerPanel::ResumeBtnClick);
+    connect(StopBtn, &QPushButton::clicked, this, &PlayerPanel::StopBtnClick);
+    connect(MediaPlayer, &VideoArea::mouseDown, this, &PlayerPanel::MediaPlayerMouseDown);
+    connect(ProgBar, &TrackBar::mouseDown, this, &PlayerPanel::ProgBarMouseDown);
+    connect(ProgBar, &TrackBar::mouseUp, this, &PlayerPanel::ProgBarMouseUp);
 }
 
-void PlayerPanel::showRecording(media::Player* player, const std::filesystem::path& path,
-                                const QString& name) {
-    player_ = player;
+PlayerPanel::~PlayerPanel() = default;
+
+void PlayerPanel::makePlayer() {
+    player_ = playerFactory_ ? playerFactory_() : makeVlcPlayer();
+    media::Player* player = player_.get();
+    connect(player, &media::Player::opening, this, &PlayerPanel::MediaPlayerOpening);
+    connect(player, &media::Player::lengthChanged, this, &PlayerPanel::MediaPlayerLengthChanged);
+    connect(player, &media::Player::timeChanged, this, &PlayerPanel::MediaPlayerTimeChanged);
+    connect(player, &media::Player::positionChanged, this, &PlayerPanel::positionChanged);
+    connect(player, &media::Player::endReached, this, &PlayerPanel::MediaPlayerEndReached);
+}
+
+bool PlayerPanel::showRecording(const std::filesystem::path& path, const QString& name) {
+    if (!player_)
+        makePlayer();
     path_ = path;
     name_ = name;
     transcript_ = false;
@@ -106,13 +127,14 @@ void PlayerPanel::showRecording(media::Player* player, const std::filesystem::pa
     if (!available) {
         PlaybackNote->setText(qs(str::PlaybackUnavailableShort));
         PlaybackNote->show();
-        return;
+        return false;
     }
     player_->setVideoWindow(static_cast<quintptr>(MediaPlayer->winId()));
     if (!std::filesystem::exists(path)) {
         PlaybackNote->setText(qs(str::RecordingMissing) + QString::fromStdString(path.string()));
         PlaybackNote->show();
     }
+    return true;
 }
 
 void PlayerPanel::showTranscript(const std::filesystem::path& path) {
@@ -199,7 +221,7 @@ void PlayerPanel::seekAndPlay(qint64 ms) {
     }
 }
 
-void PlayerPanel::play() {
+void PlayerPanel::PlayBtnClick() {
     playToEnd_ = false;
     seekTarget_ = -1;
     if (!usable())
@@ -209,7 +231,7 @@ void PlayerPanel::play() {
     showTime(std::max<qint64>(0, player_->time()));
 }
 
-void PlayerPanel::pause() {
+void PlayerPanel::PauseBtnClick() {
     playToEnd_ = false;
     seekTarget_ = -1;
     if (!usable())
@@ -222,7 +244,7 @@ void PlayerPanel::pause() {
     });
 }
 
-void PlayerPanel::resume() {
+void PlayerPanel::ResumeBtnClick() {
     const bool looping = playToEnd_;
     playToEnd_ = false;
     seekTarget_ = -1;
@@ -236,7 +258,7 @@ void PlayerPanel::resume() {
     player_->resume();
 }
 
-void PlayerPanel::stop() {
+void PlayerPanel::StopBtnClick() {
     if (!usable())
         return;
     pendingSeek_ = -1;
@@ -244,15 +266,15 @@ void PlayerPanel::stop() {
     player_->stop();
 }
 
-void PlayerPanel::playPause() {
+void PlayerPanel::PlayPauseKey() {
     if (transcript_)
         return;
     if (playing())
-        pause();
+        PauseBtnClick();
     else if (paused())
-        resume();
+        ResumeBtnClick();
     else
-        play();
+        PlayBtnClick();
 }
 
 void PlayerPanel::playSegment(long long from, long long to) {
@@ -297,17 +319,17 @@ void PlayerPanel::stopForClose() {
 
 // ---- The player's and the bar's events ------------------------------------------------------
 
-void PlayerPanel::opening() {
+void PlayerPanel::MediaPlayerOpening() {
     ProgLabel2->setText(QString::number(lengthTenths()));
 }
 
-void PlayerPanel::lengthChanged(qint64 ms) {
+void PlayerPanel::MediaPlayerLengthChanged(qint64 ms) {
     ProgBar->setMaximum(static_cast<int>(std::max<qint64>(0, ms) / 100));
     ProgLabel2->setText(QString::number(ProgBar->maximum()));
     showClock();
 }
 
-void PlayerPanel::timeChanged(qint64 ms) {
+void PlayerPanel::MediaPlayerTimeChanged(qint64 ms) {
     if (pendingSeek_ >= 0) {
         // The recording runs now: make the jump that waited for it.
         const qint64 target = pendingSeek_;
@@ -322,7 +344,7 @@ void PlayerPanel::timeChanged(qint64 ms) {
         player_->pause();
 }
 
-void PlayerPanel::endReached() {
+void PlayerPanel::MediaPlayerEndReached() {
     // The last time event comes a little before the end: show the end itself.
     if (!dragging_)
         ProgBar->setValue(ProgBar->maximum());
@@ -330,7 +352,7 @@ void PlayerPanel::endReached() {
     showClock();
 }
 
-void PlayerPanel::videoMouseDown(Qt::MouseButton button) {
+void PlayerPanel::MediaPlayerMouseDown(Qt::MouseButton button) {
     if (!usable())
         return;
     if (button == Qt::LeftButton)
@@ -339,11 +361,11 @@ void PlayerPanel::videoMouseDown(Qt::MouseButton button) {
         player_->resume();
 }
 
-void PlayerPanel::barMouseDown() {
+void PlayerPanel::ProgBarMouseDown() {
     dragging_ = true;
 }
 
-void PlayerPanel::barMouseUp() {
+void PlayerPanel::ProgBarMouseUp() {
     seekTarget_ = -1;
     if (usable())
         player_->setTime(static_cast<qint64>(ProgBar->value()) * 100);

@@ -1,13 +1,17 @@
 #pragma once
 // The player panel of the coding workspace: the video area (or the transcript), the track bar
 // with its labels and the transport buttons, and what playback does with them: play, pause,
-// continue, jump to a segment and pause at its end, show the time.
+// continue, jump to a segment and pause at its end, show the time. The transport buttons, the
+// track bar and the player's events are wired here; the position buttons fill the coding
+// entry and are wired by SegmentMarker.
 
+#include "gui/coding/player_factory.h"
 #include "media/player.h"
 
 #include <QWidget>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -23,12 +27,16 @@ class VideoArea;
 class PlayerPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayerPanel(QWidget* parent);
+    // Without a factory the panel plays with libVLC.
+    PlayerPanel(PlayerFactory playerFactory, QWidget* parent);
+    ~PlayerPanel() override;
 
-    // A recording: the video area with the player (not owned, made by the workspace). Without
-    // a usable player the transport is disabled and a note says why.
-    void showRecording(media::Player* player, const std::filesystem::path& path,
-                       const QString& name);
+    // A recording: the video area with the player, made at the first recording and kept for
+    // the life of the panel. Without a usable player the transport is disabled and a note says
+    // why; returns whether the player can be used.
+    bool showRecording(const std::filesystem::path& path, const QString& name);
+    // The player; none before the first recording.
+    media::Player* player() const { return player_.get(); }
     // A transcript: the text in place of the video area, positions are line numbers.
     void showTranscript(const std::filesystem::path& path);
 
@@ -39,12 +47,12 @@ public:
     bool playToEnd() const { return playToEnd_; }
 
     // ---- The transport
-    void play();
-    void pause();
-    void resume();
-    void stop();
-    // Play, pause or continue, whichever fits.
-    void playPause();
+    void PlayBtnClick();
+    void PauseBtnClick();
+    void ResumeBtnClick();
+    void StopBtnClick();
+    // Play, pause or continue, whichever fits (the Play/Pause key).
+    void PlayPauseKey();
     // A click in the code column pauses playback at the segment's end, also before the
     // segment's positions are known to be numbers.
     void armPlayToEnd() { playToEnd_ = true; }
@@ -58,13 +66,13 @@ public:
     void stopForClose();
 
     // ---- The player's and the bar's events
-    void opening();
-    void lengthChanged(qint64 ms);
-    void timeChanged(qint64 ms);
-    void endReached();
-    void videoMouseDown(Qt::MouseButton button);
-    void barMouseDown();
-    void barMouseUp();
+    void MediaPlayerOpening();
+    void MediaPlayerLengthChanged(qint64 ms);
+    void MediaPlayerTimeChanged(qint64 ms);
+    void MediaPlayerEndReached();
+    void MediaPlayerMouseDown(Qt::MouseButton button);
+    void ProgBarMouseDown();
+    void ProgBarMouseUp();
     // The recording's length in tenths (0 while unknown).
     qint64 lengthTenths() const;
 
@@ -85,7 +93,14 @@ public:
     QPushButton* CodeBtn;
     QPushButton* LoopBtn;
 
+signals:
+    // The player's position event, for what other panels show of it.
+    void positionChanged(double fraction);
+
 private:
+    // Makes the player and listens to its events.
+    void makePlayer();
+
     void showTime(qint64 ms);
     void showClock();
     // Jumps to a time, starting the recording first when it is not playing or paused.
@@ -95,7 +110,8 @@ private:
     // Whether a time event is still one from before the last jump.
     bool staleTime(qint64 ms);
 
-    media::Player* player_ = nullptr;
+    PlayerFactory playerFactory_;
+    std::unique_ptr<media::Player> player_;
     std::filesystem::path path_;
     QString name_;
     bool transcript_ = false;

@@ -29,6 +29,9 @@ QuestionPanel::QuestionPanel(QWidget* parent) : QFrame(parent) {
     h->addWidget(NoB);
     h->addWidget(CaB);
     hide();
+    connect(YesB, &QPushButton::clicked, this, &QuestionPanel::YesBClick);
+    connect(NoB, &QPushButton::clicked, this, &QuestionPanel::NoBClick);
+    connect(CaB, &QPushButton::clicked, this, &QuestionPanel::CaBClick);
 }
 
 void QuestionPanel::ask(std::string_view question) {
@@ -37,6 +40,20 @@ void QuestionPanel::ask(std::string_view question) {
     item->setForeground(Qt::red);
     ListBox2->addItem(item);
     show();
+}
+
+void QuestionPanel::YesBClick() {
+    hide();
+    emit answered(true);
+}
+
+void QuestionPanel::NoBClick() {
+    hide();
+    emit answered(false);
+}
+
+void QuestionPanel::CaBClick() {
+    NoBClick();
 }
 
 } // namespace torva::gui

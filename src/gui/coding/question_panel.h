@@ -19,11 +19,19 @@ public:
 
     void ask(std::string_view question);
 
+    // " JA ", " NEIN " and "Abbruch" (the same as " NEIN ") close the panel and answer.
+    void YesBClick();
+    void NoBClick();
+    void CaBClick();
+
     QLabel* StaticText1;
     QListWidget* ListBox2;
     QPushButton* YesB;
     QPushButton* NoB;
     QPushButton* CaB;
+
+signals:
+    void answered(bool yes);
 };
 
 } // namespace torva::gui

@@ -1,6 +1,7 @@
 #include "gui/coding/search_panel.h"
 
 #include "core/app/strings_workspace.h"
+#include "gui/app/gui_context.h"
 #include "gui/app/widgets.h"
 
 #include <QFontDatabase>
@@ -11,7 +12,8 @@
 
 namespace torva::gui {
 
-SearchPanel::SearchPanel(QWidget* parent) : QFrame(parent) {
+SearchPanel::SearchPanel(GuiContext& ctx, coding::WorkspaceModel& model, QWidget* parent)
+    : QFrame(parent), ctx_(ctx), model_(model) {
     setObjectName("FRPanel");
     setFrameShape(QFrame::StyledPanel);
     holmc = new QListWidget(this);
@@ -63,6 +65,15 @@ SearchPanel::SearchPanel(QWidget* parent) : QFrame(parent) {
     auto* panel = new QHBoxLayout(this);
     panel->addLayout(g, 3);
     panel->addWidget(ListBox4, 2);
+
+    connect(holmc, &QListWidget::itemClicked, this, &SearchPanel::holmcClick);
+    connect(FRBtn, &QPushButton::clicked, this, &SearchPanel::FRBtnClick);
+    connect(NextBtn, &QPushButton::clicked, this, &SearchPanel::NextBtnClick);
+    connect(AllBtn, &QPushButton::clicked, this, &SearchPanel::AllBtnClick);
+    connect(RepBtn, &QPushButton::clicked, this, &SearchPanel::RepBtnClick);
+    connect(FRCBtn, &QPushButton::clicked, this, &SearchPanel::FRCBtnClick);
+    connect(ListBox4, &QListWidget::itemDoubleClicked, this, &SearchPanel::ListBox4DblClick);
+    connect(ListBox4, &QWidget::customContextMenuRequested, this, &SearchPanel::ListBox4RightClick);
 }
 
 void SearchPanel::showMode(bool substitute) {
@@ -79,16 +90,16 @@ void SearchPanel::showMode(bool substitute) {
         w->setVisible(substitute);
 }
 
-bool SearchPanel::takeChosenCode(bool substitute) {
+void SearchPanel::holmcClick() {
     QListWidgetItem* item = holmc->currentItem();
     if (!item)
-        return false;
-    if (substitute) {
+        return;
+    if (model_.substitute()) {
         (LabFEdit->text().isEmpty() ? LabFEdit : LabREdit)->setText(item->text());
-        return false;
+        return;
     }
     LabFEdit->setText(item->text());
-    return true;
+    model_.searchCodeChosen();
 }
 
 void SearchPanel::showFound(const std::string& resultText, const std::string& repText) {
@@ -113,17 +124,72 @@ std::string SearchPanel::replacement() const {
     return us(LabREdit->text());
 }
 
-bool SearchPanel::searchedEmpty() const {
-    return LabFEdit->text().trimmed().isEmpty();
-}
-
-bool SearchPanel::replacementEmpty() const {
-    return LabREdit->text().trimmed().isEmpty();
-}
-
 void SearchPanel::clearResults() {
     ListBox4->clear();
     ListBox4->hide();
+}
+
+// ---- The buttons and lists ------------------------------------------------------------------
+
+void SearchPanel::searchStep(bool fromStart) {
+    ListBox4->show();
+    if (!model_.searchFieldsReady(searched(), replacement(), ctx_.ui()))
+        return;
+    const int found = model_.searchStep(searched(), fromStart);
+    showArmed(model_.armed());
+    if (found < 0)
+        return;
+    const auto& row = model_.row(found);
+    showFound(coding::foundRowText(row),
+              model_.substitute() ? row.from + row.to + std::string(str::RepEditSep) + row.code
+                                  : std::string());
+    emit segmentFound(found);
+}
+
+void SearchPanel::FRBtnClick() {
+    searchStep(true);
+}
+
+void SearchPanel::NextBtnClick() {
+    searchStep(false);
+}
+
+void SearchPanel::AllBtnClick() {
+    if (!model_.searchFieldsReady(searched(), replacement(), ctx_.ui()))
+        return;
+    ListBox4->hide();
+    ctx_.showListing(coding::searchAllListing(
+        ctx_.project().ProjectName, model_.paths().codingFile.string(), searched(), model_.rows()));
+    if (model_.substitute()) {
+        model_.askReplaceAll();
+        showArmed(model_.armed());
+        emit replaceAllAsked();
+    }
+}
+
+void SearchPanel::RepBtnClick() {
+    if (!coding::WorkspaceModel::replaceFieldsReady(searched(), replacement(), ctx_.ui()))
+        return;
+    if (model_.replaceTarget() == coding::WorkspaceModel::ReplaceTarget::Everywhere)
+        RepBtn->hide();
+    ctx_.guarded([&] {
+        if (model_.replace(searched(), replacement(), ctx_.ui()))
+            emit codesReplaced();
+    });
+    showArmed(model_.armed());
+}
+
+void SearchPanel::FRCBtnClick() {
+    hide();
+    ListBox4->hide();
+}
+
+void SearchPanel::ListBox4DblClick() {
+    clearResults();
+}
+
+void SearchPanel::ListBox4RightClick() {
+    ctx_.showInEditor(listTexts(ListBox4));
 }
 
 } // namespace torva::gui

@@ -1,13 +1,16 @@
 #include "gui/coding/segment_grid.h"
 
 #include "core/app/strings_workspace.h"
+#include "gui/app/gui_context.h"
 #include "gui/app/widgets.h"
 
 #include <QFontDatabase>
 #include <QHeaderView>
 
 namespace torva::gui {
-SegmentGrid::SegmentGrid(QWidget* parent) : QTableWidget(0, 4, parent) {
+
+SegmentGrid::SegmentGrid(GuiContext& ctx, const coding::WorkspaceModel& model, QWidget* parent)
+    : QTableWidget(0, 4, parent), ctx_(ctx), model_(model) {
     setObjectName("CG");
     setHorizontalHeaderLabels(
         {qs(str::GridMemo), qs(str::GridFrom), qs(str::GridTo), qs(str::GridCode)});
@@ -26,11 +29,12 @@ SegmentGrid::SegmentGrid(QWidget* parent) : QTableWidget(0, 4, parent) {
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QModelIndex index = indexAt(pos);
         if (index.isValid())
-            emit cellRightClicked(index.row(), index.column());
+            CGRightClick(index.row(), index.column());
     });
 }
 
-void SegmentGrid::showRows(const std::vector<coding::SegmentRow>& rows) {
+void SegmentGrid::showRows() {
+    const std::vector<coding::SegmentRow>& rows = model_.rows();
     setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i);
@@ -45,7 +49,8 @@ void SegmentGrid::showRows(const std::vector<coding::SegmentRow>& rows) {
     }
 }
 
-void SegmentGrid::showMemoMarks(const std::vector<coding::SegmentRow>& rows) {
+void SegmentGrid::showMemoMarks() {
+    const std::vector<coding::SegmentRow>& rows = model_.rows();
     for (std::size_t i = 0; i < rows.size() && static_cast<int>(i) < rowCount(); ++i)
         if (QTableWidgetItem* it = item(static_cast<int>(i), 0))
             it->setText(fromUtf8(rows[i].memo));
@@ -54,6 +59,12 @@ void SegmentGrid::showMemoMarks(const std::vector<coding::SegmentRow>& rows) {
 void SegmentGrid::showRow(int row, int column) {
     selectRow(row);
     scrollToItem(item(row, column));
+}
+
+void SegmentGrid::CGRightClick(int row, int column) {
+    if (row < 0 || column < 1 || column > 3)
+        return;
+    ctx_.showInEditor(coding::gridExport(model_.rows()));
 }
 
 } // namespace torva::gui

@@ -1,29 +1,34 @@
 #pragma once
 // The grid of coded segments (CG): memo mark, start, end and code of every coding line of the
-// open data file.
+// open data file, as the workspace's model holds them. A right click sends the grid to the
+// editor; what a left click does concerns the other panels, so the workspace handles it.
 
-#include "core/coding/workspace.h"
+#include "core/coding/workspace_model.h"
 
 #include <QTableWidget>
 
-#include <vector>
-
 namespace torva::gui {
+
+class GuiContext;
 
 class SegmentGrid : public QTableWidget {
     Q_OBJECT
 public:
-    explicit SegmentGrid(QWidget* parent);
+    SegmentGrid(GuiContext& ctx, const coding::WorkspaceModel& model, QWidget* parent);
 
-    void showRows(const std::vector<coding::SegmentRow>& rows);
+    // The model's rows.
+    void showRows();
     // Only the memo column changes.
-    void showMemoMarks(const std::vector<coding::SegmentRow>& rows);
+    void showMemoMarks();
     // Selects a row and scrolls it into view.
     void showRow(int row, int column);
 
-signals:
-    // A right click on a cell.
-    void cellRightClicked(int row, int column);
+    // A right click on a position or code: the grid's lines in the editor.
+    void CGRightClick(int row, int column);
+
+private:
+    GuiContext& ctx_;
+    const coding::WorkspaceModel& model_;
 };
 
 } // namespace torva::gui

@@ -1,0 +1,35 @@
+#include "gui/coding/workspace_bar.h"
+
+#include "core/app/strings_workspace.h"
+#include "gui/app/widgets.h"
+
+#include <QVBoxLayout>
+
+namespace torva::gui {
+
+WorkspaceBar::WorkspaceBar(QWidget* parent) : QWidget(parent) {
+    setObjectName("WorkspaceBar");
+    CancBtn = makeButton(this, "CancBtn", str::Close);
+    HBtn1 = makeButton(this, "HBtn1", str::Help);
+    Label3 = makeLabel(this, "Label3", str::LabelCode);
+    QFont bold = Label3->font();
+    bold.setBold(true);
+    Label3->setFont(bold);
+    searchB = makeButton(this, "searchB", str::Search);
+    substitB = makeButton(this, "substitB", str::Replace);
+    BtnTimeLine = makeButton(this, "BtnTimeLine", str::TimelineButton);
+
+    auto* bar = new QVBoxLayout(this);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->addWidget(HBtn1);
+    bar->addSpacing(12);
+    bar->addWidget(Label3);
+    bar->addWidget(searchB);
+    bar->addWidget(substitB);
+    bar->addSpacing(12);
+    bar->addWidget(BtnTimeLine);
+    bar->addStretch();
+    bar->addWidget(CancBtn);
+}
+
+} // namespace torva::gui
