@@ -4,8 +4,7 @@
 // data file of the project while a progress view shows the file at work.
 
 #include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/long_run_dialog.h"
 
 #include <string>
 #include <string_view>
@@ -20,7 +19,7 @@ class QTableWidget;
 
 namespace torva::gui {
 
-class f_retc : public QDialog {
+class f_retc : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_retc(GuiContext& ctx, QWidget* parent = nullptr);
@@ -37,10 +36,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-public slots:
-    void reject() override;
 
 private:
     // After a search that stopped: the progress view stays, with a button that closes it.
@@ -48,8 +43,6 @@ private:
 
     GuiContext& ctx_;
     bool shown_ = false;
-    bool running_ = false;
-    bool stopRequested_ = false;
     std::string mask_;
     std::string catalogueFile_;
 
