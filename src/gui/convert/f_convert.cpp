@@ -22,15 +22,12 @@ f_convert::f_convert(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     // A title bar shows one line: the reminder is repeated with its line breaks on top.
     LabelWarning = makeLabel(this, "LabelWarning", {});
     Label1 = makeLabel(this, "Label1", str::ConvertChooseProject);
-    Flb = new QListWidget(this);
-    Flb->setObjectName("Flb");
+    Flb = makeList(this, "Flb");
     Edit1 = makeEdit(this, "Edit1", 255);
     Edit1->setReadOnly(true);
     Label2 = makeLabel(this, "Label2", str::ConvertTextFiles);
-    Ocode = new QListWidget(this);
-    Ocode->setObjectName("Ocode");
-    Ncode = new QListWidget(this);
-    Ncode->setObjectName("Ncode");
+    Ocode = makeList(this, "Ocode");
+    Ncode = makeList(this, "Ncode");
     for (QListWidget* l : {Ocode, Ncode})
         l->setFont(QFont(QStringLiteral("Monospace")));
 

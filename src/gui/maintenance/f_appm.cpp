@@ -13,10 +13,8 @@ namespace torva::gui {
 FAppm::FAppm(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("f_appm");
     Label2 = makeLabel(this, "Label2", str::AppmLabel2);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
-    cbox = new QComboBox(this);
-    cbox->setObjectName("cbox");
+    ListBox1 = makeList(this, "ListBox1");
+    cbox = makeNamed<QComboBox>("cbox", this);
     Label1 = makeLabel(this, "Label1", str::AppmLabel1);
     Edit1 = makeEdit(this, "Edit1", 32767);
     Edit1->setReadOnly(true);
@@ -28,8 +26,7 @@ FAppm::FAppm(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     Label4 = makeLabel(this, "Label4", str::AppmLabel4);
     e_zeit = makeEdit(this, "e_zeit", 64);
     e_zeit->setReadOnly(true);
-    ListBox2 = new QListWidget(this);
-    ListBox2->setObjectName("ListBox2");
+    ListBox2 = makeList(this, "ListBox2");
     OKBtn = makeButton(this, "OKBtn", str::Ok);
     BitBtn2 = makeButton(this, "BitBtn2", str::Cancel);
     b_help = makeButton(this, "b_help", str::Help);

@@ -14,13 +14,9 @@ namespace torva::gui {
 FMaster::FMaster(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("f_master");
     Label1 = makeLabel(this, "Label1", str::MasterLabel1);
-    Memo1 = new QPlainTextEdit(qs(str::MasterMemo), this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName("Panel2");
+    Memo1 = makeMemo(this, "Memo1", str::MasterMemo);
+    ListBox1 = makeList(this, "ListBox1");
+    Panel2 = makePanel(this, "Panel2");
     Panel2Text = makeLabel(Panel2, "Panel2Text", str::MasterQuestion);
     auto* panel = new QHBoxLayout(Panel2);
     panel->addWidget(Panel2Text);

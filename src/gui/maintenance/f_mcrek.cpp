@@ -13,13 +13,11 @@ namespace torva::gui {
 FMCrek::FMCrek(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("f_MCrek");
     Label2 = makeLabel(this, "Label2", str::RekLabel2);
-    flb = new QListWidget(this);
-    flb->setObjectName("flb");
+    flb = makeList(this, "flb");
     Edit1 = makeEdit(this, "Edit1", 32767);
     Edit1->setReadOnly(true);
     Edit1->setText(qs(str::RekMask));
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
+    ListBox1 = makeList(this, "ListBox1");
     ListBox1->hide();
     progress = makeLabel(this, "progress", "");
     progress->hide();

@@ -16,13 +16,11 @@ namespace torva::gui {
 
 FMultco::FMultco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setObjectName("f_multco");
-    p_entry = new QWidget(this);
-    p_entry->setObjectName("p_entry");
+    p_entry = makePanel(this, "p_entry");
     Label1 = makeLabel(p_entry, "Label1", str::MultLabel1);
     e_codeentry = makeEdit(p_entry, "e_codeentry", 32767);
     e_codeentry->setReadOnly(true);
-    mc_Box = new QListWidget(p_entry);
-    mc_Box->setObjectName("mc_Box");
+    mc_Box = makeList(p_entry, "mc_Box");
     mult1_e = makeEdit(p_entry, "mult1_e", 32767);
     mult2_e = makeEdit(p_entry, "mult2_e", 32767);
     mult3_e = makeEdit(p_entry, "mult3_e", 32767);

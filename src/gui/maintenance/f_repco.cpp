@@ -23,10 +23,8 @@ FRepco::FRepco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     e_replace = makeEdit(this, "e_replace", 32767);
     e_replace->setPlaceholderText(qs(str::RepReplaceHint));
     e_replace->installEventFilter(this);
-    holmc = new QListWidget(this);
-    holmc->setObjectName("holmc");
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setObjectName("Gauge1");
+    holmc = makeList(this, "holmc");
+    Gauge1 = makeProgressBar(this, "Gauge1");
     Gauge1->setOrientation(Qt::Vertical);
     Gauge1->hide();
     b_OK = makeButton(this, "b_OK", str::Ok);

@@ -21,14 +21,11 @@ fopro::fopro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setWindowTitle(qs(str::MainTitle) + ": " + qs(str::OpenProject));
 
     Label1 = makeLabel(this, "Label1", str::ChooseProject);
-    flb2 = new QListWidget(this);
-    flb2->setObjectName("flb2");
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
+    flb2 = makeList(this, "flb2");
+    Edit1 = makeEdit(this, "Edit1");
     Edit1->setReadOnly(true);
     Label2 = makeLabel(this, "Label2", str::TextsInProject);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
+    ListBox1 = makeList(this, "ListBox1");
     OKBtn = makeButton(this, "OKBtn", str::Ok);
     OKBtn->setDefault(true);
     CancBtn = makeButton(this, "CancBtn", str::Cancel);

@@ -21,20 +21,17 @@ newpro::newpro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setWindowTitle(qs(str::NewProjectTitle));
 
     Label1 = makeLabel(this, "Label1", str::ChooseTexts);
-    FileListBox1 = new QListWidget(this);
-    FileListBox1->setObjectName("FileListBox1");
+    FileListBox1 = makeList(this, "FileListBox1");
     FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Label2 = makeLabel(this, "Label2", str::ChosenTexts);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
+    ListBox1 = makeList(this, "ListBox1");
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Label3 = makeLabel(this, "Label3", str::ProjectNameLabel);
-    Edit1 = new QLineEdit(qs(str::ProjectNamePlaceholder), this);
-    Edit1->setObjectName("Edit1");
+    Edit1 = makeEdit(this, "Edit1");
+    Edit1->setText(qs(str::ProjectNamePlaceholder));
     Label4 = makeLabel(this, "Label4", str::CodeRegisterLabel);
     Label4->hide();
-    ListBox2 = new QListWidget(this);
-    ListBox2->setObjectName("ListBox2");
+    ListBox2 = makeList(this, "ListBox2");
     ListBox2->hide();
     BitBtn4 = makeButton(this, "BitBtn4", str::Next);
     // Enter creates the project once "Weiter" is shown.
