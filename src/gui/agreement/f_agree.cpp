@@ -14,7 +14,7 @@
 
 namespace torva::gui {
 
-f_agree::f_agree(GuiContext& ctx, QWidget* parent) : LongRunDialog(parent), ctx_(ctx) {
+f_agree::f_agree(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_agree");
     setWindowTitle(qs(str::AgrTitle));
 
@@ -61,14 +61,6 @@ f_agree::f_agree(GuiContext& ctx, QWidget* parent) : LongRunDialog(parent), ctx_
     connect(b_ok, &QPushButton::clicked, this, &f_agree::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &f_agree::reject);
     connect(b_help, &QPushButton::clicked, this, &f_agree::b_helpClick);
-}
-
-void f_agree::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void f_agree::FormShow() {

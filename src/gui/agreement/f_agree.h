@@ -20,18 +20,12 @@ class f_agree : public LongRunDialog {
 public:
     explicit f_agree(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void b_browseClick();
     void b_okClick();
     void b_helpClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    GuiContext& ctx_;
-    bool shown_ = false;
-
     QLineEdit* e_other;
     QPushButton* b_browse;
     QSpinBox* se_overlap;

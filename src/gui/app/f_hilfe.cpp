@@ -51,7 +51,7 @@ public:
 
 } // namespace
 
-f_Hilfe::f_Hilfe(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_Hilfe::f_Hilfe(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     initHelpPictures();
     setObjectName("f_Hilfe");
     setWindowTitle(qs(std::string(str::MainTitle) + std::string(str::HelpTitleSep) +
@@ -97,14 +97,6 @@ f_Hilfe::f_Hilfe(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 3);
     resize(960, 680);
-}
-
-void f_Hilfe::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void f_Hilfe::FormShow() {

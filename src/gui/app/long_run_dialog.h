@@ -3,17 +3,18 @@
 // on, closing the window or "Abbruch" does not close the dialog: they ask the run to stop,
 // which the run sees when it keeps the window alive between two data files.
 
-#include <QDialog>
+#include "gui/app/form_dialog.h"
+
 #include <QEventLoop>
 
 class QCloseEvent;
 
 namespace torva::gui {
 
-class LongRunDialog : public QDialog {
+class LongRunDialog : public FormDialog {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
+    using FormDialog::FormDialog;
 
 public slots:
     void reject() override;

@@ -16,7 +16,7 @@
 
 namespace torva::gui {
 
-f_convert::f_convert(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_convert::f_convert(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_convert");
 
     // A title bar shows one line: the reminder is repeated with its line breaks on top.
@@ -69,14 +69,6 @@ void f_convert::setPresets(const QString& title, const QString& edit1) {
     LabelWarning->setText(title);
     setWindowTitle(QString(title).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     Edit1->setText(edit1);
-}
-
-void f_convert::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void f_convert::FormShow() {

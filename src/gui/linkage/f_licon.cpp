@@ -17,7 +17,7 @@
 
 namespace torva::gui {
 
-f_licon::f_licon(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_licon::f_licon(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_licon");
 
     p_load = makePanel(this, "p_load");
@@ -149,14 +149,6 @@ f_licon::f_licon(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     connect(CancelBtn, &QPushButton::clicked, this, &f_licon::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &f_licon::HelpBtnClick);
     resize(900, 520);
-}
-
-void f_licon::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void f_licon::FormShow() {

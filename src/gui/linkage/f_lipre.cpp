@@ -10,7 +10,7 @@
 
 namespace torva::gui {
 
-f_lipre::f_lipre(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_lipre::f_lipre(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_lipre");
 
     std::vector<StructureButton> choices;
@@ -66,14 +66,6 @@ f_lipre::f_lipre(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     connect(CancelBtn, &QPushButton::clicked, this, &f_lipre::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &f_lipre::HelpBtnClick);
     resize(760, 480);
-}
-
-void f_lipre::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void f_lipre::FormShow() {

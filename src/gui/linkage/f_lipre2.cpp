@@ -14,7 +14,7 @@
 
 namespace torva::gui {
 
-f_lipre2::f_lipre2(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_lipre2::f_lipre2(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_lipre2");
 
     std::vector<StructureButton> choices;
@@ -75,14 +75,6 @@ f_lipre2::f_lipre2(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
     connect(CancelBtn, &QPushButton::clicked, this, &f_lipre2::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &f_lipre2::HelpBtnClick);
     resize(760, 480);
-}
-
-void f_lipre2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void f_lipre2::FormShow() {

@@ -10,7 +10,7 @@
 
 namespace torva::gui {
 
-FAppm::FAppm(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FAppm::FAppm(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_appm");
     Label2 = makeLabel(this, "Label2", str::AppmLabel2);
     ListBox1 = makeList(this, "ListBox1");
@@ -59,14 +59,6 @@ FAppm::FAppm(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(b_help, &QPushButton::clicked, this, &FAppm::b_helpClick);
     resize(680, 480);
-}
-
-void FAppm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void FAppm::FormShow() {

@@ -11,7 +11,7 @@
 
 namespace torva::gui {
 
-FDelcod::FDelcod(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FDelcod::FDelcod(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_delcod");
     Label1 = makeLabel(this, "Label1", str::DelLabel1);
     mc_box = makeList(this, "mc_box");
@@ -41,14 +41,6 @@ FDelcod::FDelcod(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     connect(b_ok, &QPushButton::clicked, this, &FDelcod::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(560, 420);
-}
-
-void FDelcod::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 bool FDelcod::eventFilter(QObject* watched, QEvent* event) {

@@ -11,7 +11,7 @@
 
 namespace torva::gui {
 
-FMaster::FMaster(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FMaster::FMaster(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_master");
     Label1 = makeLabel(this, "Label1", str::MasterLabel1);
     Memo1 = makeMemo(this, "Memo1", str::MasterMemo);
@@ -41,14 +41,6 @@ FMaster::FMaster(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     connect(BtnJA, &QPushButton::clicked, this, &FMaster::BtnJAClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(600, 420);
-}
-
-void FMaster::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void FMaster::FormShow() {

@@ -14,7 +14,7 @@
 
 namespace torva::gui {
 
-FMcdef::FMcdef(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FMcdef::FMcdef(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_mcdef");
 
     p_janein = makePanel(this, "p_janein");
@@ -94,14 +94,6 @@ FMcdef::FMcdef(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
 
     // FormCreate
     maintenance::warnSameDirectories(ctx_.project(), ctx_.ui());
-}
-
-void FMcdef::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void FMcdef::FormShow() {

@@ -10,7 +10,7 @@
 
 namespace torva::gui {
 
-FMCrek::FMCrek(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FMCrek::FMCrek(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_MCrek");
     Label2 = makeLabel(this, "Label2", str::RekLabel2);
     flb = makeList(this, "flb");
@@ -44,14 +44,6 @@ FMCrek::FMCrek(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     connect(bb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(bb_Help, &QPushButton::clicked, this, &FMCrek::bb_HelpClick);
     resize(600, 420);
-}
-
-void FMCrek::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void FMCrek::FormShow() {

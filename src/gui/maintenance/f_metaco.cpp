@@ -11,7 +11,7 @@
 namespace torva::gui {
 
 FMetaco::FMetaco(GuiContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), mode_(ctx.modeNumber()) {
+    : FormDialog(ctx, parent), mode_(ctx.modeNumber()) {
     setObjectName("f_metaco");
     l_seldef = makeLabel(this, "l_seldef", str::McdLabel1);
     mecobox = makeList(this, "mecobox");
@@ -58,14 +58,6 @@ FMetaco::FMetaco(GuiContext& ctx, QWidget* parent)
             setListTexts(SG1, *list);
         setListTexts(mecobox, maintenance::listDefinitions(p));
     });
-}
-
-void FMetaco::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void FMetaco::FormShow() {

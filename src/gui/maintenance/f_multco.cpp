@@ -14,7 +14,7 @@
 
 namespace torva::gui {
 
-FMultco::FMultco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FMultco::FMultco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_multco");
     p_entry = makePanel(this, "p_entry");
     Label1 = makeLabel(p_entry, "Label1", str::MultLabel1);
@@ -58,14 +58,6 @@ FMultco::FMultco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     colourFields();
     resize(600, 420);
-}
-
-void FMultco::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 bool FMultco::eventFilter(QObject* watched, QEvent* event) {

@@ -16,7 +16,7 @@
 
 namespace torva::gui {
 
-fopro::fopro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+fopro::fopro(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("fopro");
     setWindowTitle(qs(str::MainTitle) + ": " + qs(str::OpenProject));
 
@@ -46,14 +46,6 @@ fopro::fopro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     buttons->addWidget(CancBtn);
     grid->addLayout(buttons, 4, 0, 1, 2);
     resize(620, 420);
-}
-
-void fopro::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void fopro::FormShow() {

@@ -16,7 +16,7 @@
 
 namespace torva::gui {
 
-newpro::newpro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+newpro::newpro(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("newpro");
     setWindowTitle(qs(str::NewProjectTitle));
 
@@ -62,14 +62,6 @@ newpro::newpro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     buttons->addWidget(BitBtn6);
     grid->addLayout(buttons, 6, 0, 1, 2);
     resize(720, 520);
-}
-
-void newpro::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void newpro::FormShow() {

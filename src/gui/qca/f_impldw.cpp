@@ -16,7 +16,7 @@
 namespace torva::gui {
 
 f_impldw::f_impldw(GuiContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), mode_(ctx.modeNumber()) {
+    : FormDialog(ctx, parent), mode_(ctx.modeNumber()) {
     setObjectName("f_impldw");
     kind_ = (mode_ == 151 || mode_ == 153) ? qca::TableKind::Truth : qca::TableKind::Data;
 
@@ -92,14 +92,6 @@ bool f_impldw::editMode() const {
 void f_impldw::setPresets(const QString& title, const QString& name) {
     setWindowTitle(title);
     e_name->setText(name);
-}
-
-void f_impldw::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void f_impldw::FormShow() {

@@ -18,7 +18,7 @@
 namespace torva::gui {
 
 f_implg::f_implg(GuiContext& ctx, bool criterionTrue, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), criterionTrue_(criterionTrue) {
+    : FormDialog(ctx, parent), criterionTrue_(criterionTrue) {
     setObjectName(criterionTrue ? "f_implgo" : "f_implgn");
     setWindowTitle(qs(str::MinimiseCaption));
 
@@ -93,14 +93,6 @@ f_implg::f_implg(GuiContext& ctx, bool criterionTrue, QWidget* parent)
     p_data->hide();
     OKBtn2->hide();
     HelpBtn->hide();
-}
-
-void f_implg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void f_implg::FormShow() {

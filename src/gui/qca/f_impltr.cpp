@@ -17,7 +17,7 @@
 
 namespace torva::gui {
 
-f_impltr::f_impltr(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_impltr::f_impltr(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_impltr");
     setWindowTitle(qs(str::ImpltrCaption));
 
@@ -79,14 +79,6 @@ f_impltr::f_impltr(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
     // Until a data table is chosen only the file choice and "Abbruch" are offered.
     for (QWidget* w : std::initializer_list<QWidget*>{p_cutoff, OKBtn2, OKBtn3, HelpBtn, p_name})
         w->hide();
-}
-
-void f_impltr::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void f_impltr::FormShow() {

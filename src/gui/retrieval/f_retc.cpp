@@ -17,7 +17,7 @@
 
 namespace torva::gui {
 
-f_retc::f_retc(GuiContext& ctx, QWidget* parent) : LongRunDialog(parent), ctx_(ctx) {
+f_retc::f_retc(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_retc");
 
     p_select = makePanel(this, "p_select");
@@ -93,14 +93,6 @@ f_retc* createRetrievalDialog(GuiContext& ctx, QWidget* parent, std::string_view
     auto* dialog = new f_retc(ctx, parent);
     dialog->presetFromMenu(title, str::CatMask);
     return dialog;
-}
-
-void f_retc::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void f_retc::FormShow() {

@@ -28,21 +28,16 @@ public:
     // text of the catalogue field.
     void presetFromMenu(std::string_view title, std::string_view mask);
 
-    void FormShow();
+    void FormShow() override;
     void FileListBox1Click();
     void ListBox1Click();
     void b_okClick();
     void b_helpClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     // After a search that stopped: the progress view stays, with a button that closes it.
     void offerClosing();
 
-    GuiContext& ctx_;
-    bool shown_ = false;
     std::string mask_;
     std::string catalogueFile_;
 

@@ -15,7 +15,7 @@
 
 namespace torva::gui {
 
-fcatco::fcatco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+fcatco::fcatco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("fcatco");
 
     createView_ = makePanel(this, "createView");
@@ -83,14 +83,6 @@ fcatco::fcatco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     connect(BitBtn7, &QPushButton::clicked, this, &fcatco::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &fcatco::BitBtn8Click);
     resize(640, 480);
-}
-
-void fcatco::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 bool fcatco::eventFilter(QObject* watched, QEvent* event) {

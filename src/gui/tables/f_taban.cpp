@@ -14,7 +14,7 @@
 
 namespace torva::gui {
 
-f_taban::f_taban(GuiContext& ctx, QWidget* parent) : LongRunDialog(parent), ctx_(ctx) {
+f_taban::f_taban(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_taban");
 
     FileListBox1 = makeList(this, "FileListBox1");
@@ -57,14 +57,6 @@ f_taban::f_taban(GuiContext& ctx, QWidget* parent) : LongRunDialog(parent), ctx_
     connect(CancelBtn, &QPushButton::clicked, this, &f_taban::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &f_taban::HelpBtnClick);
     resize(760, 560);
-}
-
-void f_taban::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void f_taban::FormShow() {

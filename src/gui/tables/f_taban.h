@@ -20,19 +20,13 @@ class f_taban : public LongRunDialog {
 public:
     explicit f_taban(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void FileListBox1Click();
     void OKBtnClick();
     void HelpBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void showGrid(const tables::FrequencyGrid& grid);
-
-    GuiContext& ctx_;
-    bool shown_ = false;
 
     QListWidget* FileListBox1;
     QLineEdit* Edit1;

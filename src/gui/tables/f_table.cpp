@@ -51,7 +51,7 @@ QLineEdit* makeCounter(QWidget* parent, const char* name) {
 
 } // namespace
 
-f_table::f_table(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_table::f_table(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_table");
 
     p_def = makePanel(this, "p_def");
@@ -162,14 +162,6 @@ f_table::f_table(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     connect(HelpBtn, &QPushButton::clicked, this, &f_table::HelpBtnClick);
     connect(FileListBox1, &QListWidget::itemClicked, this, [this] { FileListBox1Click(); });
     resize(820, 620);
-}
-
-void f_table::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 bool f_table::eventFilter(QObject* watched, QEvent* event) {
