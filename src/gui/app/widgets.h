@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTableWidgetItem>
 
 #include <string>
@@ -59,6 +60,17 @@ inline QTableWidgetItem* readOnlyCell(const std::string& text) {
     auto* item = new QTableWidgetItem(fromUtf8(text));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
+}
+
+// Shows cells[row][column] in a grid sized to them: as many columns as the first row has.
+inline void showCells(QTableWidget* grid, const std::vector<std::vector<std::string>>& cells) {
+    const std::size_t columns = cells.empty() ? 0 : cells.front().size();
+    grid->setRowCount(static_cast<int>(cells.size()));
+    grid->setColumnCount(static_cast<int>(columns));
+    for (std::size_t r = 0; r < cells.size(); ++r)
+        for (std::size_t c = 0; c < columns && c < cells[r].size(); ++c)
+            grid->setItem(static_cast<int>(r), static_cast<int>(c),
+                          new QTableWidgetItem(fromUtf8(cells[r][c])));
 }
 
 // A button with its objectName and string-table caption. Enter in an edit field must never

@@ -175,12 +175,7 @@ void f_retc::b_okClick() {
         ctx_.openInEditor(workFile.string());
     };
     hooks.onTable = [this](const retrieval::FrequencyTable& table) {
-        SG->setRowCount(static_cast<int>(table.rowCount()));
-        SG->setColumnCount(static_cast<int>(table.columnCount()));
-        for (std::size_t r = 0; r < table.rowCount(); ++r)
-            for (std::size_t c = 0; c < table.columnCount(); ++c)
-                SG->setItem(static_cast<int>(r), static_cast<int>(c),
-                            new QTableWidgetItem(qs(table.cells[r][c])));
+        showCells(SG, table.cells);
         SG->show();
     };
 

@@ -76,13 +76,7 @@ void f_taban::HelpBtnClick() {
 }
 
 void f_taban::showGrid(const tables::FrequencyGrid& grid) {
-    const auto& t = grid.table;
-    SG->setRowCount(static_cast<int>(t.rowCount()));
-    SG->setColumnCount(static_cast<int>(t.columnCount()));
-    for (std::size_t r = 0; r < t.rowCount(); ++r)
-        for (std::size_t c = 0; c < t.columnCount(); ++c)
-            SG->setItem(static_cast<int>(r), static_cast<int>(c),
-                        new QTableWidgetItem(fromUtf8(t.cells[r][c])));
+    showCells(SG, grid.table.cells);
     SG->setColumnWidth(0, grid.firstColumnWidth);
     for (int c = 1; c < SG->columnCount(); ++c)
         SG->setColumnWidth(c, grid.columnWidth);
