@@ -73,21 +73,20 @@ inline void showCells(QTableWidget* grid, const std::vector<std::vector<std::str
                           new QTableWidgetItem(fromUtf8(cells[r][c])));
 }
 
-// A button with its objectName and string-table caption. Enter in an edit field must never
-// press a button of the dialog by accident, so none is an auto-default button.
-inline QPushButton* makeButton(QWidget* parent, const char* name, std::string_view caption) {
-    auto* b = new QPushButton(qs(caption), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // Any control, made with the given constructor arguments, under its objectName: for the kinds
 // that only one or two dialogs use (spin boxes, combo boxes, grids, group boxes).
 template <typename Control, typename... Args> Control* makeNamed(const char* name, Args&&... args) {
     auto* c = new Control(std::forward<Args>(args)...);
     c->setObjectName(name);
     return c;
+}
+
+// A button with its objectName and string-table caption. Enter in an edit field must never
+// press a button of the dialog by accident, so none is an auto-default button.
+inline QPushButton* makeButton(QWidget* parent, const char* name, std::string_view caption) {
+    auto* b = makeNamed<QPushButton>(name, qs(caption), parent);
+    b->setAutoDefault(false);
+    return b;
 }
 
 // An edit field; without a length it takes as many characters as the toolkit allows.

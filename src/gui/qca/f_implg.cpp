@@ -61,6 +61,7 @@ f_implg::f_implg(GuiContext& ctx, bool criterionTrue, QWidget* parent)
     Save1->setObjectName("Save1");
 
     OKBtn = makeButton(this, "OKBtn", str::Selection);
+    // Enter means "Selektion", the first step of the dialog.
     OKBtn->setDefault(true);
     OKBtn2 = makeButton(this, "OKBtn2", str::Ok);
     CancelBtn = makeButton(this, "CancelBtn", str::Close);

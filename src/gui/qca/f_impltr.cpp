@@ -40,6 +40,7 @@ f_impltr::f_impltr(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     cutoff->addStretch();
 
     OKBtn2 = makeButton(this, "OKBtn2", str::Next);
+    // Enter means "Weiter", the first step of the dialog.
     OKBtn2->setDefault(true);
     OKBtn3 = makeButton(this, "OKBtn3", str::Ok);
     CancelBtn = makeButton(this, "CancelBtn", str::Cancel);
