@@ -29,11 +29,10 @@ struct Coders {
     GuiFixture f;
     TempDir other;
     Coders() {
-        f.ctx.project().ProjectName = "P";
-        f.ctx.project().NamFileName = "P.nam";
-        writeFile(f.tree.path() / "cod" / "P.nam", crlf({"eins.mp3"}));
-        writeFile(f.tree.path() / "cod" / "eins.aco", crlf({"    0    9Angst", "   10   19Zorn"}));
-        writeFile(f.tree.path() / "cod" / "Themen.cco", crlf({"Zorn"}));
+        f.useProject("P", "P.nam");
+        writeFile(f.cod("P.nam"), crlf({"eins.mp3"}));
+        writeFile(f.cod("eins.aco"), crlf({"    0    9Angst", "   10   19Zorn"}));
+        writeFile(f.cod("Themen.cco"), crlf({"Zorn"}));
         writeFile(other.path() / "eins.aco", crlf({"    0    9Angst"}));
     }
 };

@@ -52,12 +52,6 @@ struct DemoFixture {
     }
 };
 
-void click(QWidget* d, const char* button) {
-    auto* b = child<QPushButton>(d, button);
-    QVERIFY2(b && b->isVisible() && b->isEnabled(), button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 } // namespace
 
 class ConvertDialogTest : public QObject {
@@ -105,19 +99,19 @@ void ConvertDialogTest::demoProjectThroughTheMenu() {
         chosen = child<QLineEdit>(dlg, "Edit1")->text();
         overview = listTexts(child<QListWidget>(dlg, "Ocode"));
 
-        click(dlg, "OKBtn");
+        clickShown(dlg, "OKBtn");
         oldCoding = listTexts(child<QListWidget>(dlg, "Ocode"));
         newCoding = listTexts(child<QListWidget>(dlg, "Ncode"));
         okHidden = !child<QPushButton>(dlg, "OKBtn")->isVisible();
         contShown = child<QPushButton>(dlg, "ContBtn")->isVisible();
         contText = child<QPushButton>(dlg, "ContBtn")->text();
 
-        click(dlg, "ContBtn");
+        clickShown(dlg, "ContBtn");
         oldRest = listTexts(child<QListWidget>(dlg, "Ocode"));
         newRest = listTexts(child<QListWidget>(dlg, "Ncode"));
         contHiddenAtEnd = !child<QPushButton>(dlg, "ContBtn")->isVisible();
-        click(dlg, "HelpBtn");
-        click(dlg, "CancelBtn");
+        clickShown(dlg, "HelpBtn");
+        clickShown(dlg, "CancelBtn");
     });
     w.runCommand("MConvert");
 
@@ -201,9 +195,9 @@ void ConvertDialogTest::secondConversionChangesNothing() {
         gui::registerCommands(w, d.f.ctx);
         onNextModal([&](QWidget* dlg) {
             clickListItem(child<QListWidget>(dlg, "Flb"), "poet.prj");
-            click(dlg, "OKBtn");
-            click(dlg, "ContBtn");
-            click(dlg, "CancelBtn");
+            clickShown(dlg, "OKBtn");
+            clickShown(dlg, "ContBtn");
+            clickShown(dlg, "CancelBtn");
         });
         w.runCommand("MConvert");
     };

@@ -6,11 +6,13 @@
 #include "gui/app/gui_context.h"
 #include "temp_tree.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -33,7 +35,27 @@ struct GuiFixture {
         ctx.setEditorHook([this](const std::string& p) { opened.push_back(p); });
         deriveDirectories(ctx.project(), tree.prg());
     }
+
+    // Files of the installation's code, metacode and result directories.
+    std::filesystem::path cod(const std::string& name) const { return tree.path() / "cod" / name; }
+    std::filesystem::path mco(const std::string& name) const { return tree.path() / "mco" / name; }
+    std::filesystem::path res(const std::string& name) const { return tree.path() / "res" / name; }
+
+    // The project the dialogs work on: its name, data-file list and label.
+    void useProject(const std::string& name, const std::string& namFile,
+                    const std::string& label = {}) {
+        ctx.project().ProjectName = name;
+        ctx.project().NamFileName = namFile;
+        if (!label.empty())
+            ctx.project().ProjectLabel = label;
+    }
 };
+
+// Shows a window and waits until it can be clicked.
+inline bool showAndWait(QWidget& w) {
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
 
 // Runs `action` on the next modal dialog that opens (found as the active modal widget).
 inline void onNextModal(std::function<void(QWidget*)> action, int delayMs = 0) {
@@ -73,6 +95,39 @@ inline QStringList listTexts(QListWidget* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
+    return out;
+}
+
+// Clicks a button, check box or radio button near its left edge (a wide radio button reacts
+// only on its indicator and caption); the dialog need not be shown.
+inline void click(QWidget* parent, const char* name) {
+    auto* b = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    QVERIFY2(b, name);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+}
+
+// The same for a control the user can see and use at this moment: shown and enabled.
+inline void clickShown(QWidget* parent, const char* name) {
+    auto* b = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), name);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+}
+
+// The text of a grid cell; empty where the cell has no item.
+inline QString cell(const QTableWidget* grid, int row, int col) {
+    const QTableWidgetItem* item = grid->item(row, col);
+    return item ? item->text() : QString();
+}
+
+// The grid's rows as "cell|cell|...".
+inline QStringList gridRows(const QTableWidget* grid) {
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << cell(grid, r, c);
+        out << cells.join('|');
+    }
     return out;
 }
 

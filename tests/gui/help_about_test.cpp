@@ -44,8 +44,7 @@ void HelpAboutTest::helpViewerShowsIndexTopicsAndPictures() {
     GuiFixture f;
     std::filesystem::copy_file(kDemoPrg / "help.txt", f.tree.path() / "prg" / "help.txt");
     gui::f_Hilfe dlg(f.ctx);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
 
     QCOMPARE(dlg.objectName(), QString("f_Hilfe"));
     QCOMPARE(dlg.windowTitle(), QString("Analyse Qualitativer Daten -- Hilfe"));

@@ -32,30 +32,16 @@ std::string L(const std::string& from, const std::string& to, const std::string&
 
 struct Project : GuiFixture {
     explicit Project(bool withRegister = true) {
-        const std::string b = tree.base();
-        writeFile(tree.path() / "prg" / "torva8.ini",
-                  crlf({"1", "p.prj", "p", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
-                        "p.nam", "C:\\Program Files\\Notepad++\\notepad++.exe"}));
+        tree.writeConfig("p", "p.nam", "p.prj");
         writeFile(cod("p.nam"), crlf({"a.txt"}));
         writeFile(cod("a.aco"), crlf({L("0", "10", "/$I"), L("2", "3", "A"), L("5", "8", "B"),
                                       L("11", "20", "/$B"), L("12", "13", "B"), L("14", "15", "C"),
                                       L("40", "50", "A")}));
         if (withRegister)
             writeFile(cod("p.amc"), crlf({"/$B|1", "/$I|1", "A|2", "B|2", "C|1"}));
-        ctx.project().ProjectName = "p";
-        ctx.project().ProjectLabel = "p.prj";
-        ctx.project().NamFileName = "p.nam";
+        useProject("p", "p.nam", "p.prj");
     }
-    fs::path cod(const std::string& n) const { return tree.path() / "cod" / n; }
-    fs::path res(const std::string& n) const { return tree.path() / "res" / n; }
 };
-
-void click(QWidget* parent, const char* name) {
-    auto* b = parent->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    QVERIFY2(b, name);
-    // Near the left edge: a wide radio button reacts only on its indicator and caption.
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-}
 
 QString fieldText(QWidget* parent, const char* name) {
     return child<QLineEdit>(parent, name)->text();
@@ -94,8 +80,7 @@ private slots:
 void LinkageDialogsTest::predefinedRun() {
     Project f;
     gui::f_lipre dlg(f.ctx);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     QCOMPARE(dlg.windowTitle(),
              QString("Verknüpfungsstrukturen anwenden: Generelle Analyse (Projekt: p)"));
     QVERIFY(child<QWidget>(&dlg, "p_select")->isVisible());
@@ -140,15 +125,13 @@ void LinkageDialogsTest::predefinedRun() {
 void LinkageDialogsTest::predefinedWithoutRegister() {
     Project f(false);
     gui::f_lipre dlg(f.ctx);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     QCOMPARE(f.ui.messageTexts(),
              std::vector<std::string>{"Schlüsselwort oder Textsegment eingeben!"});
     QVERIFY(!child<QWidget>(&dlg, "p_select")->isVisible());
 
     gui::f_lipre2 speakers(f.ctx);
-    speakers.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&speakers));
+    QVERIFY(showAndWait(speakers));
     QCOMPARE(f.ui.messages.back().kind, MessageKind::Warning);
     QVERIFY(!child<QWidget>(&speakers, "Panel1")->isVisible());
 }
@@ -156,8 +139,7 @@ void LinkageDialogsTest::predefinedWithoutRegister() {
 void LinkageDialogsTest::speakersRun() {
     Project f;
     gui::f_lipre2 dlg(f.ctx);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     QCOMPARE(
         dlg.windowTitle(),
         QString("Verknüpfungsstrukturen anwenden: Vergleich von 2 Sprechern (Projekt: p.prj)"));
@@ -192,8 +174,7 @@ void LinkageDialogsTest::speakersRun() {
 void LinkageDialogsTest::constructionBuildSaveRun() {
     Project f;
     gui::f_licon dlg(f.ctx);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     QCOMPARE(dlg.windowTitle(), QString("Verknüpfungen konstruieren:  (Projekt: p)"));
     QVERIFY(child<QWidget>(&dlg, "p_load")->isVisible());
     click(&dlg, "Button1");
@@ -245,8 +226,7 @@ void LinkageDialogsTest::constructionLoad() {
     Project f;
     writeFile(f.cod("gespeichert.ali"), crlf({" UND", "A", " NICHT", "B"}));
     gui::f_licon dlg(f.ctx);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     click(&dlg, "Button2");
     QVERIFY(child<QWidget>(&dlg, "p_selec")->isVisible());
     click(&dlg, "b_SOK");

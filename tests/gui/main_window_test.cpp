@@ -327,8 +327,7 @@ void MainWindowTest::viewerReadsALargeFileInPages() {
     // the byte 7F is shown as a visible symbol
     QCOMPARE(view->shownLine(0), QString::fromUtf8("\u2421--> Angst"));
     QCOMPARE(view->shownLine(1), QString("  Zeile 1"));
-    viewer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(showAndWait(viewer));
     QTRY_VERIFY_WITH_TIMEOUT(view->indexed(), 20000);
     QCOMPARE(view->lineCount(), 300000);
     QCOMPARE(child<QLabel>(&viewer, "ViewerStatus")->text(), QString("300000 Zeilen"));

@@ -31,22 +31,14 @@ namespace {
 // Project P over two recordings with its configuration, list, coding files and register.
 struct MaintFixture : GuiFixture {
     explicit MaintFixture(int mode = 0) {
-        const std::string b = tree.base();
-        writeFile(tree.path() / "prg" / "torva8.ini",
-                  crlf({"1", "Text", "P", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
-                        "P.nam", "C:\\Program Files\\Notepad++\\notepad++.exe"}));
+        tree.writeConfig("P", "P.nam");
         writeFile(cod("P.nam"), crlf({"a.mp3", "b.mp3"}));
         writeFile(cod("a.aco"), crlf({"    1    5Angst", "    1    5Freude", "    9   12Sorge"}));
         writeFile(cod("b.aco"), crlf({"    3    4Angst", "    7    8/$Interviewer"}));
         writeFile(cod("P.amc"), crlf({"/$Interviewer|1", "Angst|2", "Freude|1", "Sorge|1"}));
-        ProjectState& p = ctx.project();
-        p.ProjectName = "P";
-        p.ProjectLabel = "P.prj";
-        p.NamFileName = "P.nam";
+        useProject("P", "P.nam", "P.prj");
         ctx.modeNumber() = mode;
     }
-    fs::path cod(const std::string& n) const { return tree.path() / "cod" / n; }
-    fs::path mco(const std::string& n) const { return tree.path() / "mco" / n; }
     std::string get(const std::string& n) const { return readFile(cod(n)); }
     // Runs a batch command on this installation.
     void batch(const QStringList& args) const {
@@ -66,17 +58,6 @@ struct MaintFixture : GuiFixture {
     }
 };
 
-void click(QWidget* parent, const char* button) {
-    auto* b = child<QPushButton>(parent, button);
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void showDialog(QDialog& dlg) {
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-}
-
 } // namespace
 
 class MaintenanceDialogsTest : public QObject {
@@ -95,7 +76,7 @@ private slots:
 void MaintenanceDialogsTest::deleteCode() {
     MaintFixture f;
     gui::FDelcod dlg(f.ctx);
-    showDialog(dlg);
+    QVERIFY(showAndWait(dlg));
     QCOMPARE(dlg.windowTitle(), QString("Code in  a l l e n  Dateien löschen"));
     QCOMPARE(child<QLabel>(&dlg, "Label2")->text(), QString("Dieser Code wird gelöscht:"));
     auto* box = child<QListWidget>(&dlg, "mc_box");
@@ -126,7 +107,7 @@ void MaintenanceDialogsTest::deleteCode() {
 void MaintenanceDialogsTest::replaceCode() {
     MaintFixture f(502);
     gui::FRepco dlg(f.ctx);
-    showDialog(dlg);
+    QVERIFY(showAndWait(dlg));
     auto* find = child<QLineEdit>(&dlg, "e_find");
     auto* replace = child<QLineEdit>(&dlg, "e_replace");
     QCOMPARE(find->placeholderText(), QString("Alter Code (Feld leeren durch Doppelklick)"));
@@ -163,7 +144,7 @@ void MaintenanceDialogsTest::defineMetacode() {
     MaintFixture f;
     {
         gui::FMcdef dlg(f.ctx);
-        showDialog(dlg);
+        QVERIFY(showAndWait(dlg));
         QCOMPARE(dlg.windowTitle(), QString("Definition eines Metacodes aufstellen/ändern"));
         QVERIFY(child<QPushButton>(&dlg, "OKBtn")->isHidden());
         click(&dlg, "NOBtn");
@@ -189,7 +170,7 @@ void MaintenanceDialogsTest::defineMetacode() {
     }
     // the saved definition is offered for change; its codes leave the register list
     gui::FMcdef dlg(f.ctx);
-    showDialog(dlg);
+    QVERIFY(showAndWait(dlg));
     click(&dlg, "YesBtn");
     QVERIFY(child<QWidget>(&dlg, "p_seldef")->isVisible());
     clickListItem(child<QListWidget>(&dlg, "mecobox"), "gefuehle.mcd");
@@ -207,7 +188,7 @@ void MaintenanceDialogsTest::applyAndUndoMetacode() {
     writeFile(f.cod("gefuehle.mcd"), crlf({"Emotion" + std::string(53, ' '), "Angst", "Sorge"}));
     {
         gui::FMetaco dlg(f.ctx);
-        showDialog(dlg);
+        QVERIFY(showAndWait(dlg));
         QCOMPARE(dlg.windowTitle(),
                  QString("Codes durch einen Metacode ersetzen (Projekt: P.prj)"));
         clickListItem(child<QListWidget>(&dlg, "mecobox"), "gefuehle.mcd");
@@ -223,7 +204,7 @@ void MaintenanceDialogsTest::applyAndUndoMetacode() {
     }
     f.ctx.modeNumber() = 301;
     gui::FAppm undo(f.ctx);
-    showDialog(undo);
+    QVERIFY(showAndWait(undo));
     QCOMPARE(undo.windowTitle(), QString("Zurück: Alte Codes wieder herstellen"));
     auto* sets = child<QListWidget>(&undo, "ListBox1");
     QCOMPARE(listTexts(sets), QStringList({"Emotion"}));
@@ -243,7 +224,7 @@ void MaintenanceDialogsTest::applyAndUndoMetacode() {
     for (const auto* m : {&add, &batch})
         writeFile(m->cod("gefuehle.mcd"), crlf({"Emotion", "Angst", "Sorge"}));
     gui::FMetaco dlg(add.ctx);
-    showDialog(dlg);
+    QVERIFY(showAndWait(dlg));
     QCOMPARE(dlg.windowTitle(), QString("Metacode hinzufügen (Projekt: P.prj)"));
     clickListItem(child<QListWidget>(&dlg, "mecobox"), "gefuehle.mcd");
     click(&dlg, "OKBtn");
@@ -256,7 +237,7 @@ void MaintenanceDialogsTest::applyAndUndoMetacode() {
 void MaintenanceDialogsTest::multipleCodes() {
     MaintFixture f;
     gui::FMultco dlg(f.ctx);
-    showDialog(dlg);
+    QVERIFY(showAndWait(dlg));
     QCOMPARE(dlg.windowTitle(), QString("Multiple Codes hinzufügen"));
     // the example fills two fields and hides OK until it is taken back
     click(&dlg, "b_beispiel");
@@ -286,7 +267,7 @@ void MaintenanceDialogsTest::deleteRegister() {
     MaintFixture f;
     {
         gui::FMaster dlg(f.ctx);
-        showDialog(dlg);
+        QVERIFY(showAndWait(dlg));
         QCOMPARE(dlg.windowTitle(), QString("Coderegister löschen!"));
         QCOMPARE(f.ctx.project().ProjectLabel, std::string("P"));
         QVERIFY(child<QPushButton>(&dlg, "BtnJA")->isHidden());
@@ -300,7 +281,7 @@ void MaintenanceDialogsTest::deleteRegister() {
         QCOMPARE(child<QPushButton>(&dlg, "BtnCancel")->text(), QString("Schließen"));
     }
     gui::FMaster dlg(f.ctx);
-    showDialog(dlg);
+    QVERIFY(showAndWait(dlg));
     click(&dlg, "BtnOK");
     QCOMPARE(listTexts(child<QListWidget>(&dlg, "ListBox1")),
              QStringList({"", "", "", " Kein", " Coderegister", " vorhanden!"}));
@@ -312,7 +293,7 @@ void MaintenanceDialogsTest::reconstructRegister() {
     f.ctx.project().EditorPath = "C:\\ed.exe";
     writeFile(f.cod("P.amc"), crlf({"alt|9"}));
     gui::FMCrek dlg(f.ctx);
-    showDialog(dlg);
+    QVERIFY(showAndWait(dlg));
     QCOMPARE(dlg.windowTitle(), QString("Coderegister rekonstruieren (Projekt: P.prj)"));
     QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("*.nam"));
     click(&dlg, "bb_OK");

@@ -36,10 +36,6 @@ template <typename T> T* get(QWidget* w, const char* name) {
     return c;
 }
 
-void click(QWidget* w, const char* name) {
-    QTest::mouseClick(get<QPushButton>(w, name), Qt::LeftButton);
-}
-
 const std::string Sep = " " + std::string(73, '-');
 
 } // namespace
@@ -230,8 +226,7 @@ void MemosTimelineTest::timelineGrid() {
                         {"    0    5Angst", "    3   30/$Befragter", "   20   40Angst"});
     QCOMPARE(dlg.windowTitle(), QString("Zeitlinie"));
     dlg.resize(900, 300);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     auto* grid = get<gui::TimelineGrid>(&dlg, "StringGrid1");
     QCOMPARE(grid->marks().rowCount(), 3);
     QCOMPARE(grid->marks().columnCount(), 41LL);
@@ -270,8 +265,7 @@ void MemosTimelineTest::timelineOfALongRecording() {
     }
     lines.push_back("99990999990");
     gui::f_timeline dlg(f.ctx, f.tree.path() / "cod" / "K.cco", lines);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     auto* grid = get<gui::TimelineGrid>(&dlg, "StringGrid1");
     QCOMPARE(grid->marks().columnCount(), 100000LL);
     // scrolled to the end, the last positions are reachable

@@ -28,8 +28,7 @@ struct MenuFixture : GuiFixture {
         for (const char* f : {"help.txt", "about.txt"})
             fs::copy_file(fs::path(TORVA8_DEMO) / "prg" / f, tree.path() / "prg" / f);
         tree.writeConfig("study", "study.nam");
-        ctx.project().ProjectName = "study";
-        ctx.project().NamFileName = "study.nam";
+        useProject("study", "study.nam");
     }
 };
 

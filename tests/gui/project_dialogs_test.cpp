@@ -19,10 +19,6 @@ namespace {
 std::filesystem::path ini(const GuiFixture& f) {
     return f.tree.config();
 }
-std::filesystem::path cod(const GuiFixture& f, const std::string& name) {
-    return f.tree.path() / "cod" / name;
-}
-
 std::string configLines(const GuiFixture& f, const std::string& kind, const std::string& name,
                         const std::string& nam) {
     return f.tree.configText(name, nam, kind);
@@ -46,8 +42,8 @@ void ProjectDialogsTest::newProjectControlsAndCreation() {
     GuiFixture f;
     for (const char* name : {"c.ogg", "a.mp3", "B.txt"})
         writeFile(f.tree.path() / name, "");
-    writeFile(cod(f, "a.aco"), crlf({"    1   90/$Interviewer", "    5   17 Angst ",
-                                     "   20   30Wut", "   40   50 Angst "}));
+    writeFile(f.cod("a.aco"), crlf({"    1   90/$Interviewer", "    5   17 Angst ", "   20   30Wut",
+                                    "   40   50 Angst "}));
     writeFile(ini(f), configLines(f, "Text", "Alt", "Alt.nam"));
 
     gui::newpro d(f.ctx);
@@ -95,15 +91,15 @@ void ProjectDialogsTest::newProjectControlsAndCreation() {
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Projektname fehlt!"});
     QCOMPARE(d.focusWidget(), edit);
-    QVERIFY(!std::filesystem::exists(cod(f, "***.nam")));
+    QVERIFY(!std::filesystem::exists(f.cod("***.nam")));
 
     edit->setText(" Studie ");
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(f.ui.messages.size(), size_t(1));
-    QCOMPARE(readFile(cod(f, "Studie.nam")), crlf({"a.mp3", "c.ogg"}));
-    QCOMPARE(readFile(cod(f, "Studie.amc")), crlf({"/$Interviewer|1", "Angst|2", "Wut|1"}));
+    QCOMPARE(readFile(f.cod("Studie.nam")), crlf({"a.mp3", "c.ogg"}));
+    QCOMPARE(readFile(f.cod("Studie.amc")), crlf({"/$Interviewer|1", "Angst|2", "Wut|1"}));
     QCOMPARE(readFile(ini(f)), configLines(f, "Text", "Studie", "Studie.nam"));
-    QCOMPARE(readFile(cod(f, "Studie.prj")), configLines(f, "Text", "Studie", "Studie.nam"));
+    QCOMPARE(readFile(f.cod("Studie.prj")), configLines(f, "Text", "Studie", "Studie.nam"));
     QCOMPARE(f.ctx.project().ProjectName, std::string("Studie"));
     QVERIFY(reg->isVisible());
     QCOMPARE(listTexts(reg), (QStringList{"/$Interviewer|1", "Angst|2", "Wut|1"}));
@@ -131,8 +127,8 @@ void ProjectDialogsTest::newProjectFileChosenTwice() {
     QCOMPARE(child<QListWidget>(&d, "ListBox1")->count(), 0);
     QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString());
     // nothing written but the reset of the show
-    QVERIFY(!std::filesystem::exists(cod(f, "P.nam")));
-    QVERIFY(!std::filesystem::exists(cod(f, "P.prj")));
+    QVERIFY(!std::filesystem::exists(f.cod("P.nam")));
+    QVERIFY(!std::filesystem::exists(f.cod("P.prj")));
     QCOMPARE(readFile(ini(f)), configLines(f, "text", "&", "&"));
 }
 
@@ -159,7 +155,7 @@ void ProjectDialogsTest::newProjectRemovingAndNothingSelected() {
 
 void ProjectDialogsTest::openProjectWithoutProjects() {
     GuiFixture f;
-    writeFile(cod(f, "notes.PRJ"), "");
+    writeFile(f.cod("notes.PRJ"), "");
     gui::MainWindow w(f.ctx);
     gui::registerCommands(w, f.ctx);
     w.runCommand("Mopen"); // returns: the dialog closes itself
@@ -173,8 +169,8 @@ void ProjectDialogsTest::openProjectWithoutProjects() {
 void ProjectDialogsTest::openProjectChooseThenCancel() {
     GuiFixture f;
     for (const char* name : {"Studie.prj", "Alpha.prj", "notes.PRJ"})
-        writeFile(cod(f, name), "");
-    writeFile(cod(f, "Studie.nam"), crlf({"a.mp3", "b.txt"}));
+        writeFile(f.cod(name), "");
+    writeFile(f.cod("Studie.nam"), crlf({"a.mp3", "b.txt"}));
     writeFile(ini(f), configLines(f, "text", "&", "&"));
     gui::fopro d(f.ctx);
     QCOMPARE(d.objectName(), QString("fopro"));
@@ -208,7 +204,7 @@ void ProjectDialogsTest::openProjectChooseThenCancel() {
 void ProjectDialogsTest::openProjectSecondChoiceCloses() {
     GuiFixture f;
     for (const char* name : {"Studie.prj", "Alpha.prj"})
-        writeFile(cod(f, name), "");
+        writeFile(f.cod(name), "");
     writeFile(ini(f), configLines(f, "text", "&", "&"));
     gui::fopro d(f.ctx);
     d.show();
@@ -225,7 +221,7 @@ void ProjectDialogsTest::openProjectSecondChoiceCloses() {
 
 void ProjectDialogsTest::openProjectFromTheMenu() {
     GuiFixture f;
-    writeFile(cod(f, "Studie.prj"), "");
+    writeFile(f.cod("Studie.prj"), "");
     gui::MainWindow w(f.ctx);
     gui::registerCommands(w, f.ctx);
     QString seen;

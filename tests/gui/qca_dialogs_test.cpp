@@ -27,67 +27,16 @@ using namespace torva::test;
 
 namespace {
 
-std::filesystem::path res(const GuiFixture& f, const std::string& name) {
-    return f.tree.path() / "res" / name;
-}
-std::filesystem::path cod(const GuiFixture& f, const std::string& name) {
-    return f.tree.path() / "cod" / name;
-}
-
-QStringList itemsOf(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
-void clickItem(QListWidget* list, const QString& text) {
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable(text));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.first()).center());
-}
-
-void click(QWidget* d, const char* button) {
-    auto* b = child<QPushButton>(d, button);
-    QVERIFY2(b && b->isVisible(), button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 void pressCell(QTableWidget* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton) {
     const QRect rect = grid->visualRect(grid->model()->index(row, col));
     QTest::mousePress(grid->viewport(), button, {}, rect.center());
     QTest::mouseRelease(grid->viewport(), button, {}, rect.center());
 }
 
-QString cell(QTableWidget* grid, int row, int col) {
-    const QTableWidgetItem* item = grid->item(row, col);
-    return item ? item->text() : QString();
-}
-
-// The grid's rows as "cell|cell|...".
-QStringList gridRows(QTableWidget* grid) {
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << cell(grid, r, c);
-        out << cells.join('|');
-    }
-    return out;
-}
-
 void typeCells(QTableWidget* grid, const std::vector<std::vector<QString>>& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
             grid->item(static_cast<int>(r) + 1, static_cast<int>(c) + 1)->setText(rows[r][c]);
-}
-
-std::vector<std::string> texts(const RecordingInteraction& ui) {
-    std::vector<std::string> out;
-    for (const auto& m : ui.messages)
-        out.push_back(m.text);
-    return out;
 }
 
 } // namespace
@@ -134,45 +83,45 @@ void QcaDialogsTest::editorWritesDataTable() {
 
     // An empty cell or a forbidden character refuses the confirmation without a message.
     typeCells(grid, {{"2", "10"}, {"4", ""}, {"6", "30"}});
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     QVERIFY(!child<QFrame>(&d, "p_name")->isVisible());
     typeCells(grid, {{"2", "10"}, {"4", "2x"}, {"6", "30"}});
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     QVERIFY(!child<QFrame>(&d, "p_name")->isVisible());
     QVERIFY(f.ui.messages.empty());
 
     typeCells(grid, {{"2", "10"}, {"4", "-20"}, {"6", " 30"}});
     auto* name = child<QLineEdit>(&d, "e_name");
     name->setText("*.csv");
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     QVERIFY(child<QFrame>(&d, "p_name")->isVisible());
     QCOMPARE(name->text(), QString());
     QCOMPARE(name->maxLength(), 34);
     // "Abbruch" in the name panel hides it again; OK brings it back.
-    click(&d, "b_savc");
+    clickShown(&d, "b_savc");
     QVERIFY(!child<QFrame>(&d, "p_name")->isVisible());
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     QVERIFY(child<QFrame>(&d, "p_name")->isVisible());
 
     // An empty name does nothing; test.csv saves test_DT.csv and its copy test_DT.txt.
-    click(&d, "b_savo");
+    clickShown(&d, "b_savo");
     QVERIFY(d.isVisible());
     name->setText("test.csv");
-    click(&d, "b_savo");
+    clickShown(&d, "b_savo");
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(readFile(res(f, "test_DT.csv")), crlf({";A;B", "1;2;10", "2;4;-20", "3;6; 30"}));
-    QCOMPARE(readFile(cod(f, "test_DT.txt")), crlf({"      A    B    ", " 1    2    10   ",
-                                                    " 2    4    -20  ", " 3    6    30   "}));
-    QCOMPARE(f.opened, std::vector<std::string>{res(f, "test_DT.csv").string()});
-    QCOMPARE(texts(f.ui), std::vector<std::string>{"Die Tabelle wird gespeichert in \r\n" +
-                                                   res(f, "test_DT.csv").string() + "\r\n" +
-                                                   cod(f, "test_DT.txt").string()});
+    QCOMPARE(readFile(f.res("test_DT.csv")), crlf({";A;B", "1;2;10", "2;4;-20", "3;6; 30"}));
+    QCOMPARE(readFile(f.cod("test_DT.txt")), crlf({"      A    B    ", " 1    2    10   ",
+                                                   " 2    4    -20  ", " 3    6    30   "}));
+    QCOMPARE(f.opened, std::vector<std::string>{f.res("test_DT.csv").string()});
+    QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Die Tabelle wird gespeichert in \r\n" +
+                                                           f.res("test_DT.csv").string() + "\r\n" +
+                                                           f.cod("test_DT.txt").string()});
 }
 
 void QcaDialogsTest::editorEditsTruthTableAndAsksBeforeOverwriting() {
     GuiFixture f;
-    writeFile(res(f, "lob_TT.csv"), crlf({";Lob;Tadel;Wut", "Lob; A ;b;C", "Tadel;a;B;c"}));
-    writeFile(res(f, "x_DT.csv"), crlf({";A;B", "1;1;2"}));
+    writeFile(f.res("lob_TT.csv"), crlf({";Lob;Tadel;Wut", "Lob; A ;b;C", "Tadel;a;B;c"}));
+    writeFile(f.res("x_DT.csv"), crlf({";A;B", "1;1;2"}));
     f.ctx.modeNumber() = 153;
     gui::f_impldw d(f.ctx);
     d.show();
@@ -180,8 +129,8 @@ void QcaDialogsTest::editorEditsTruthTableAndAsksBeforeOverwriting() {
     QVERIFY(child<QFrame>(&d, "Panel4")->isVisible());
     QCOMPARE(child<QLabel>(&d, "Label2")->text(), QString("Text auswählen:"));
     auto* files = child<QListWidget>(&d, "FileListBox1");
-    QCOMPARE(itemsOf(files), QStringList{"lob_TT.csv"});
-    clickItem(files, "lob_TT.csv");
+    QCOMPARE(listTexts(files), QStringList{"lob_TT.csv"});
+    clickListItem(files, "lob_TT.csv");
     auto* grid = child<QTableWidget>(&d, "SG");
     // Row codes as labels are shown (and saved) as case numbers.
     QCOMPARE(gridRows(grid), (QStringList{"|A|B|C", "1|A|b|C", "2|a|B|c"}));
@@ -190,44 +139,44 @@ void QcaDialogsTest::editorEditsTruthTableAndAsksBeforeOverwriting() {
 
     // A digit is no truth value.
     grid->item(2, 3)->setText("1");
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     QVERIFY(!child<QFrame>(&d, "p_name")->isVisible());
     grid->item(2, 3)->setText("C");
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     auto* name = child<QLineEdit>(&d, "e_name");
     name->setText("LOB");
     f.ui.scriptAnswers({false, true});
-    click(&d, "b_savo");
+    clickShown(&d, "b_savo");
     QCOMPARE(f.ui.questions.size(), std::size_t{1});
     QCOMPARE(f.ui.questions[0].title, std::string("Achtung:"));
     QCOMPARE(f.ui.questions[0].text, std::string("Eine Tabelle \rLOB_TT.csv\r ist schon vorhanden "
                                                  "-\rwollen Sie diese Tabelle überschreiben?"));
     QCOMPARE(name->text(), QString());
     QVERIFY(d.isVisible());
-    QCOMPARE(readFile(res(f, "lob_TT.csv")),
-             crlf({";Lob;Tadel;Wut", "Lob; A ;b;C", "Tadel;a;B;c"}));
+    QCOMPARE(readFile(f.res("lob_TT.csv")), crlf({";Lob;Tadel;Wut", "Lob; A ;b;C", "Tadel;a;B;c"}));
 
     name->setText("lob");
-    click(&d, "b_savo");
+    clickShown(&d, "b_savo");
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(readFile(res(f, "lob_TT.csv")), crlf({";A;B;C", "1;A;b;C", "2;a;B;C"}));
-    QCOMPARE(readFile(cod(f, "lob_TT.txt")),
+    QCOMPARE(readFile(f.res("lob_TT.csv")), crlf({";A;B;C", "1;A;b;C", "2;a;B;C"}));
+    QCOMPARE(readFile(f.cod("lob_TT.txt")),
              crlf({"      A    B    C    ", " 1    A    b    C    ", " 2    a    B    C    "}));
 }
 
 void QcaDialogsTest::editorRefusesWideTables() {
     GuiFixture f;
-    writeFile(res(f, "codes_DT.CSV"),
+    writeFile(f.res("codes_DT.CSV"),
               crlf({";a;b;c;d;e;f;g;h;i;j;k;l;m", "x;1;2;3;4;5;6;7;8;9;10;11;12;13"}));
     f.ctx.modeNumber() = 152;
     gui::f_impldw d(f.ctx);
     d.show();
     auto* files = child<QListWidget>(&d, "FileListBox1");
-    QCOMPARE(itemsOf(files), QStringList{"codes_DT.CSV"});
-    clickItem(files, "codes_DT.CSV");
-    QCOMPARE(texts(f.ui), std::vector<std::string>{"Die Tabelle codes_DT.CSV hat 13 Bedingungen "
-                                                   "-\rhöchstens 12 Bedingungen (A bis L) sind "
-                                                   "möglich!"});
+    QCOMPARE(listTexts(files), QStringList{"codes_DT.CSV"});
+    clickListItem(files, "codes_DT.CSV");
+    QCOMPARE(f.ui.messageTexts(),
+             std::vector<std::string>{"Die Tabelle codes_DT.CSV hat 13 Bedingungen "
+                                      "-\rhöchstens 12 Bedingungen (A bis L) sind "
+                                      "möglich!"});
     QCOMPARE(f.ui.messages[0].kind, MessageKind::Error);
     QCOMPARE(gridRows(child<QTableWidget>(&d, "SG")), (QStringList{"|A|B", "1||", "2||"}));
 }
@@ -236,8 +185,7 @@ void QcaDialogsTest::editorKeyboard() {
     GuiFixture f;
     f.ctx.modeNumber() = 150;
     gui::f_impldw d(f.ctx);
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY(showAndWait(d));
     d.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     auto* grid = child<QTableWidget>(&d, "SG");
@@ -262,24 +210,24 @@ void QcaDialogsTest::editorKeyboard() {
     QCOMPARE(gridRows(grid), (QStringList{"|A|B", "1|1|2", "2|3|4"}));
 
     // Enter in the name panel saves under the typed name
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     auto* name = child<QLineEdit>(&d, "e_name");
     QVERIFY(name->hasFocus());
     QTest::keyClicks(name, "tasten");
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(readFile(res(f, "tasten_DT.csv")), crlf({";A;B", "1;1;2", "2;3;4"}));
+    QCOMPARE(readFile(f.res("tasten_DT.csv")), crlf({";A;B", "1;1;2", "2;3;4"}));
 }
 
 void QcaDialogsTest::conversionKeyboard() {
     GuiFixture f;
-    writeFile(res(f, "umfrage_DT.csv"), crlf({";Lob;Tadel", "Lob; 2;1", "Tadel;4;5", "Wut;6;3"}));
+    writeFile(f.res("umfrage_DT.csv"), crlf({";Lob;Tadel", "Lob; 2;1", "Tadel;4;5", "Wut;6;3"}));
     gui::f_impltr d(f.ctx);
     d.show();
     d.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d));
-    clickItem(child<QListWidget>(&d, "FileListBox1"), "umfrage_DT.csv");
-    click(&d, "OKBtn2");
+    clickListItem(child<QListWidget>(&d, "FileListBox1"), "umfrage_DT.csv");
+    clickShown(&d, "OKBtn2");
     QVERIFY(!child<QPushButton>(&d, "OKBtn2")->isVisible());
     // after "Weiter" Enter means OK, not "Abbruch" (which would lose the converted table)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -290,14 +238,14 @@ void QcaDialogsTest::conversionKeyboard() {
     name->setText("umgewandelt");
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QVERIFY(std::filesystem::exists(res(f, "umgewandelt_TT.csv")));
+    QVERIFY(std::filesystem::exists(f.res("umgewandelt_TT.csv")));
 }
 
 void QcaDialogsTest::conversionConvertsAndSaves() {
     GuiFixture f;
     f.ctx.project().ProjectName = "Studie";
-    writeFile(res(f, "umfrage_DT.csv"), crlf({";Lob;Tadel", "Lob; 2;1", "Tadel;4;5", "Wut;6;3"}));
-    writeFile(res(f, "umfrage_TT.csv"), crlf({";A;B", "1;A;B", "2;a;b"}));
+    writeFile(f.res("umfrage_DT.csv"), crlf({";Lob;Tadel", "Lob; 2;1", "Tadel;4;5", "Wut;6;3"}));
+    writeFile(f.res("umfrage_TT.csv"), crlf({";A;B", "1;A;B", "2;a;b"}));
     gui::f_impltr d(f.ctx);
     d.show();
     QCOMPARE(d.windowTitle(),
@@ -306,8 +254,8 @@ void QcaDialogsTest::conversionConvertsAndSaves() {
     QVERIFY(!cutoff->isVisible());
     QVERIFY(!child<QPushButton>(&d, "OKBtn2")->isVisible());
     auto* files = child<QListWidget>(&d, "FileListBox1");
-    QCOMPARE(itemsOf(files), QStringList{"umfrage_DT.csv"});
-    clickItem(files, "umfrage_DT.csv");
+    QCOMPARE(listTexts(files), QStringList{"umfrage_DT.csv"});
+    clickListItem(files, "umfrage_DT.csv");
     QVERIFY(!child<QFrame>(&d, "p_select")->isVisible());
     QVERIFY(cutoff->isVisible());
     QVERIFY(child<QPushButton>(&d, "HelpBtn")->isVisible());
@@ -320,42 +268,42 @@ void QcaDialogsTest::conversionConvertsAndSaves() {
     QCOMPARE(percent->singleStep(), 5);
     percent->setValue(75);
     QCOMPARE(cutoff->title(), QString("Wahrheitswerte (kritischer Prozentwert: 75%)"));
-    click(&d, "OKBtn2");
+    clickShown(&d, "OKBtn2");
     QCOMPARE(gridRows(grid), (QStringList{"|A|B", "1|a|b", "2|a|B", "3|A|b"}));
     QVERIFY(!child<QPushButton>(&d, "OKBtn2")->isVisible());
-    click(&d, "OKBtn3");
+    clickShown(&d, "OKBtn3");
     QVERIFY(child<QFrame>(&d, "p_name")->isVisible());
     auto* name = child<QLineEdit>(&d, "e_name");
     name->setText("umfrage");
     // The existing umfrage_TT.csv: " NEIN " keeps it and empties the name.
-    click(&d, "b_savo");
+    clickShown(&d, "b_savo");
     QCOMPARE(f.ui.questions.size(), std::size_t{1});
     QCOMPARE(name->text(), QString());
-    QCOMPARE(readFile(res(f, "umfrage_TT.csv")), crlf({";A;B", "1;A;B", "2;a;b"}));
+    QCOMPARE(readFile(f.res("umfrage_TT.csv")), crlf({";A;B", "1;A;B", "2;a;b"}));
     name->setText(" neu.txt ");
-    click(&d, "b_savo");
+    clickShown(&d, "b_savo");
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(readFile(res(f, "neu_TT.csv")), crlf({";A;B", "1;a;b", "2;a;B", "3;A;b"}));
-    QCOMPARE(texts(f.ui), std::vector<std::string>{"Tabelle " + res(f, "neu_TT.csv").string() +
-                                                   " gespeichert!"});
-    QCOMPARE(f.opened, std::vector<std::string>{res(f, "neu_TT.csv").string()});
+    QCOMPARE(readFile(f.res("neu_TT.csv")), crlf({";A;B", "1;a;b", "2;a;B", "3;A;b"}));
+    QCOMPARE(f.ui.messageTexts(),
+             std::vector<std::string>{"Tabelle " + f.res("neu_TT.csv").string() + " gespeichert!"});
+    QCOMPARE(f.opened, std::vector<std::string>{f.res("neu_TT.csv").string()});
 }
 
 void QcaDialogsTest::conversionRefusesOddPercentageAndNoVariation() {
     GuiFixture f;
-    writeFile(res(f, "flach_DT.csv"), crlf({";A;B", "1;3;1", "2;3;2", "3;3;4"}));
+    writeFile(f.res("flach_DT.csv"), crlf({";A;B", "1;3;1", "2;3;2", "3;3;4"}));
     gui::f_impltr d(f.ctx);
     d.show();
-    clickItem(child<QListWidget>(&d, "FileListBox1"), "flach_DT.csv");
+    clickListItem(child<QListWidget>(&d, "FileListBox1"), "flach_DT.csv");
     auto* percent = child<QSpinBox>(&d, "Spcutoff");
     percent->selectAll();
     QTest::keyClicks(percent, "37");
-    click(&d, "OKBtn2");
-    QCOMPARE(texts(f.ui), std::vector<std::string>{"Der kritische Prozentwert muss ein "
-                                                   "Vielfaches von 5\rzwischen 5 und 95 "
-                                                   "sein.\rEingegeben: 37"});
+    clickShown(&d, "OKBtn2");
+    QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{"Der kritische Prozentwert muss ein "
+                                                           "Vielfaches von 5\rzwischen 5 und 95 "
+                                                           "sein.\rEingegeben: 37"});
     percent->setValue(50);
-    click(&d, "OKBtn2");
+    clickShown(&d, "OKBtn2");
     QCOMPARE(f.ui.messages.size(), std::size_t{2});
     QCOMPARE(f.ui.messages[1].text,
              std::string("Division durch NULL - prüfen Sie Ihre Daten\rauf Bedingungen ohne "
@@ -363,7 +311,7 @@ void QcaDialogsTest::conversionRefusesOddPercentageAndNoVariation() {
     QVERIFY(!child<QPushButton>(&d, "OKBtn3")->isVisible());
     QCOMPARE(gridRows(child<QTableWidget>(&d, "SG")),
              (QStringList{"|A|B", "1|3|1", "2|3|2", "3|3|4"}));
-    click(&d, "HelpBtn");
+    clickShown(&d, "HelpBtn");
     QCOMPARE(f.ui.messages.size(), std::size_t{3});
     QCOMPARE(f.ui.messages[2].kind, MessageKind::Information);
 }
@@ -371,9 +319,9 @@ void QcaDialogsTest::conversionRefusesOddPercentageAndNoVariation() {
 void QcaDialogsTest::minimisationTrueRunsOnceAndExportsTheGrid() {
     GuiFixture f;
     // The worked example: criterion D; row 5 repeats row 1, row 6 has D false.
-    writeFile(res(f, "abcd_TT.csv"), crlf({";A;B;C;D", "1;A;B;C;D", "2;A;B;c;D", "3;a;B;C;D",
-                                           "4;a;b;c;D", "5;A;B;C;D", "6;a;b;C;d"}));
-    writeFile(res(f, "abcd_TT.bed"), crlf({"A: Angst", "D: Depression"}));
+    writeFile(f.res("abcd_TT.csv"), crlf({";A;B;C;D", "1;A;B;C;D", "2;A;B;c;D", "3;a;B;C;D",
+                                          "4;a;b;c;D", "5;A;B;C;D", "6;a;b;C;d"}));
+    writeFile(f.res("abcd_TT.bed"), crlf({"A: Angst", "D: Depression"}));
     gui::f_implgo d(f.ctx);
     d.show();
     QCOMPARE(d.objectName(), QString("f_implgo"));
@@ -388,13 +336,13 @@ void QcaDialogsTest::minimisationTrueRunsOnceAndExportsTheGrid() {
     QVERIFY(!child<QFrame>(&d, "p_data")->isVisible());
 
     // Nothing chosen: "Selektion" does nothing.
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     QVERIFY(child<QFrame>(&d, "p_select")->isVisible());
     auto* files = child<QListWidget>(&d, "FileListBox1");
-    QCOMPARE(itemsOf(files), QStringList{"abcd_TT.csv"});
-    clickItem(files, "abcd_TT.csv");
+    QCOMPARE(listTexts(files), QStringList{"abcd_TT.csv"});
+    clickListItem(files, "abcd_TT.csv");
     QCOMPARE(edit2->text(), QString("abcd_TT.csv"));
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     QVERIFY(!child<QFrame>(&d, "p_select")->isVisible());
     QVERIFY(child<QFrame>(&d, "p_data")->isVisible());
     QVERIFY(!child<QPushButton>(&d, "OKBtn")->isVisible());
@@ -407,21 +355,22 @@ void QcaDialogsTest::minimisationTrueRunsOnceAndExportsTheGrid() {
                                           "4|a|b|c|D", "5|a|b|C|d"}));
 
     // No criterion yet.
-    click(&d, "OKBtn2");
-    QCOMPARE(texts(f.ui), std::vector<std::string>{"Kriterium auswählen -\rauf einen Buchstaben "
-                                                   "der Spaltenköpfe klicken!"});
+    clickShown(&d, "OKBtn2");
+    QCOMPARE(f.ui.messageTexts(),
+             std::vector<std::string>{"Kriterium auswählen -\rauf einen Buchstaben "
+                                      "der Spaltenköpfe klicken!"});
     QCOMPARE(f.ui.messages[0].kind, MessageKind::Information);
 
     // The popup menu writes the grid to the work file.
     auto* popup = child<QMenu>(grid, "PopupMenu1");
     QVERIFY(popup);
     child<QAction>(popup, "Print1")->trigger();
-    QCOMPARE(readFile(res(f, "work.}}}")),
+    QCOMPARE(readFile(f.res("work.}}}")),
              crlf({"      A    B    C    D    ", " 1    A    B    C    D    ",
                    " 2    A    B    c    D    ", " 3    a    B    C    D    ",
                    " 4    a    b    c    D    ", " 5    a    b    C    d    "}));
     child<QAction>(popup, "Save1")->trigger();
-    QCOMPARE(readFile(res(f, "work.}}}")),
+    QCOMPARE(readFile(f.res("work.}}}")),
              crlf({"      ; A    ; B    ; C    ; D    ", " 1    ; A    ; B    ; C    ; D    ",
                    " 2    ; A    ; B    ; c    ; D    ", " 3    ; a    ; B    ; C    ; D    ",
                    " 4    ; a    ; b    ; c    ; D    ", " 5    ; a    ; b    ; C    ; d    "}));
@@ -438,11 +387,11 @@ void QcaDialogsTest::minimisationTrueRunsOnceAndExportsTheGrid() {
     QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString("D"));
     QCOMPARE(d.criterion(), 4);
 
-    click(&d, "OKBtn2");
+    clickShown(&d, "OKBtn2");
     QVERIFY(d.isVisible());
     QVERIFY(!child<QPushButton>(&d, "OKBtn2")->isVisible());
     QCOMPARE(f.opened.size(), std::size_t{3});
-    QCOMPARE(f.opened.back(), res(f, "work.}}}").string());
+    QCOMPARE(f.opened.back(), f.res("work.}}}").string());
     const std::string rule(59, '_');
     const std::string report = crlf({" Boolesche Minimierung - Datei: abcd_TT.csv",
                                      " Kriterium: Bedingung 4 / WAHR",
@@ -482,9 +431,9 @@ void QcaDialogsTest::minimisationTrueRunsOnceAndExportsTheGrid() {
                                      " Implikant AB: 3 Fälle",
                                      " Implikant abc: 1 Fälle",
                                      " "});
-    QCOMPARE(readFile(res(f, "work.}}}")), report);
-    QCOMPARE(readFile(res(f, "abcd_TT_Output_T.txt")), report);
-    QCOMPARE(readFile(cod(f, "imp$$$.imp")),
+    QCOMPARE(readFile(f.res("work.}}}")), report);
+    QCOMPARE(readFile(f.res("abcd_TT_Output_T.txt")), report);
+    QCOMPARE(readFile(f.cod("imp$$$.imp")),
              crlf({"4", "M = abc + AB + BC + ", "E = BC + AB + abc + "}));
     QVERIFY(f.ctx.app().OutputLines.empty());
     QCOMPARE(f.ui.messages.size(), std::size_t{1});
@@ -492,32 +441,32 @@ void QcaDialogsTest::minimisationTrueRunsOnceAndExportsTheGrid() {
 
 void QcaDialogsTest::minimisationFalseAndItsStops() {
     GuiFixture f;
-    writeFile(res(f, "abcd_TT.csv"), crlf({";A;B;C;D", "1;A;B;C;D", "2;A;B;c;D", "3;a;B;C;D",
-                                           "4;a;b;c;D", "5;A;B;C;D", "6;a;b;C;d"}));
+    writeFile(f.res("abcd_TT.csv"), crlf({";A;B;C;D", "1;A;B;C;D", "2;A;B;c;D", "3;a;B;C;D",
+                                          "4;a;b;c;D", "5;A;B;C;D", "6;a;b;C;d"}));
     {
         gui::f_implgn d(f.ctx);
         d.show();
         QCOMPARE(d.objectName(), QString("f_implgn"));
         QCOMPARE(d.windowTitle(), QString("Logische Minimierung: Das Kriterium ist in allen "
                                           "Konfigurationen \"FALSCH\"."));
-        clickItem(child<QListWidget>(&d, "FileListBox1"), "abcd_TT.csv");
-        click(&d, "OKBtn");
+        clickListItem(child<QListWidget>(&d, "FileListBox1"), "abcd_TT.csv");
+        clickShown(&d, "OKBtn");
         pressCell(child<QTableWidget>(&d, "SG"), 0, 4);
-        click(&d, "OKBtn2");
+        clickShown(&d, "OKBtn2");
         QVERIFY(d.isVisible());
         QVERIFY(f.ui.messages.empty());
         // Only row 6 (abCd) has D false.
-        const std::string report = readFile(res(f, "abcd_TT_Output_F.txt"));
+        const std::string report = readFile(f.res("abcd_TT_Output_F.txt"));
         QVERIFY(report.rfind(crlf({" Boolesche Minimierung - Datei: abcd_TT.csv",
                                    " Kriterium: Bedingung 4 / FALSCH", " "}),
                              0) == 0);
         QVERIFY(report.find(" ---> 1. Implikant: abC - Fälle:\r\n    6\r\n") != std::string::npos);
-        QVERIFY(!std::filesystem::exists(res(f, "abcd_TT_Output_T.txt")));
+        QVERIFY(!std::filesystem::exists(f.res("abcd_TT_Output_T.txt")));
     }
     // The only configuration with the criterion true has all others false: the run stops and
     // the dialog closes; so it does when no configuration qualifies.
-    writeFile(res(f, "stop_TT.csv"), crlf({";A;B;C", "1;a;b;C", "2;A;b;c", "3;A;B;c"}));
-    writeFile(res(f, "nie_TT.csv"), crlf({";A;B", "1;a;B", "2;a;b"}));
+    writeFile(f.res("stop_TT.csv"), crlf({";A;B;C", "1;a;b;C", "2;A;b;c", "3;A;B;c"}));
+    writeFile(f.res("nie_TT.csv"), crlf({";A;B", "1;a;B", "2;a;b"}));
     struct Case {
         const char* file;
         int column;
@@ -533,29 +482,30 @@ void QcaDialogsTest::minimisationFalseAndItsStops() {
         f.ui.messages.clear();
         gui::f_implgo d(f.ctx);
         d.show();
-        clickItem(child<QListWidget>(&d, "FileListBox1"), c.file);
-        click(&d, "OKBtn");
+        clickListItem(child<QListWidget>(&d, "FileListBox1"), c.file);
+        clickShown(&d, "OKBtn");
         pressCell(child<QTableWidget>(&d, "SG"), 0, c.column);
-        click(&d, "OKBtn2");
+        clickShown(&d, "OKBtn2");
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
-        QCOMPARE(texts(f.ui), std::vector<std::string>{c.message});
+        QCOMPARE(f.ui.messageTexts(), std::vector<std::string>{c.message});
         QCOMPARE(f.ui.messages[0].kind, c.kind);
     }
-    QVERIFY(!std::filesystem::exists(res(f, "stop_TT_Output_T.txt")));
-    QVERIFY(!std::filesystem::exists(res(f, "nie_TT_Output_T.txt")));
+    QVERIFY(!std::filesystem::exists(f.res("stop_TT_Output_T.txt")));
+    QVERIFY(!std::filesystem::exists(f.res("nie_TT_Output_T.txt")));
 }
 
 void QcaDialogsTest::minimisationRefusesUnreadableTables() {
     GuiFixture f;
-    writeFile(res(f, "lob_TT.csv"), crlf({";A;B", "Lob;A;B", "Tadel;a;b"}));
+    writeFile(f.res("lob_TT.csv"), crlf({";A;B", "Lob;A;B", "Tadel;a;b"}));
     gui::f_implgo d(f.ctx);
     d.show();
-    clickItem(child<QListWidget>(&d, "FileListBox1"), "lob_TT.csv");
-    click(&d, "OKBtn");
-    QCOMPARE(texts(f.ui), std::vector<std::string>{"Die Wahrheitstabelle lob_TT.csv ist nicht "
-                                                   "lesbar:\rdie letzte Zeile muss die Fallzahl "
-                                                   "2 tragen (gefunden: \"Tadel\")."});
+    clickListItem(child<QListWidget>(&d, "FileListBox1"), "lob_TT.csv");
+    clickShown(&d, "OKBtn");
+    QCOMPARE(f.ui.messageTexts(),
+             std::vector<std::string>{"Die Wahrheitstabelle lob_TT.csv ist nicht "
+                                      "lesbar:\rdie letzte Zeile muss die Fallzahl "
+                                      "2 tragen (gefunden: \"Tadel\")."});
     QVERIFY(child<QFrame>(&d, "p_select")->isVisible());
     QVERIFY(!child<QFrame>(&d, "p_data")->isVisible());
 }
@@ -574,47 +524,47 @@ void QcaDialogsTest::demoTableThroughTheMenu() {
     // command; the report ends up in the editor.
     GuiFixture f;
     std::filesystem::copy_file(std::filesystem::path(TORVA8_DEMO) / "res" / "Schule_DT.csv",
-                               res(f, "Schule_DT.csv"));
+                               f.res("Schule_DT.csv"));
     gui::MainWindow w(f.ctx);
     gui::registerCommands(w, f.ctx);
     f.ui.defaultAnswer = true;
 
     onNextModal([&](QWidget* d) {
-        clickItem(child<QListWidget>(d, "FileListBox1"), "Schule_DT.csv");
+        clickListItem(child<QListWidget>(d, "FileListBox1"), "Schule_DT.csv");
         child<QTableWidget>(d, "SG")->item(10, 4)->setText("1");
-        click(d, "OKBtn");
+        clickShown(d, "OKBtn");
         child<QLineEdit>(d, "e_name")->setText("Schule");
-        click(d, "b_savo");
+        clickShown(d, "b_savo");
     });
     w.runCommand("MEditDT");
     QCOMPARE(f.ui.questions.size(), std::size_t{1});
-    QVERIFY(readFile(res(f, "Schule_DT.csv")).find("10;2;1;1;1\r\n") != std::string::npos);
+    QVERIFY(readFile(f.res("Schule_DT.csv")).find("10;2;1;1;1\r\n") != std::string::npos);
 
     onNextModal([&](QWidget* d) {
-        clickItem(child<QListWidget>(d, "FileListBox1"), "Schule_DT.csv");
-        click(d, "OKBtn2");
-        click(d, "OKBtn3");
+        clickListItem(child<QListWidget>(d, "FileListBox1"), "Schule_DT.csv");
+        clickShown(d, "OKBtn2");
+        clickShown(d, "OKBtn3");
         child<QLineEdit>(d, "e_name")->setText("Schule");
-        click(d, "b_savo");
+        clickShown(d, "b_savo");
     });
     w.runCommand("MTTfromDT");
-    QCOMPARE(readFile(res(f, "Schule_TT.csv")),
+    QCOMPARE(readFile(f.res("Schule_TT.csv")),
              crlf({";A;B;C;D", "1;A;B;c;D", "2;A;b;C;D", "3;a;B;C;D", "4;a;b;c;d", "5;A;B;C;D",
                    "6;a;b;C;d", "7;A;b;c;d", "8;a;B;c;D", "9;A;B;c;D", "10;a;b;c;d"}));
 
     onNextModal([&](QWidget* d) {
-        clickItem(child<QListWidget>(d, "FileListBox1"), "Schule_TT.csv");
-        click(d, "OKBtn");
+        clickListItem(child<QListWidget>(d, "FileListBox1"), "Schule_TT.csv");
+        clickShown(d, "OKBtn");
         pressCell(child<QTableWidget>(d, "SG"), 0, 4);
-        click(d, "OKBtn2");
-        click(d, "CancelBtn");
+        clickShown(d, "OKBtn2");
+        clickShown(d, "CancelBtn");
     });
     w.runCommand("MenuItem19");
-    QCOMPARE(f.opened.back(), res(f, "work.}}}").string());
-    const std::string report = readFile(res(f, "Schule_TT_Output_T.txt"));
+    QCOMPARE(f.opened.back(), f.res("work.}}}").string());
+    const std::string report = readFile(f.res("Schule_TT_Output_T.txt"));
     QVERIFY(report.find(crlf({" Implikant/en", "      AC", "      B", " FÄLLE:"})) !=
             std::string::npos);
-    QCOMPARE(readFile(cod(f, "imp$$$.imp")), crlf({"4", "M = AC + B + ", "E = B + AC + "}));
+    QCOMPARE(readFile(f.cod("imp$$$.imp")), crlf({"4", "M = AC + B + ", "E = B + AC + "}));
     QCOMPARE(f.ctx.modeNumber(), 0);
 }
 

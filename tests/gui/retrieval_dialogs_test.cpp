@@ -31,45 +31,20 @@ struct StudyFixture : GuiFixture {
     explicit StudyFixture(int mode = 0, const std::string& nam = "study.nam") {
         fs::copy(Study / "cod", tree.cod(), fs::copy_options::recursive);
         tree.writeConfig("study", nam);
-        ctx.project().ProjectName = "study";
-        ctx.project().NamFileName = nam;
+        useProject("study", nam);
         ctx.modeNumber() = mode;
     }
-    fs::path cod(const std::string& n) const { return tree.path() / "cod" / n; }
-    fs::path res(const std::string& n) const { return tree.path() / "res" / n; }
 };
 
 std::string expected(const std::string& dir, const std::string& name = "work.}}}") {
     return readFile(Study / "expected" / dir / name);
 }
 
-QStringList items(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
-void clickItem(QListWidget* list, const QString& text, Qt::KeyboardModifiers keys = {}) {
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable("no item " + text));
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, keys,
-                      list->visualItemRect(found.first()).center());
-}
-
-void click(QWidget* parent, const char* button) {
-    auto* b = child<QPushButton>(parent, button);
-    QVERIFY2(b, button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 // Shows a retrieval dialog as its menu command does and chooses the catalogue.
 void openWithCatalogue(StudyFixture& f, gui::f_retc& dlg, const QString& catalogue) {
     dlg.presetFromMenu("preset", "*.cco");
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    clickItem(child<QListWidget>(&dlg, "FileListBox1"), catalogue);
+    QVERIFY(showAndWait(dlg));
+    clickListItem(child<QListWidget>(&dlg, "FileListBox1"), catalogue);
     (void)f;
 }
 
@@ -99,8 +74,7 @@ private slots:
 void RetrievalDialogsTest::catalogueCreate() {
     StudyFixture f;
     gui::fcatco dlg(f.ctx);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     QCOMPARE(dlg.windowTitle(), QString("Codekatalog erstellen (Projekt: study)"));
     QCOMPARE(child<QLabel>(&dlg, "Label1")->text(), QString("Coderegister"));
     QCOMPARE(child<QLabel>(&dlg, "Label2")->text(), QString("Name zum Speichern:"));
@@ -108,18 +82,18 @@ void RetrievalDialogsTest::catalogueCreate() {
     // The register is found from the lower-cased name of the data-file list.
     QCOMPARE(f.ctx.project().NamFileName, std::string("study.nam"));
     auto* mcBox = child<QListWidget>(&dlg, "mcBox");
-    QCOMPARE(items(mcBox), QStringList({" /$Bert", "/$Anna", "/$Bert", "a", "A", "AB", "B"}));
+    QCOMPARE(listTexts(mcBox), QStringList({" /$Bert", "/$Anna", "/$Bert", "a", "A", "AB", "B"}));
 
     // Choose B, then extend the selection to A and AB: B stays once; the list is sorted.
     auto* SelBox = child<QListWidget>(&dlg, "SelBox");
-    clickItem(mcBox, "B");
-    QCOMPARE(items(SelBox), QStringList({"B"}));
-    clickItem(mcBox, "A", Qt::ControlModifier);
-    clickItem(mcBox, "AB", Qt::ControlModifier);
-    QCOMPARE(items(SelBox), QStringList({"A", "AB", "B"}));
+    clickListItem(mcBox, "B");
+    QCOMPARE(listTexts(SelBox), QStringList({"B"}));
+    clickListItem(mcBox, "A", Qt::ControlModifier);
+    clickListItem(mcBox, "AB", Qt::ControlModifier);
+    QCOMPARE(listTexts(SelBox), QStringList({"A", "AB", "B"}));
     // A click on the selection removes the clicked code.
-    clickItem(SelBox, "AB");
-    QCOMPARE(items(SelBox), QStringList({"A", "B"}));
+    clickListItem(SelBox, "AB");
+    QCOMPARE(listTexts(SelBox), QStringList({"A", "B"}));
 
     child<QLineEdit>(&dlg, "Edit1")->setText("themes.old");
     click(&dlg, "BitBtn1");
@@ -136,8 +110,7 @@ void RetrievalDialogsTest::catalogueCreate() {
 void RetrievalDialogsTest::catalogueNameChecks() {
     StudyFixture f;
     gui::fcatco dlg(f.ctx);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     auto* Edit1 = child<QLineEdit>(&dlg, "Edit1");
     Edit1->setText("   ");
     click(&dlg, "BitBtn1");
@@ -150,7 +123,7 @@ void RetrievalDialogsTest::catalogueNameChecks() {
     QTest::mouseDClick(Edit1, Qt::LeftButton);
     QCOMPARE(Edit1->text(), QString());
 
-    clickItem(child<QListWidget>(&dlg, "mcBox"), "AB");
+    clickListItem(child<QListWidget>(&dlg, "mcBox"), "AB");
     Edit1->setText("topics");
     f.ui.scriptAnswers({false});
     click(&dlg, "BitBtn1");
@@ -175,8 +148,7 @@ void RetrievalDialogsTest::catalogueWithoutRegister() {
         StudyFixture f(mode);
         fs::remove(f.cod("study.amc"));
         gui::fcatco dlg(f.ctx);
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(showAndWait(dlg));
         QCOMPARE(f.ui.messages.size(), std::size_t(1));
         QCOMPARE(f.ui.messages[0].text,
                  std::string("  Kein Projekt geöffnet und/\r  oder noch keine Codes! "));
@@ -189,17 +161,16 @@ void RetrievalDialogsTest::catalogueEdit() {
     StudyFixture f(50);
     writeFile(f.cod("more.cco"), crlf({"AB"}));
     gui::fcatco dlg(f.ctx);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     QCOMPARE(dlg.windowTitle(), QString("Codekatalog editieren (Projekt: study)"));
     QVERIFY(child<QWidget>(&dlg, "Panel2")->isVisible());
     QCOMPARE(child<QLabel>(&dlg, "Label3")->text(), QString("Datei auswählen:"));
     auto* files = child<QListWidget>(&dlg, "FileListBox1");
-    QCOMPARE(items(files), QStringList({"more.cco", "topics.cco"}));
+    QCOMPARE(listTexts(files), QStringList({"more.cco", "topics.cco"}));
     // The preview shows the catalogue chosen last, under its name.
-    clickItem(files, "more.cco");
+    clickListItem(files, "more.cco");
     QCOMPARE(child<QPlainTextEdit>(&dlg, "Memo1")->toPlainText(), QString("AB"));
-    clickItem(files, "topics.cco");
+    clickListItem(files, "topics.cco");
     QCOMPARE(child<QLineEdit>(&dlg, "Edit2")->text(), QString("topics.cco"));
     QCOMPARE(child<QPlainTextEdit>(&dlg, "Memo1")->toPlainText(), QString("A\nB"));
     click(&dlg, "BitBtn7");
@@ -207,9 +178,9 @@ void RetrievalDialogsTest::catalogueEdit() {
     QVERIFY(!child<QLabel>(&dlg, "Label1")->isVisible());
     QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("topics"));
     auto* SelBox = child<QListWidget>(&dlg, "SelBox");
-    QCOMPARE(items(SelBox), QStringList({"A", "B"}));
-    clickItem(SelBox, "A");
-    clickItem(child<QListWidget>(&dlg, "mcBox"), "a");
+    QCOMPARE(listTexts(SelBox), QStringList({"A", "B"}));
+    clickListItem(SelBox, "A");
+    clickListItem(child<QListWidget>(&dlg, "mcBox"), "a");
     f.ui.scriptAnswers({true});
     click(&dlg, "BitBtn1");
     QCOMPARE(f.ui.questions.at(0).text,
@@ -223,8 +194,7 @@ void RetrievalDialogsTest::catalogueEditWithoutCatalogues() {
     StudyFixture f(50);
     fs::remove(f.cod("topics.cco"));
     gui::fcatco dlg(f.ctx);
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     QCOMPARE(f.ui.messages.at(0).text,
              std::string("Nichts zum Editieren - \rzuerst einen Codekatalog erstellen!"));
     QVERIFY(child<QWidget>(&dlg, "Panel2")->isVisible());
@@ -254,7 +224,7 @@ void RetrievalDialogsTest::retrievalView() {
         QVERIFY(child<QWidget>(&dlg, "p_select")->isVisible());
         QVERIFY(!child<QWidget>(&dlg, "p_gauge")->isVisible());
         QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("topics.cco"));
-        QCOMPARE(items(child<QListWidget>(&dlg, "ListBox1")), QStringList({"A", "B"}));
+        QCOMPARE(listTexts(child<QListWidget>(&dlg, "ListBox1")), QStringList({"A", "B"}));
         QVERIFY(f.ui.messages.empty());
         click(&dlg, "b_help");
         QCOMPARE(f.ui.messages.back().text.substr(0, 30),
@@ -268,8 +238,7 @@ void RetrievalDialogsTest::retrievalWithoutCatalogue() {
     gui::f_retc dlg(f.ctx);
     dlg.presetFromMenu("Bestimmte Codes suchen", "*.cco");
     QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("*.cco"));
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     QCOMPARE(f.ui.messages.at(0).text,
              std::string("K e i n  Codekatalog vorhanden -\rzuerst \"Codekatalog "
                          "erstellen\"\r(im Menuepunkt \"Codekatalog\")"));
@@ -372,17 +341,16 @@ void RetrievalDialogsTest::retrievalRefusedWithoutChosenCatalogue() {
     StudyFixture f(10);
     gui::f_retc dlg(f.ctx);
     dlg.presetFromMenu("x", "*.cco");
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QVERIFY(showAndWait(dlg));
     click(&dlg, "b_ok");
     QCOMPARE(f.ui.messages.at(0).text,
              std::string("Kein Codekatalog ausgewählt -\rbitte links einen Katalog mit Codes "
                          "anklicken!"));
     QVERIFY(child<QWidget>(&dlg, "p_select")->isVisible());
     // A click on a code of the chosen catalogue discards the choice.
-    clickItem(child<QListWidget>(&dlg, "FileListBox1"), "topics.cco");
+    clickListItem(child<QListWidget>(&dlg, "FileListBox1"), "topics.cco");
     QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("topics.cco"));
-    clickItem(child<QListWidget>(&dlg, "ListBox1"), "B");
+    clickListItem(child<QListWidget>(&dlg, "ListBox1"), "B");
     QCOMPARE(child<QListWidget>(&dlg, "ListBox1")->count(), 0);
     // the name of the discarded catalogue goes with it
     QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString());

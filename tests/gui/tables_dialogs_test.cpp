@@ -21,39 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path cod(const GuiFixture& f, const std::string& name) {
-    return f.tree.path() / "cod" / name;
-}
-fs::path res(const GuiFixture& f, const std::string& name) {
-    return f.tree.path() / "res" / name;
-}
-
-void click(QWidget* d, const char* button) {
-    auto* b = child<QAbstractButton>(d, button);
-    QVERIFY2(b && b->isVisible(), button);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 void clickCell(QTableWidget* grid, int row, int col) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(row, col)).center());
-}
-
-QString cell(QTableWidget* grid, int row, int col) {
-    const QTableWidgetItem* item = grid->item(row, col);
-    return item ? item->text() : QString();
-}
-
-// The grid's rows as "cell|cell|...".
-QStringList gridRows(QTableWidget* grid) {
-    QStringList out;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << cell(grid, r, c);
-        out << cells.join('|');
-    }
-    return out;
 }
 
 // The used rows of a list grid as "label code".
@@ -66,16 +36,13 @@ QStringList listGrid(QTableWidget* grid) {
 
 // A project T over three files; B.txt holds both profile codes.
 void makeProject(GuiFixture& f) {
-    ProjectState& p = f.ctx.project();
-    p.ProjectName = "T";
-    p.ProjectLabel = "T.prj";
-    p.NamFileName = "T.nam";
-    writeFile(cod(f, "T.nam"), crlf({"a.txt", "b.txt", "c.txt"}));
-    writeFile(cod(f, "a.aco"),
+    f.useProject("T", "T.nam", "T.prj");
+    writeFile(f.cod("T.nam"), crlf({"a.txt", "b.txt", "c.txt"}));
+    writeFile(f.cod("a.aco"),
               crlf({"    0   99/w", "    1    5Lob", "    6    9Lob", "   20   30Angst"}));
-    writeFile(cod(f, "b.aco"), crlf({"    0   99/m", "    0   99/w", "    3    4Lob"}));
-    writeFile(cod(f, "c.aco"), crlf({"    0   99/m", "   10   20/$A", "   12   14Lob"}));
-    writeFile(cod(f, "T.amc"), crlf({"/$A|1", "/m|2", "/w|2", "Angst|1", "Lob|4"}));
+    writeFile(f.cod("b.aco"), crlf({"    0   99/m", "    0   99/w", "    3    4Lob"}));
+    writeFile(f.cod("c.aco"), crlf({"    0   99/m", "   10   20/$A", "   12   14Lob"}));
+    writeFile(f.cod("T.amc"), crlf({"/$A|1", "/m|2", "/w|2", "Angst|1", "Lob|4"}));
 }
 
 } // namespace
@@ -112,10 +79,10 @@ void TablesDialogsTest::definitionIsClickedTogetherAndSaved() {
     QVERIFY(!child<QWidget>(&d, "rowbox")->isVisible());
 
     // Rows need a column first.
-    click(&d, "rbut");
+    clickShown(&d, "rbut");
     QVERIFY(child<QRadioButton>(&d, "Cbut")->isChecked());
     // Level 3 needs level 2.
-    click(&d, "c3but");
+    clickShown(&d, "c3but");
     QVERIFY(child<QRadioButton>(&d, "c1but")->isChecked());
 
     clickListItem(src, "/m");
@@ -131,13 +98,13 @@ void TablesDialogsTest::definitionIsClickedTogetherAndSaved() {
     QCOMPARE(cell(child<QTableWidget>(&d, "C1G"), 0, 2), QString());
     QCOMPARE(child<QLineEdit>(&d, "c1")->text(), QString("2"));
 
-    click(&d, "c2but");
+    clickShown(&d, "c2but");
     QVERIFY(child<QWidget>(&d, "col2g")->isVisible());
     clickListItem(src, "/$A");
     QCOMPARE(listGrid(child<QTableWidget>(&d, "col2g")), QStringList{});
     // Level 3 asks; " NEIN " undoes the choice.
     clickListItem(src, "/w");
-    click(&d, "c3but");
+    clickShown(&d, "c3but");
     QCOMPARE(f.ui.questions.size(), std::size_t{1});
     QCOMPARE(f.ui.questions[0].text, std::string("Wollen Sie diese Tabelle speichern?"));
     QVERIFY(child<QRadioButton>(&d, "c2but")->isChecked());
@@ -150,11 +117,11 @@ void TablesDialogsTest::definitionIsClickedTogetherAndSaved() {
              (std::vector<std::string>{" Spalten: nur Profilcodes oder Sprechercodes! ",
                                        "Sprechercodes können nur\rauf Ebene 1 verwendet werden!"}));
 
-    click(&d, "OKBtn"); // no rows yet
+    clickShown(&d, "OKBtn"); // no rows yet
     QCOMPARE(f.ui.messageTexts().back(), std::string("Noch keine Zeilen definiert!"));
     QVERIFY(child<QWidget>(&d, "OKBtn")->isVisible());
 
-    click(&d, "rbut");
+    clickShown(&d, "rbut");
     QVERIFY(child<QWidget>(&d, "rowbox")->isVisible());
     QVERIFY(!col1g->isVisible());
     clickListItem(src, "Lob");
@@ -165,23 +132,23 @@ void TablesDialogsTest::definitionIsClickedTogetherAndSaved() {
     clickListItem(rowbox, "Lob");
     clickListItem(src, "Lob");
     QCOMPARE(listTexts(rowbox), (QStringList{"Angst", "Lob"}));
-    click(&d, "Cbut");
+    clickShown(&d, "Cbut");
     QVERIFY(col1g->isVisible());
 
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     QVERIFY(!child<QWidget>(&d, "OKBtn")->isVisible());
     auto* name = child<QLineEdit>(&d, "Edit1");
     QCOMPARE(name->maxLength(), 60);
-    click(&d, "OKBtn2");
+    clickShown(&d, "OKBtn2");
     QCOMPARE(f.ui.messageTexts().back(), std::string("Kein/e Dateinamen eingegeben"));
     QTest::keyClicks(name, "Sex.ata");
-    click(&d, "OKBtn2");
+    clickShown(&d, "OKBtn2");
     QCOMPARE(f.ui.messageTexts().back(), std::string("Nur Namen eingeben - keine Extension!"));
     QCOMPARE(name->text(), QString("Sex"));
     QVERIFY(d.isVisible());
-    click(&d, "OKBtn2");
+    clickShown(&d, "OKBtn2");
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(readFile(cod(f, "Sex.ata")), crlf({"2", "0", "0", "2", "/m", "/w", "Angst", "Lob"}));
+    QCOMPARE(readFile(f.cod("Sex.ata")), crlf({"2", "0", "0", "2", "/m", "/w", "Angst", "Lob"}));
 }
 
 void TablesDialogsTest::definitionWithoutRegister() {
@@ -195,7 +162,7 @@ void TablesDialogsTest::definitionWithoutRegister() {
     QCOMPARE(child<QListWidget>(&d, "SrcList")->count(), 0);
     // A key in the name field skips the checks of a new definition.
     QTest::keyClicks(child<QLineEdit>(&d, "Edit1"), "x");
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     QVERIFY(child<QWidget>(&d, "OKBtn2")->isVisible());
     QCOMPARE(f.ui.messages.size(), std::size_t{1});
 }
@@ -212,9 +179,9 @@ void TablesDialogsTest::storedDefinitionIsEditedAndSavedBack() {
         QCOMPARE(f.ui.messageTexts(),
                  std::vector<std::string>{"Es gibt noch keine Tabelle zum Editieren!"});
     }
-    writeFile(cod(f, "Five.ata"),
+    writeFile(f.cod("Five.ata"),
               crlf({"5", "0", "0", "2", "/a", "/b", "/c", "/d", "/e", "Zorn", "Angst"}));
-    writeFile(cod(f, "Two.ata"), crlf({"2", "1", "0", "1", "/w", "/m", "/w", "Lob"}));
+    writeFile(f.cod("Two.ata"), crlf({"2", "1", "0", "1", "/w", "/m", "/w", "Lob"}));
     gui::f_table d(f.ctx);
     d.show();
     QCOMPARE(d.windowTitle(), QString("Tabellenanalyse: Eine Tabelle editieren: (Projekt: T)"));
@@ -232,31 +199,31 @@ void TablesDialogsTest::storedDefinitionIsEditedAndSavedBack() {
     QCOMPARE(child<QLineEdit>(&d, "c2")->text(), QString("1"));
     QCOMPARE(listGrid(child<QTableWidget>(&d, "col1g")), (QStringList{"A /w", "B /m"}));
 
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     QVERIFY(!child<QWidget>(&d, "p_edit")->isVisible());
     QVERIFY(child<QWidget>(&d, "p_def")->isVisible());
     QVERIFY(child<QWidget>(&d, "HelpBtn")->isVisible());
     QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString("Two"));
-    click(&d, "rbut");
+    clickShown(&d, "rbut");
     clickListItem(child<QListWidget>(&d, "SrcList"), "Angst");
     // Saving back asks before replacing; " NEIN " empties the name.
-    click(&d, "OKBtn2");
+    clickShown(&d, "OKBtn2");
     QCOMPARE(f.ui.questions.back().text,
              std::string("Es gibt schon eine Tabellendefinition Two -\r- möchten Sie diese "
                          "überschreiben?"));
     QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString());
     f.ui.defaultAnswer = true;
     child<QLineEdit>(&d, "Edit1")->setText("Two");
-    click(&d, "OKBtn2");
+    clickShown(&d, "OKBtn2");
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(readFile(cod(f, "Two.ata")),
+    QCOMPARE(readFile(f.cod("Two.ata")),
              crlf({"2", "1", "0", "2", "/w", "/m", "/w", "Angst", "Lob"}));
 }
 
 void TablesDialogsTest::frequenciesAreShownAndExported() {
     GuiFixture f;
     makeProject(f);
-    writeFile(cod(f, "tab.ata"), crlf({"2", "0", "0", "2", "/w", "/m", "Angst", "Lob"}));
+    writeFile(f.cod("tab.ata"), crlf({"2", "0", "0", "2", "/w", "/m", "Angst", "Lob"}));
     f.ui.defaultAnswer = true;
     f.ctx.modeNumber() = 113;
     gui::f_taban d(f.ctx);
@@ -266,7 +233,7 @@ void TablesDialogsTest::frequenciesAreShownAndExported() {
     QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString("*.ata"));
     clickListItem(child<QListWidget>(&d, "FileListBox1"), "tab.ata");
     QCOMPARE(child<QLineEdit>(&d, "Edit1")->text(), QString("tab.ata"));
-    click(&d, "OKBtn");
+    clickShown(&d, "OKBtn");
     QVERIFY(!child<QWidget>(&d, "OKBtn")->isVisible());
     QCOMPARE(child<QPushButton>(&d, "CancelBtn")->text(), QString("Schließen"));
     QVERIFY(child<QWidget>(&d, "HelpBtn")->isVisible());
@@ -278,11 +245,11 @@ void TablesDialogsTest::frequenciesAreShownAndExported() {
     QCOMPARE(sg->columnWidth(0), 350);
     QCOMPARE(sg->columnWidth(1), 70);
     QCOMPARE(f.ui.questions.size(), std::size_t{1});
-    QCOMPARE(readFile(res(f, "tab_DT.csv")), crlf({";A;B", "Angst;1;0", "Lob;3;2"}));
-    QVERIFY(readFile(res(f, "tab.txt")).find(crlf({" ", ";A;B", "Angst;1;0", "Lob;3;2", ""})) !=
+    QCOMPARE(readFile(f.res("tab_DT.csv")), crlf({";A;B", "Angst;1;0", "Lob;3;2"}));
+    QVERIFY(readFile(f.res("tab.txt")).find(crlf({" ", ";A;B", "Angst;1;0", "Lob;3;2", ""})) !=
             std::string::npos);
     QVERIFY(f.opened.empty());
-    click(&d, "CancelBtn");
+    clickShown(&d, "CancelBtn");
     QVERIFY(!d.isVisible());
 
     // The data table opens in the QCA conversion as its own tables do.
@@ -291,19 +258,19 @@ void TablesDialogsTest::frequenciesAreShownAndExported() {
     onNextModal([&](QWidget* c) {
         clickListItem(child<QListWidget>(c, "FileListBox1"), "tab_DT.csv");
         QCOMPARE(gridRows(child<QTableWidget>(c, "SG")), (QStringList{"|A|B", "1|1|0", "2|3|2"}));
-        click(c, "OKBtn2");
-        click(c, "OKBtn3");
+        clickShown(c, "OKBtn2");
+        clickShown(c, "OKBtn3");
         child<QLineEdit>(c, "e_name")->setText("tab");
-        click(c, "b_savo");
+        clickShown(c, "b_savo");
     });
     w.runCommand("MTTfromDT");
-    QCOMPARE(readFile(res(f, "tab_TT.csv")), crlf({";A;B", "1;a;b", "2;A;B"}));
+    QCOMPARE(readFile(f.res("tab_TT.csv")), crlf({";A;B", "1;a;b", "2;A;B"}));
     // ... and in the table editor.
     QStringList edited;
     onNextModal([&](QWidget* e) {
         clickListItem(child<QListWidget>(e, "FileListBox1"), "tab_DT.csv");
         edited = gridRows(child<QTableWidget>(e, "SG"));
-        click(e, "CancelBtn");
+        clickShown(e, "CancelBtn");
     });
     w.runCommand("MEditDT");
     QCOMPARE(edited, (QStringList{"|A|B", "1|1|0", "2|3|2"}));
@@ -316,54 +283,54 @@ void TablesDialogsTest::codingsListingAndRefusals() {
     {
         gui::f_taban d(f.ctx);
         d.show();
-        click(&d, "OKBtn");
+        clickShown(&d, "OKBtn");
         QCOMPARE(f.ui.messageTexts(),
                  std::vector<std::string>{"Es gibt noch keine Tabelle zum Editieren!"});
         QVERIFY(!child<QWidget>(&d, "OKBtn")->isVisible());
     }
-    writeFile(cod(f, "spk.ata"), crlf({"2", "0", "0", "1", "/$A", "/w", "Lob"}));
+    writeFile(f.cod("spk.ata"), crlf({"2", "0", "0", "1", "/$A", "/w", "Lob"}));
     {
         gui::f_taban d(f.ctx);
         d.show();
-        click(&d, "OKBtn");
+        clickShown(&d, "OKBtn");
         QCOMPARE(f.ui.messageTexts().back(), std::string("Keine Tabellendefinition ausgewählt!"));
     }
     gui::f_taban d(f.ctx);
     d.show();
     QCOMPARE(d.windowTitle(), QString("Tabellenanalyse:  (Projekt: T) Codierungen"));
     clickListItem(child<QListWidget>(&d, "FileListBox1"), "spk.ata");
-    click(&d, "OKBtn");
-    QCOMPARE(f.opened, std::vector<std::string>{res(f, "work.}}}").string()});
+    clickShown(&d, "OKBtn");
+    QCOMPARE(f.opened, std::vector<std::string>{f.res("work.}}}").string()});
     QVERIFY(!child<QWidget>(&d, "HelpBtn")->isVisible());
     const std::string eq = " " + std::string(68, '=');
     const std::string marker = "\x7F--> Lob" + std::string(34, '-');
     const std::string in(11, ' ');
-    QCOMPARE(readFile(res(f, "work.}}}")), crlf({" TABELLENANALYSE",
-                                                 " 2 mit 0 mit 0 Spalten:",
-                                                 "     Ebene: 1 /$A",
-                                                 "              /w",
-                                                 " 1 Zeilen:",
-                                                 " Lob",
-                                                 " ",
-                                                 " Spalte /$A",
-                                                 eq,
-                                                 marker,
-                                                 "     Datei: c.txt Abschnitt /$A",
-                                                 in + "   12-   14: Lob",
-                                                 " Spalte /w",
-                                                 eq,
-                                                 marker,
-                                                 "     Datei: a.txt",
-                                                 in + "    1-    5: Lob",
-                                                 in + "    6-    9: Lob",
-                                                 "     Datei: b.txt",
-                                                 in + "    3-    4: Lob"}));
+    QCOMPARE(readFile(f.res("work.}}}")), crlf({" TABELLENANALYSE",
+                                                " 2 mit 0 mit 0 Spalten:",
+                                                "     Ebene: 1 /$A",
+                                                "              /w",
+                                                " 1 Zeilen:",
+                                                " Lob",
+                                                " ",
+                                                " Spalte /$A",
+                                                eq,
+                                                marker,
+                                                "     Datei: c.txt Abschnitt /$A",
+                                                in + "   12-   14: Lob",
+                                                " Spalte /w",
+                                                eq,
+                                                marker,
+                                                "     Datei: a.txt",
+                                                in + "    1-    5: Lob",
+                                                in + "    6-    9: Lob",
+                                                "     Datei: b.txt",
+                                                in + "    3-    4: Lob"}));
 }
 
 void TablesDialogsTest::everyTablesMenuItemOpensItsDialog() {
     GuiFixture f;
     makeProject(f);
-    writeFile(cod(f, "tab.ata"), crlf({"2", "0", "0", "1", "/w", "/m", "Lob"}));
+    writeFile(f.cod("tab.ata"), crlf({"2", "0", "0", "1", "/w", "/m", "Lob"}));
     gui::MainWindow w(f.ctx);
     gui::registerCommands(w, f.ctx);
     struct Case {
@@ -378,7 +345,7 @@ void TablesDialogsTest::everyTablesMenuItemOpensItsDialog() {
         onNextModal([&](QWidget* d) {
             name = d->objectName();
             mode = f.ctx.modeNumber();
-            click(d, "CancelBtn");
+            clickShown(d, "CancelBtn");
         });
         w.runCommand(c.item);
         QCOMPARE(name, QString(c.dialog));
@@ -392,11 +359,8 @@ void TablesDialogsTest::demoProjectThroughTheMenu() {
     // edited and saved back, its frequencies exported, the speaker table listed.
     GuiFixture f;
     for (const auto& e : fs::directory_iterator(fs::path(TORVA8_DEMO) / "cod"))
-        fs::copy_file(e.path(), cod(f, e.path().filename().string()));
-    ProjectState& p = f.ctx.project();
-    p.ProjectName = "Demo";
-    p.ProjectLabel = "Demo.prj";
-    p.NamFileName = "Demo.nam";
+        fs::copy_file(e.path(), f.cod(e.path().filename().string()));
+    f.useProject("Demo", "Demo.nam", "Demo.prj");
     gui::MainWindow w(f.ctx);
     gui::registerCommands(w, f.ctx);
     f.ui.defaultAnswer = true;
@@ -406,50 +370,50 @@ void TablesDialogsTest::demoProjectThroughTheMenu() {
         clickListItem(src, "/Alter: 20-30");
         clickListItem(src, "/Alter: 30-40");
         clickListItem(src, "/Alter: 40-50");
-        click(d, "rbut");
+        clickShown(d, "rbut");
         clickListItem(src, "Sorgen");
         clickListItem(src, "Arbeit");
-        click(d, "OKBtn");
+        clickShown(d, "OKBtn");
         child<QLineEdit>(d, "Edit1")->setText("Alter");
-        click(d, "OKBtn2");
+        clickShown(d, "OKBtn2");
     });
     w.runCommand("MCreateT");
-    QCOMPARE(readFile(cod(f, "Alter.ata")),
+    QCOMPARE(readFile(f.cod("Alter.ata")),
              crlf({"3", "0", "0", "2", "/Alter: 20-30", "/Alter: 30-40", "/Alter: 40-50", "Arbeit",
                    "Sorgen"}));
 
     onNextModal([&](QWidget* d) {
         clickListItem(child<QListWidget>(d, "FileListBox1"), "Geschlecht.ata");
-        click(d, "OKBtn");
-        click(d, "rbut");
+        clickShown(d, "OKBtn");
+        clickShown(d, "rbut");
         clickListItem(child<QListWidget>(d, "SrcList"), "Angst");
-        click(d, "OKBtn2");
+        clickShown(d, "OKBtn2");
     });
     w.runCommand("MenuItem18");
-    QCOMPARE(readFile(cod(f, "Geschlecht.ata")),
+    QCOMPARE(readFile(f.cod("Geschlecht.ata")),
              crlf({"2", "0", "0", "7", "/Geschlecht: weiblich", "/Geschlecht: männlich", "Angst",
                    "Arbeit", "Erschöpfung", "Familie", "Reflexion", "Sorgen", "Zukunft"}));
 
     onNextModal([&](QWidget* d) {
         clickListItem(child<QListWidget>(d, "FileListBox1"), "Geschlecht.ata");
-        click(d, "OKBtn");
+        clickShown(d, "OKBtn");
         QCOMPARE(child<QTableWidget>(d, "SG")->rowCount(), 7 + 2 + 2);
-        click(d, "CancelBtn");
+        clickShown(d, "CancelBtn");
     });
     w.runCommand("MAnFT");
-    QCOMPARE(readFile(res(f, "Geschlecht_DT.csv")),
+    QCOMPARE(readFile(f.res("Geschlecht_DT.csv")),
              crlf({";A;B", "Angst;1;2", "Arbeit;2;4", "Erschöpfung;2;1", "Familie;2;3",
                    "Reflexion;3;3", "Sorgen;3;3", "Zukunft;1;3"}));
-    QVERIFY(fs::exists(res(f, "Geschlecht.txt")));
+    QVERIFY(fs::exists(f.res("Geschlecht.txt")));
 
     onNextModal([&](QWidget* d) {
         clickListItem(child<QListWidget>(d, "FileListBox1"), "Sprecher.ata");
-        click(d, "OKBtn");
-        click(d, "CancelBtn");
+        clickShown(d, "OKBtn");
+        clickShown(d, "CancelBtn");
     });
     w.runCommand("MAnCT");
-    QCOMPARE(f.opened.back(), res(f, "work.}}}").string());
-    QVERIFY(readFile(res(f, "work.}}}")).find("     Datei: transkript1.txt Abschnitt /$Befragte") !=
+    QCOMPARE(f.opened.back(), f.res("work.}}}").string());
+    QVERIFY(readFile(f.res("work.}}}")).find("     Datei: transkript1.txt Abschnitt /$Befragte") !=
             std::string::npos);
     QCOMPARE(f.ctx.modeNumber(), 0);
 }

@@ -3,47 +3,37 @@
 #include "core/agreement/agreement_run.h"
 #include "core/app/strings_agreement.h"
 #include "core/retrieval/catalogue.h"
+#include "gui/app/widgets.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace torva::gui {
 
-f_agree::f_agree(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_agree::f_agree(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_agree");
     setWindowTitle(qs(str::AgrTitle));
 
-    e_other = new QLineEdit(this);
-    e_other->setObjectName("e_other");
-    b_browse = new QPushButton(qs(str::AgrBrowse), this);
-    b_browse->setObjectName("b_browse");
+    e_other = makeEdit(this, "e_other");
+    b_browse = makeButton(this, "b_browse", str::AgrBrowse);
     auto* other = new QHBoxLayout;
     other->addWidget(e_other, 1);
     other->addWidget(b_browse);
 
-    se_overlap = new QSpinBox(this);
-    se_overlap->setObjectName("se_overlap");
+    se_overlap = makeNamed<QSpinBox>("se_overlap", this);
     se_overlap->setRange(1, 100);
     se_overlap->setValue(90);
     se_overlap->setSuffix(QStringLiteral(" %"));
 
-    cb_catalogue = new QComboBox(this);
-    cb_catalogue->setObjectName("cb_catalogue");
+    cb_catalogue = makeNamed<QComboBox>("cb_catalogue", this);
 
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName("Edit2");
+    Edit2 = makeEdit(this, "Edit2");
     Edit2->setReadOnly(true);
-    Gauge = new QProgressBar(this);
-    Gauge->setObjectName("Gauge");
+    Gauge = makeProgressBar(this, "Gauge");
 
     auto* form = new QFormLayout;
     form->addRow(qs(str::AgrOtherDirLabel), other);
@@ -52,13 +42,10 @@ f_agree::f_agree(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     form->addRow(qs(str::AgrRunning), Edit2);
     form->addRow(QString(), Gauge);
 
-    b_ok = new QPushButton(qs(str::Ok), this);
-    b_ok->setObjectName("b_ok");
+    b_ok = makeButton(this, "b_ok", str::Ok);
     b_ok->setDefault(true);
-    b_cancel = new QPushButton(qs(str::Cancel), this);
-    b_cancel->setObjectName("b_cancel");
-    b_help = new QPushButton(qs(str::Help), this);
-    b_help->setObjectName("b_help");
+    b_cancel = makeButton(this, "b_cancel", str::Cancel);
+    b_help = makeButton(this, "b_help", str::Help);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(b_help);
     buttons->addStretch();
@@ -74,14 +61,6 @@ f_agree::f_agree(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     connect(b_ok, &QPushButton::clicked, this, &f_agree::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &f_agree::reject);
     connect(b_help, &QPushButton::clicked, this, &f_agree::b_helpClick);
-}
-
-void f_agree::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void f_agree::FormShow() {
@@ -114,23 +93,21 @@ void f_agree::b_okClick() {
         Edit2->setText(qs(name));
         Gauge->setRange(0, static_cast<int>(count));
         Gauge->setValue(static_cast<int>(index));
-        // Keep the window alive between data files; closing it stops the run.
-        QApplication::processEvents(QEventLoop::AllEvents);
-        return !stopRequested_;
+        return keepAlive();
     };
     hooks.openEditor = [this](const std::filesystem::path& workFile) {
         ctx_.openInEditor(workFile.string());
     };
 
-    running_ = true;
     b_ok->setEnabled(false);
     agreement::AgreementOutcome outcome = agreement::AgreementOutcome::Stopped;
     bool ran = false;
-    ctx_.guarded([&] {
-        outcome = agreement::runAgreement(ctx_.app(), request, ctx_.ui(), hooks).outcome;
-        ran = true;
+    whileRunning([&] {
+        ctx_.guarded([&] {
+            outcome = agreement::runAgreement(ctx_.app(), request, ctx_.ui(), hooks).outcome;
+            ran = true;
+        });
     });
-    running_ = false;
     b_ok->setEnabled(true);
     if (ran && outcome == agreement::AgreementOutcome::Completed) {
         Gauge->setValue(Gauge->maximum());
@@ -139,23 +116,6 @@ void f_agree::b_okClick() {
         QDialog::reject();
     }
     // Otherwise the message has been shown and the choices stay for another try.
-}
-
-void f_agree::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        stopRequested_ = true;
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void f_agree::reject() {
-    if (running_) {
-        stopRequested_ = true;
-        return;
-    }
-    QDialog::reject();
 }
 
 } // namespace torva::gui

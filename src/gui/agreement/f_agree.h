@@ -5,8 +5,7 @@
 // file at work, then opens the listing.
 
 #include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/long_run_dialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -16,29 +15,17 @@ class QSpinBox;
 
 namespace torva::gui {
 
-class f_agree : public QDialog {
+class f_agree : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_agree(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void b_browseClick();
     void b_okClick();
     void b_helpClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-public slots:
-    void reject() override;
-
 private:
-    GuiContext& ctx_;
-    bool shown_ = false;
-    bool running_ = false;
-    bool stopRequested_ = false;
-
     QLineEdit* e_other;
     QPushButton* b_browse;
     QSpinBox* se_overlap;

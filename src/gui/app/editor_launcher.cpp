@@ -4,14 +4,12 @@
 #include "core/app/work_file.h"
 #include "gui/app/gui_interaction.h"
 #include "gui/app/paged_text_view.h"
+#include "gui/app/widgets.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace torva::gui {
@@ -26,21 +24,15 @@ ResultViewer::ResultViewer(const QString& path, QWidget* parent) : QDialog(paren
         view_ = new PagedTextView(std::filesystem::path(path.toStdString()), this);
         layout->addWidget(view_, 1);
     } catch (const std::exception& e) {
-        auto* error = new QLabel(QString::fromUtf8(e.what()), this);
-        error->setObjectName("ViewerError");
+        auto* error = makeNamed<QLabel>("ViewerError", QString::fromUtf8(e.what()), this);
         error->setWordWrap(true);
         layout->addWidget(error, 1);
     }
-    find_ = new QLineEdit(this);
-    find_->setObjectName("ViewerFind");
-    auto* findButton = new QPushButton(qs(str::ViewerFind), this);
-    findButton->setObjectName("ViewerFindNext");
-    status_ = new QLabel(this);
-    status_->setObjectName("ViewerStatus");
-    auto* close = new QPushButton(qs(str::ViewerClose), this);
-    close->setObjectName("ViewerClose");
-    close->setAutoDefault(false);
-    findButton->setAutoDefault(false);
+    find_ = makeEdit(this, "ViewerFind");
+    // Enter in the search field finds the next line; it never closes the viewer.
+    auto* findButton = makeButton(this, "ViewerFindNext", str::ViewerFind);
+    status_ = makeLabel(this, "ViewerStatus", {});
+    auto* close = makeButton(this, "ViewerClose", str::ViewerClose);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     connect(findButton, &QPushButton::clicked, this, &ResultViewer::findNext);
     connect(find_, &QLineEdit::returnPressed, this, &ResultViewer::findNext);

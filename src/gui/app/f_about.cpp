@@ -2,6 +2,7 @@
 
 #include "core/app/help_file.h"
 #include "core/app/strings.h"
+#include "gui/app/widgets.h"
 
 #include <QPlainTextEdit>
 #include <QShowEvent>
@@ -9,23 +10,13 @@
 
 namespace torva::gui {
 
-f_About::f_About(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_About::f_About(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_About");
     setWindowTitle(qs(str::AboutTitle));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
+    Memo1 = makeMemo(this, "Memo1");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Memo1);
     resize(480, 320);
-}
-
-void f_About::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void f_About::FormShow() {

@@ -1,27 +1,20 @@
 #pragma once
 // The about box: the text of about.txt in the program directory.
 
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 class QPlainTextEdit;
 
 namespace torva::gui {
 
-class f_About : public QDialog {
+class f_About : public FormDialog {
     Q_OBJECT
 public:
     explicit f_About(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
 
 private:
-    GuiContext& ctx_;
-    bool shown_ = false;
     QPlainTextEdit* Memo1;
 };
 

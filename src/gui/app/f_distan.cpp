@@ -1,13 +1,10 @@
 #include "gui/app/f_distan.h"
 
 #include "core/app/strings.h"
+#include "gui/app/widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace torva::gui {
 
@@ -15,25 +12,17 @@ f_distan::f_distan(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
     setObjectName("f_distan");
     setWindowTitle(qs(str::DistanceTitle));
 
-    Memo1 = new QPlainTextEdit(qs(str::DistanceMemo1), this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Label1 = new QLabel(qs(str::DistanceLabel1), this);
-    Label1->setObjectName("Label1");
-    Memo2 = new QPlainTextEdit(qs(str::DistanceMemo2), this);
-    Memo2->setObjectName("Memo2");
-    Memo2->setReadOnly(true);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
+    Memo1 = makeMemo(this, "Memo1", str::DistanceMemo1);
+    Label1 = makeLabel(this, "Label1", str::DistanceLabel1);
+    Memo2 = makeMemo(this, "Memo2", str::DistanceMemo2);
+    ListBox1 = makeList(this, "ListBox1");
     for (int i = 0; i <= 100; ++i)
         ListBox1->addItem(QString::number(i));
     ListBox1->setCurrentRow(3);
     ListBox1->setMaximumWidth(80);
-    OKBtn = new QPushButton(qs(str::DistanceOk), this);
-    OKBtn->setObjectName("OKBtn");
+    OKBtn = makeButton(this, "OKBtn", str::DistanceOk);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(qs(str::DistanceClose), this);
-    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn = makeButton(this, "CancelBtn", str::DistanceClose);
     connect(OKBtn, &QPushButton::clicked, this, &f_distan::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &f_distan::CancelBtnClick);
 

@@ -2,15 +2,13 @@
 
 #include "core/app/help_file.h"
 #include "core/app/strings.h"
+#include "gui/app/widgets.h"
 
 #include <algorithm>
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPixmap>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
@@ -29,8 +27,7 @@ namespace {
 constexpr int HelpRowPadding = 3;
 
 QLabel* pictureLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
+    auto* label = makeLabel(parent, name, {});
     label->setPixmap(QPixmap(QStringLiteral(":/help/%1.png").arg(QLatin1String(name))));
     label->setAlignment(Qt::AlignCenter);
     label->hide();
@@ -54,26 +51,20 @@ public:
 
 } // namespace
 
-f_Hilfe::f_Hilfe(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_Hilfe::f_Hilfe(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     initHelpPictures();
     setObjectName("f_Hilfe");
     setWindowTitle(qs(std::string(str::MainTitle) + std::string(str::HelpTitleSep) +
                       std::string(str::HelpTitle)));
 
-    Label2 = new QLabel(qs(str::HelpIndexLabel), this);
-    Label2->setObjectName("Label2");
-    lb1 = new QListWidget(this);
-    lb1->setObjectName("lb1");
+    Label2 = makeLabel(this, "Label2", str::HelpIndexLabel);
+    lb1 = makeList(this, "lb1");
     lb1->setItemDelegate(new RoomyRows(lb1));
-    Label1 = new QLabel(qs(str::HelpSearchLabel), this);
-    Label1->setObjectName("Label1");
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    lb2 = new QListWidget(this);
-    lb2->setObjectName("lb2");
+    Label1 = makeLabel(this, "Label1", str::HelpSearchLabel);
+    Edit1 = makeEdit(this, "Edit1");
+    lb2 = makeList(this, "lb2");
     lb2->setWordWrap(true);
-    lb3 = new QListWidget(this);
-    lb3->setObjectName("lb3");
+    lb3 = makeList(this, "lb3");
     lb3->hide();
     I_tab = pictureLabel("I_tab", this);
     I_metac = pictureLabel("I_metac", this);
@@ -106,14 +97,6 @@ f_Hilfe::f_Hilfe(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 3);
     resize(960, 680);
-}
-
-void f_Hilfe::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void f_Hilfe::FormShow() {

@@ -2,9 +2,7 @@
 // The help viewer: the topic index of help.txt, a search over it, the text of the chosen
 // topic with its cross-references, and the picture a topic asks for.
 
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 #include <cstddef>
 #include <string>
@@ -16,26 +14,21 @@ class QListWidget;
 
 namespace torva::gui {
 
-class f_Hilfe : public QDialog {
+class f_Hilfe : public FormDialog {
     Q_OBJECT
 public:
     explicit f_Hilfe(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void Edit1Change();
     void lb1Click();
     void lb2Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    GuiContext& ctx_;
     std::vector<std::string> lines_; // the help file, as lb3 holds it
     std::vector<std::string> index_; // the topic titles, as lb1 holds them
     std::size_t startLine_ = 0;      // set by the last search
     bool searching_ = false;         // a search moves the selection, it shows no topic
-    bool shown_ = false;
 
     QLabel* Label2;
     QListWidget* lb1;

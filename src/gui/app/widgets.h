@@ -1,18 +1,26 @@
 #pragma once
-// Small helpers the coding dialogs share to create their controls.
+// Small helpers every dialog uses to create its controls: each control gets its objectName
+// (the name the tests and the help text know it by) where it is made.
 
 #include "gui/app/gui_interaction.h"
 
+#include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTableWidgetItem>
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace torva::gui {
@@ -54,26 +62,76 @@ inline QTableWidgetItem* readOnlyCell(const std::string& text) {
     return item;
 }
 
+// Shows cells[row][column] in a grid sized to them: as many columns as the first row has.
+inline void showCells(QTableWidget* grid, const std::vector<std::vector<std::string>>& cells) {
+    const std::size_t columns = cells.empty() ? 0 : cells.front().size();
+    grid->setRowCount(static_cast<int>(cells.size()));
+    grid->setColumnCount(static_cast<int>(columns));
+    for (std::size_t r = 0; r < cells.size(); ++r)
+        for (std::size_t c = 0; c < columns && c < cells[r].size(); ++c)
+            grid->setItem(static_cast<int>(r), static_cast<int>(c),
+                          new QTableWidgetItem(fromUtf8(cells[r][c])));
+}
+
+// Any control, made with the given constructor arguments, under its objectName: for the kinds
+// that only one or two dialogs use (spin boxes, combo boxes, grids, group boxes).
+template <typename Control, typename... Args> Control* makeNamed(const char* name, Args&&... args) {
+    auto* c = new Control(std::forward<Args>(args)...);
+    c->setObjectName(name);
+    return c;
+}
+
 // A button with its objectName and string-table caption. Enter in an edit field must never
 // press a button of the dialog by accident, so none is an auto-default button.
 inline QPushButton* makeButton(QWidget* parent, const char* name, std::string_view caption) {
-    auto* b = new QPushButton(qs(caption), parent);
-    b->setObjectName(name);
+    auto* b = makeNamed<QPushButton>(name, qs(caption), parent);
     b->setAutoDefault(false);
     return b;
 }
 
-inline QLineEdit* makeEdit(QWidget* parent, const char* name, int maxLength) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
+// An edit field; without a length it takes as many characters as the toolkit allows.
+inline QLineEdit* makeEdit(QWidget* parent, const char* name, int maxLength = 32767) {
+    auto* e = makeNamed<QLineEdit>(name, parent);
     e->setMaxLength(maxLength);
     return e;
 }
 
 inline QLabel* makeLabel(QWidget* parent, const char* name, std::string_view caption) {
-    auto* l = new QLabel(qs(caption), parent);
-    l->setObjectName(name);
-    return l;
+    return makeNamed<QLabel>(name, qs(caption), parent);
+}
+
+inline QListWidget* makeList(QWidget* parent, const char* name) {
+    return makeNamed<QListWidget>(name, parent);
+}
+
+// A text the user reads but does not edit.
+inline QPlainTextEdit* makeMemo(QWidget* parent, const char* name, std::string_view text = {}) {
+    auto* m = makeNamed<QPlainTextEdit>(name, qs(text), parent);
+    m->setReadOnly(true);
+    return m;
+}
+
+inline QCheckBox* makeCheckBox(QWidget* parent, const char* name, std::string_view caption) {
+    return makeNamed<QCheckBox>(name, qs(caption), parent);
+}
+
+inline QRadioButton* makeRadio(QWidget* parent, const char* name, std::string_view caption) {
+    return makeNamed<QRadioButton>(name, qs(caption), parent);
+}
+
+inline QProgressBar* makeProgressBar(QWidget* parent, const char* name) {
+    return makeNamed<QProgressBar>(name, parent);
+}
+
+// A panel that groups controls shown and hidden together; a framed one has a visible border.
+inline QWidget* makePanel(QWidget* parent, const char* name) {
+    return makeNamed<QWidget>(name, parent);
+}
+
+inline QFrame* makeFramedPanel(QWidget* parent, const char* name) {
+    auto* f = makeNamed<QFrame>(name, parent);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
 }
 
 } // namespace torva::gui

@@ -16,21 +16,18 @@
 
 namespace torva::gui {
 
-f_convert::f_convert(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_convert::f_convert(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_convert");
 
     // A title bar shows one line: the reminder is repeated with its line breaks on top.
     LabelWarning = makeLabel(this, "LabelWarning", {});
     Label1 = makeLabel(this, "Label1", str::ConvertChooseProject);
-    Flb = new QListWidget(this);
-    Flb->setObjectName("Flb");
+    Flb = makeList(this, "Flb");
     Edit1 = makeEdit(this, "Edit1", 255);
     Edit1->setReadOnly(true);
     Label2 = makeLabel(this, "Label2", str::ConvertTextFiles);
-    Ocode = new QListWidget(this);
-    Ocode->setObjectName("Ocode");
-    Ncode = new QListWidget(this);
-    Ncode->setObjectName("Ncode");
+    Ocode = makeList(this, "Ocode");
+    Ncode = makeList(this, "Ncode");
     for (QListWidget* l : {Ocode, Ncode})
         l->setFont(QFont(QStringLiteral("Monospace")));
 
@@ -72,14 +69,6 @@ void f_convert::setPresets(const QString& title, const QString& edit1) {
     LabelWarning->setText(title);
     setWindowTitle(QString(title).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     Edit1->setText(edit1);
-}
-
-void f_convert::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void f_convert::FormShow() {

@@ -4,9 +4,7 @@
 // converted in place.
 
 #include "core/coding/convert_v7.h"
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 #include <optional>
 
@@ -17,7 +15,7 @@ class QPushButton;
 
 namespace torva::gui {
 
-class f_convert : public QDialog {
+class f_convert : public FormDialog {
     Q_OBJECT
 public:
     explicit f_convert(GuiContext& ctx, QWidget* parent = nullptr);
@@ -26,18 +24,13 @@ public:
     // and the text of Edit1.
     void setPresets(const QString& title, const QString& edit1);
 
-    void FormShow();
+    void FormShow() override;
     void FlbClick();
     void OKBtnClick();
     void ContBtnClick();
     void HelpBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    GuiContext& ctx_;
-    bool shown_ = false;
     std::optional<coding::V7Project> project_;
 
     QLabel* LabelWarning;

@@ -29,8 +29,7 @@ f_qdpxexp::f_qdpxexp(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     if (current)
         e_file->setText(fromUtf8(text::joinPath(p.ResDir, p.ProjectName + ".qdpx")));
     b_choose = makeButton(this, "b_choose", str::QdpxChoose);
-    pb_progress = new QProgressBar(this);
-    pb_progress->setObjectName("pb_progress");
+    pb_progress = makeProgressBar(this, "pb_progress");
     pb_progress->setRange(0, 100);
     pb_progress->setValue(0);
     l_item = makeLabel(this, "l_item", "");

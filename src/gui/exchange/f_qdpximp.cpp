@@ -24,8 +24,7 @@ f_qdpximp::f_qdpximp(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     b_choose = makeButton(this, "b_choose", str::QdpxChoose);
     l_name = makeLabel(this, "l_name", str::QdpxNewProjectLabel);
     e_name = makeEdit(this, "e_name", 100);
-    pb_progress = new QProgressBar(this);
-    pb_progress->setObjectName("pb_progress");
+    pb_progress = makeProgressBar(this, "pb_progress");
     pb_progress->setRange(0, 100);
     pb_progress->setValue(0);
     l_item = makeLabel(this, "l_item", "");

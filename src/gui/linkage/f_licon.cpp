@@ -16,24 +16,8 @@
 #include <QVBoxLayout>
 
 namespace torva::gui {
-namespace {
 
-QPlainTextEdit* makeMemo(QWidget* parent, const char* name, std::string_view text) {
-    auto* m = new QPlainTextEdit(qs(text), parent);
-    m->setObjectName(name);
-    m->setReadOnly(true);
-    return m;
-}
-
-QWidget* makePanel(QWidget* parent, const char* name) {
-    auto* w = new QWidget(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-} // namespace
-
-f_licon::f_licon(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_licon::f_licon(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_licon");
 
     p_load = makePanel(this, "p_load");
@@ -47,8 +31,7 @@ f_licon::f_licon(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     p_load->hide();
 
     p_selec = makePanel(this, "p_selec");
-    FileListBox1 = new QListWidget(p_selec);
-    FileListBox1->setObjectName("FileListBox1");
+    FileListBox1 = makeList(p_selec, "FileListBox1");
     Memo1 = makeMemo(p_selec, "Memo1", str::LiConChoose);
     Memo1->setMaximumHeight(50);
     Edit2 = makeEdit(p_selec, "Edit2", 255);
@@ -65,8 +48,7 @@ f_licon::f_licon(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     p_selec->hide();
 
     Panel4 = makePanel(this, "Panel4");
-    SG = new QTableWidget(5, 2, Panel4);
-    SG->setObjectName("SG");
+    SG = makeNamed<QTableWidget>("SG", 5, 2, Panel4);
     SG->setHorizontalHeaderLabels({qs(str::LiConOperator), qs(str::LiConCode)});
     SG->setColumnWidth(0, 125);
     SG->setColumnWidth(1, 430);
@@ -77,7 +59,7 @@ f_licon::f_licon(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
         for (int c = 0; c < 2; ++c)
             SG->setItem(r, c, new QTableWidgetItem);
     SG->viewport()->installEventFilter(this);
-    SrcList = makeCodeList(Panel4, "SrcList");
+    SrcList = makeList(Panel4, "SrcList");
     A_btn = makeButton(Panel4, "A_btn", str::LiConAndButton);
     O_Btn = makeButton(Panel4, "O_Btn", str::LiConOrButton);
     N_btn = makeButton(Panel4, "N_btn", str::LiConNotButton);
@@ -107,8 +89,7 @@ f_licon::f_licon(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     p_name->hide();
     Label1 = makeLabel(Panel4, "Label1", str::LinkSequenceLabel);
     Edit3 = makeEdit(Panel4, "Edit3", 60);
-    PB1 = new QProgressBar(Panel4);
-    PB1->setObjectName("PB1");
+    PB1 = makeProgressBar(Panel4, "PB1");
     PB1->setRange(0, 100);
     PB1->hide();
     startBlinking(Label1);
@@ -168,14 +149,6 @@ f_licon::f_licon(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     connect(CancelBtn, &QPushButton::clicked, this, &f_licon::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &f_licon::HelpBtnClick);
     resize(900, 520);
-}
-
-void f_licon::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void f_licon::FormShow() {
@@ -331,16 +304,14 @@ void f_licon::b_GOClick() {
     run.grid = grid();
     run.distance = us(Edit1->text());
     run.sequenceField = us(Edit3->text());
-    PB1->setValue(0);
-    PB1->show();
-    const auto result = linkage::runConstruction(ctx_.app(), run, ctx_.ui(), runHooks(ctx_, PB1));
+    const bool close = runWithProgress(ctx_, PB1, [&](const linkage::LinkageHooks& hooks) {
+        return linkage::runConstruction(ctx_.app(), run, ctx_.ui(), hooks);
+    });
     setGrid(run.grid);
     Edit1->setText(qs(run.distance));
     if (run.clearName)
         e_name->clear();
-    PB1->hide();
-    if (result.outcome == linkage::LinkageOutcome::NoDataFiles ||
-        result.outcome == linkage::LinkageOutcome::MissingCodingFile)
+    if (close)
         reject();
 }
 

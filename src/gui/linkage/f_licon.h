@@ -4,9 +4,7 @@
 // every coding file of the project.
 
 #include "core/linkage/construction.h"
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,12 +16,12 @@ class QTableWidget;
 
 namespace torva::gui {
 
-class f_licon : public QDialog {
+class f_licon : public FormDialog {
     Q_OBJECT
 public:
     explicit f_licon(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void Button1Click();
     void Button2Click();
     void FileListBox1Click();
@@ -42,15 +40,12 @@ public:
     void setGrid(const linkage::Grid& g);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
 
-    GuiContext& ctx_;
-    bool shown_ = false;
     int pressedRow_ = -1;
     int pressedColumn_ = -1;
 

@@ -6,38 +6,25 @@
 #include "gui/linkage/linkage_widgets.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QProgressBar>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace torva::gui {
 
-f_lipre::f_lipre(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_lipre::f_lipre(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_lipre");
 
-    p_select = new QWidget(this);
-    p_select->setObjectName("p_select");
-    auto* selectLayout = new QVBoxLayout(p_select);
-    selectLayout->addWidget(makeLabel(p_select, "Label1", str::LiPreSelect));
-    for (const auto& s : linkage::predefinedStructures()) {
-        auto* radio = new QRadioButton(qs(s.caption), p_select);
-        radio->setObjectName(s.radio);
-        selectLayout->addWidget(radio);
-        radios_.push_back(radio);
-        const int n = s.number;
-        connect(radio, &QRadioButton::clicked, this, [this, n] { RadioButtonClick(n); });
-    }
-    p_select->hide();
+    std::vector<StructureButton> choices;
+    for (const auto& s : linkage::predefinedStructures())
+        choices.push_back({s.radio, s.caption, s.number});
+    p_select = makeStructureChoice(this, "p_select", str::LiPreSelect, choices, radios_,
+                                   [this](int n) { RadioButtonClick(n); });
 
-    p_structure = new QWidget(this);
-    p_structure->setObjectName("p_structure");
-    SrcList = makeCodeList(p_structure, "SrcList");
+    p_structure = makePanel(this, "p_structure");
+    SrcList = makeList(p_structure, "SrcList");
     auto* panelsBox = new QVBoxLayout;
     for (const auto& s : linkage::predefinedStructures()) {
         Panel p;
-        p.panel = new QWidget(p_structure);
-        p.panel->setObjectName(s.panel);
+        p.panel = makePanel(p_structure, s.panel);
         auto* grid = new QGridLayout(p.panel);
         int row = 0;
         for (std::size_t k = 0; k < s.slotNames.size(); ++k) {
@@ -64,44 +51,21 @@ f_lipre::f_lipre(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     panelsBox->addWidget(Label2);
     panelsBox->addWidget(SeqCode);
     panelsBox->addStretch();
-    auto* structureLayout = new QHBoxLayout(p_structure);
-    structureLayout->addWidget(SrcList, 1);
-    structureLayout->addLayout(panelsBox, 2);
+    placeBesideCodes(p_structure, SrcList, panelsBox);
     p_structure->hide();
     startBlinking(Label2);
 
-    OKBtn = makeButton(this, "OKBtn", str::Next);
-    CancelBtn = makeButton(this, "CancelBtn", str::Cancel);
-    HelpBtn = makeButton(this, "HelpBtn", str::Help);
-    PB1 = new QProgressBar(this);
-    PB1->setObjectName("PB1");
-    PB1->setOrientation(Qt::Vertical);
-    PB1->setRange(0, 100);
-    PB1->setValue(0);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
-    buttons->addWidget(PB1, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(p_select, 1);
-    layout->addWidget(p_structure, 1);
-    layout->addLayout(buttons);
+    const RunColumn column = layOutStructureDialog(this, p_select, p_structure);
+    OKBtn = column.OKBtn;
+    CancelBtn = column.CancelBtn;
+    HelpBtn = column.HelpBtn;
+    PB1 = column.PB1;
 
     connect(SrcList, &QListWidget::itemClicked, this, &f_lipre::SrcListClick);
     connect(OKBtn, &QPushButton::clicked, this, [this] { ctx_.guarded([this] { OKBtnClick(); }); });
     connect(CancelBtn, &QPushButton::clicked, this, &f_lipre::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &f_lipre::HelpBtnClick);
     resize(760, 480);
-}
-
-void f_lipre::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void f_lipre::FormShow() {
@@ -145,11 +109,9 @@ void f_lipre::OKBtnClick() {
     r.sequenceField = us(SeqCode->text());
     // One run per opening of the dialog.
     OKBtn->hide();
-    PB1->setValue(0);
-    const auto result = linkage::runPredefined(ctx_.app(), r, ctx_.ui(), runHooks(ctx_, PB1));
-    PB1->hide();
-    if (result.outcome == linkage::LinkageOutcome::NoDataFiles ||
-        result.outcome == linkage::LinkageOutcome::MissingCodingFile)
+    if (runWithProgress(ctx_, PB1, [&](const linkage::LinkageHooks& hooks) {
+            return linkage::runPredefined(ctx_.app(), r, ctx_.ui(), hooks);
+        }))
         reject();
 }
 

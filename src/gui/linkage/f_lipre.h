@@ -3,9 +3,7 @@
 // fills its slots from the code register, enters its distances and perhaps a sequence code,
 // and "Weiter" runs it over every coding file of the project.
 
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 #include <map>
 #include <vector>
@@ -21,20 +19,17 @@ namespace torva::gui {
 
 class CodeSlot;
 
-class f_lipre : public QDialog {
+class f_lipre : public FormDialog {
     Q_OBJECT
 public:
     explicit f_lipre(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void RadioButtonClick(int structure);
     void SrcListClick();
     void OKBtnClick();
     void CancelBtnClick();
     void HelpBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     struct Panel {
@@ -43,8 +38,6 @@ private:
         std::vector<QLineEdit*> distances;
     };
 
-    GuiContext& ctx_;
-    bool shown_ = false;
     int current_ = 0;
     std::map<int, Panel> panels_;
 

@@ -3,39 +3,28 @@
 #include "core/app/strings_linkage.h"
 #include "core/linkage/speakers.h"
 #include "core/text/strings_util.h"
+#include "gui/app/sorted_list.h"
 #include "gui/app/widgets.h"
 #include "gui/linkage/linkage_widgets.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QProgressBar>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace torva::gui {
 
-f_lipre2::f_lipre2(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_lipre2::f_lipre2(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_lipre2");
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    auto* choice = new QVBoxLayout(Panel1);
-    choice->addWidget(makeLabel(Panel1, "Label1", str::LiSpeakSelect));
-    for (const auto& s : linkage::speakerStructures()) {
-        auto* radio = new QRadioButton(qs(s.caption), Panel1);
-        radio->setObjectName(QString("RadioButton%1").arg(s.number));
-        choice->addWidget(radio);
-        radios_.push_back(radio);
-        const int n = s.number;
-        connect(radio, &QRadioButton::clicked, this, [this, n] { RadioButtonClick(n); });
-    }
-    Panel1->hide();
+    std::vector<StructureButton> choices;
+    for (const auto& s : linkage::speakerStructures())
+        choices.push_back({"RadioButton" + std::to_string(s.number), s.caption, s.number});
+    Panel1 = makeStructureChoice(this, "Panel1", str::LiSpeakSelect, choices, radios_,
+                                 [this](int n) { RadioButtonClick(n); });
 
-    p_select = new QWidget(this);
-    p_select->setObjectName("p_select");
-    SrcList = makeCodeList(p_select, "SrcList");
+    p_select = makePanel(this, "p_select");
+    SrcList = makeList(p_select, "SrcList");
     for (int n = 1; n <= 8; ++n) {
         const std::string name = "Edit" + std::to_string(n);
         auto* e = new CodeSlot(p_select, name.c_str());
@@ -72,42 +61,20 @@ f_lipre2::f_lipre2(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
     grid->addWidget(edit(5), 6, 0);
     grid->addWidget(edit(8), 6, 2);
     grid->setRowStretch(7, 1);
-    auto* work = new QHBoxLayout(p_select);
-    work->addWidget(SrcList, 1);
-    work->addLayout(grid, 2);
+    placeBesideCodes(p_select, SrcList, grid);
     p_select->hide();
 
-    OKBtn = makeButton(this, "OKBtn", str::Next);
-    CancelBtn = makeButton(this, "CancelBtn", str::Cancel);
-    HelpBtn = makeButton(this, "HelpBtn", str::Help);
-    PB1 = new QProgressBar(this);
-    PB1->setObjectName("PB1");
-    PB1->setOrientation(Qt::Vertical);
-    PB1->setRange(0, 100);
-    PB1->setValue(0);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
-    buttons->addWidget(PB1, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(Panel1, 1);
-    layout->addWidget(p_select, 1);
-    layout->addLayout(buttons);
+    const RunColumn column = layOutStructureDialog(this, Panel1, p_select);
+    OKBtn = column.OKBtn;
+    CancelBtn = column.CancelBtn;
+    HelpBtn = column.HelpBtn;
+    PB1 = column.PB1;
 
     connect(SrcList, &QListWidget::itemClicked, this, &f_lipre2::SrcListClick);
     connect(OKBtn, &QPushButton::clicked, this, [this] { ctx_.guarded([this] { OKBtnClick(); }); });
     connect(CancelBtn, &QPushButton::clicked, this, &f_lipre2::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &f_lipre2::HelpBtnClick);
     resize(760, 480);
-}
-
-void f_lipre2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void f_lipre2::FormShow() {
@@ -177,11 +144,9 @@ void f_lipre2::OKBtnClick() {
     for (int n = 3; n <= 8; ++n)
         r.edit[static_cast<std::size_t>(n - 3)] = us(edit(n)->text());
     OKBtn->hide();
-    PB1->setValue(0);
-    const auto result = linkage::runSpeakers(ctx_.app(), r, ctx_.ui(), runHooks(ctx_, PB1));
-    PB1->hide();
-    if (result.outcome == linkage::LinkageOutcome::NoDataFiles ||
-        result.outcome == linkage::LinkageOutcome::MissingCodingFile)
+    if (runWithProgress(ctx_, PB1, [&](const linkage::LinkageHooks& hooks) {
+            return linkage::runSpeakers(ctx_.app(), r, ctx_.ui(), hooks);
+        }))
         reject();
 }
 

@@ -2,9 +2,7 @@
 // The speaker comparison f_lipre2: two speaker codes and one of thirteen structures of the
 // form "speaker 1 utters A, whereupon speaker 2 utters B", run over every coding file.
 
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 #include <vector>
 
@@ -18,26 +16,20 @@ namespace torva::gui {
 
 class CodeSlot;
 
-class f_lipre2 : public QDialog {
+class f_lipre2 : public FormDialog {
     Q_OBJECT
 public:
     explicit f_lipre2(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void RadioButtonClick(int structure);
     void SrcListClick();
     void OKBtnClick();
     void HelpBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     int checkedStructure() const;
     CodeSlot* edit(int n) const { return edits_[static_cast<std::size_t>(n - 1)]; }
-
-    GuiContext& ctx_;
-    bool shown_ = false;
 
     QWidget* Panel1;
     std::vector<QRadioButton*> radios_;

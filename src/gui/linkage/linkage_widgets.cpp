@@ -5,14 +5,12 @@
 #include "gui/app/widgets.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace torva::gui {
-
-QListWidget* makeCodeList(QWidget* parent, const char* name) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    return list;
-}
 
 bool fillRegisterCodes(GuiContext& ctx, QListWidget* list, MessageKind missingKind) {
     list->clear();
@@ -38,7 +36,52 @@ QTimer* startBlinking(QLabel* label) {
     return timer;
 }
 
-linkage::LinkageHooks runHooks(GuiContext& ctx, QProgressBar* bar) {
+QWidget* makeStructureChoice(QWidget* parent, const char* name, str::Text heading,
+                             const std::vector<StructureButton>& buttons,
+                             std::vector<QRadioButton*>& radios,
+                             const std::function<void(int)>& chosen) {
+    QWidget* panel = makePanel(parent, name);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(makeLabel(panel, "Label1", heading));
+    for (const auto& b : buttons) {
+        QRadioButton* radio = makeRadio(panel, b.radio.c_str(), b.caption);
+        layout->addWidget(radio);
+        radios.push_back(radio);
+        QObject::connect(radio, &QRadioButton::clicked, parent,
+                         [chosen, n = b.number] { chosen(n); });
+    }
+    panel->hide();
+    return panel;
+}
+
+void placeBesideCodes(QWidget* panel, QListWidget* codes, QLayout* fields) {
+    auto* layout = new QHBoxLayout(panel);
+    layout->addWidget(codes, 1);
+    layout->addLayout(fields, 2);
+}
+
+RunColumn layOutStructureDialog(QDialog* dialog, QWidget* choice, QWidget* work) {
+    RunColumn c{};
+    c.OKBtn = makeButton(dialog, "OKBtn", str::Next);
+    c.CancelBtn = makeButton(dialog, "CancelBtn", str::Cancel);
+    c.HelpBtn = makeButton(dialog, "HelpBtn", str::Help);
+    c.PB1 = makeProgressBar(dialog, "PB1");
+    c.PB1->setOrientation(Qt::Vertical);
+    c.PB1->setRange(0, 100);
+    c.PB1->setValue(0);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(c.OKBtn);
+    buttons->addWidget(c.CancelBtn);
+    buttons->addWidget(c.HelpBtn);
+    buttons->addWidget(c.PB1, 1);
+    auto* layout = new QHBoxLayout(dialog);
+    layout->addWidget(choice, 1);
+    layout->addWidget(work, 1);
+    layout->addLayout(buttons);
+    return c;
+}
+
+bool runWithProgress(GuiContext& ctx, QProgressBar* bar, const LinkageRun& run) {
     linkage::LinkageHooks hooks;
     hooks.onProgress = [bar](int percent, const std::string&) {
         bar->setValue(percent);
@@ -47,7 +90,12 @@ linkage::LinkageHooks runHooks(GuiContext& ctx, QProgressBar* bar) {
     hooks.openEditor = [&ctx](const std::filesystem::path& work) {
         ctx.openInEditor(work.string());
     };
-    return hooks;
+    bar->setValue(0);
+    bar->show();
+    const linkage::LinkageResult result = run(hooks);
+    bar->hide();
+    return result.outcome == linkage::LinkageOutcome::NoDataFiles ||
+           result.outcome == linkage::LinkageOutcome::MissingCodingFile;
 }
 
 } // namespace torva::gui

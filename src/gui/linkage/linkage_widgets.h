@@ -1,10 +1,12 @@
 #pragma once
 // Pieces the three linkage dialogs share: a code field that a double click empties, the
-// sorted list of register codes, the blinking "Sequenzcode:" label and the run's hooks.
+// sorted list of register codes, the blinking "Sequenzcode:" label, the layout of the two
+// structure dialogs (choice, work panel and the column of buttons with the progress bar) and
+// a run with the bar.
 
+#include "core/app/strings.h"
 #include "core/linkage/engine.h"
 #include "gui/app/gui_context.h"
-#include "gui/app/sorted_list.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +15,14 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class QDialog;
+class QLayout;
+class QPushButton;
+class QRadioButton;
 
 namespace torva::gui {
 
@@ -37,17 +45,47 @@ protected:
     }
 };
 
-// A list box for the register's codes: sorted case-blind, no sorting by Qt.
-QListWidget* makeCodeList(QWidget* parent, const char* name);
-// Fills it with the codes of the register a linkage dialog offers; false (after the message
-// of the given kind) when the register does not exist.
+// Fills a list with the codes of the register a linkage dialog offers, sorted case-blind;
+// false (after the message of the given kind) when the register does not exist.
 bool fillRegisterCodes(GuiContext& ctx, QListWidget* list, MessageKind missingKind);
 
 // Every tick switches the label's font colour between black and red.
 QTimer* startBlinking(QLabel* label);
 
-// Hooks that move the progress bar and keep the window alive between files, and send the
-// work file to the editor.
-linkage::LinkageHooks runHooks(GuiContext& ctx, QProgressBar* bar);
+// One radio button of a structure choice.
+struct StructureButton {
+    std::string radio; // its objectName
+    str::Text caption;
+    int number;
+};
+
+// The hidden panel in which the user picks a structure: the heading "Label1" above one radio
+// button per structure; a click on one calls `chosen` with its number.
+QWidget* makeStructureChoice(QWidget* parent, const char* name, str::Text heading,
+                             const std::vector<StructureButton>& buttons,
+                             std::vector<QRadioButton*>& radios,
+                             const std::function<void(int)>& chosen);
+
+// The work panel of a structure: the register's codes at the left, its fields at the right.
+void placeBesideCodes(QWidget* panel, QListWidget* codes, QLayout* fields);
+
+// The column at the right of the structure dialogs: "Weiter", "Abbruch", "Hilfe" and below
+// them the vertical progress bar PB1.
+struct RunColumn {
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* HelpBtn;
+    QProgressBar* PB1;
+};
+
+// Creates the column and lays the dialog out: the choice and the work panel side by side
+// (one of them is shown at a time), the column at the right.
+RunColumn layOutStructureDialog(QDialog* dialog, QWidget* choice, QWidget* work);
+
+// Runs an analysis with the bar: it starts at 0, moves between files (the window is kept
+// alive meanwhile) and goes when the run ends; the work file goes to the editor. True when
+// the dialog is to close: the project has no data files or a coding file is missing.
+using LinkageRun = std::function<linkage::LinkageResult(const linkage::LinkageHooks&)>;
+bool runWithProgress(GuiContext& ctx, QProgressBar* bar, const LinkageRun& run);
 
 } // namespace torva::gui

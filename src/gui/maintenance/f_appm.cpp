@@ -10,13 +10,11 @@
 
 namespace torva::gui {
 
-FAppm::FAppm(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FAppm::FAppm(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_appm");
     Label2 = makeLabel(this, "Label2", str::AppmLabel2);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
-    cbox = new QComboBox(this);
-    cbox->setObjectName("cbox");
+    ListBox1 = makeList(this, "ListBox1");
+    cbox = makeNamed<QComboBox>("cbox", this);
     Label1 = makeLabel(this, "Label1", str::AppmLabel1);
     Edit1 = makeEdit(this, "Edit1", 32767);
     Edit1->setReadOnly(true);
@@ -28,8 +26,7 @@ FAppm::FAppm(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     Label4 = makeLabel(this, "Label4", str::AppmLabel4);
     e_zeit = makeEdit(this, "e_zeit", 64);
     e_zeit->setReadOnly(true);
-    ListBox2 = new QListWidget(this);
-    ListBox2->setObjectName("ListBox2");
+    ListBox2 = makeList(this, "ListBox2");
     OKBtn = makeButton(this, "OKBtn", str::Ok);
     BitBtn2 = makeButton(this, "BitBtn2", str::Cancel);
     b_help = makeButton(this, "b_help", str::Help);
@@ -62,14 +59,6 @@ FAppm::FAppm(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(b_help, &QPushButton::clicked, this, &FAppm::b_helpClick);
     resize(680, 480);
-}
-
-void FAppm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void FAppm::FormShow() {

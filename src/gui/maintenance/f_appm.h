@@ -3,9 +3,7 @@
 // time, and OK writes the chosen set's backups back as the coding files.
 
 #include "core/maintenance/metacode_apply.h"
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 #include <vector>
 
@@ -17,22 +15,17 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FAppm : public QDialog {
+class FAppm : public FormDialog {
     Q_OBJECT
 public:
     explicit FAppm(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void ListBox1Click();
     void OKBtnClick();
     void b_helpClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    GuiContext& ctx_;
-    bool shown_ = false;
     std::vector<maintenance::MetacodeSet> sets_;
     int chosen_ = -1;
 

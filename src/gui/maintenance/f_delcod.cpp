@@ -11,17 +11,15 @@
 
 namespace torva::gui {
 
-FDelcod::FDelcod(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FDelcod::FDelcod(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_delcod");
     Label1 = makeLabel(this, "Label1", str::DelLabel1);
-    mc_box = new QListWidget(this);
-    mc_box->setObjectName("mc_box");
+    mc_box = makeList(this, "mc_box");
     Label2 = makeLabel(this, "Label2", str::DelLabel2);
     Edit1 = makeEdit(this, "Edit1", 32767);
     Edit1->setReadOnly(true);
     Edit1->installEventFilter(this);
-    PB1 = new QProgressBar(this);
-    PB1->setObjectName("PB1");
+    PB1 = makeProgressBar(this, "PB1");
     PB1->hide();
     b_ok = makeButton(this, "b_ok", str::Ok);
     b_cancel = makeButton(this, "b_cancel", str::Cancel);
@@ -43,14 +41,6 @@ FDelcod::FDelcod(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     connect(b_ok, &QPushButton::clicked, this, &FDelcod::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(560, 420);
-}
-
-void FDelcod::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 bool FDelcod::eventFilter(QObject* watched, QEvent* event) {

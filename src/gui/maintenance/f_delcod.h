@@ -3,9 +3,7 @@
 // from every coding file of the project, after a one-step backup of each file.
 
 #include "core/maintenance/code_in_all_files.h"
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,23 +14,20 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FDelcod : public QDialog {
+class FDelcod : public FormDialog {
     Q_OBJECT
 public:
     explicit FDelcod(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void mc_boxClick(QListWidgetItem* item);
     void Edit1Click();
     void b_okClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    GuiContext& ctx_;
-    bool shown_ = false;
     maintenance::ProjectCodes codes_;
 
     QLabel* Label1;

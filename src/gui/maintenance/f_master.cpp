@@ -11,16 +11,12 @@
 
 namespace torva::gui {
 
-FMaster::FMaster(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FMaster::FMaster(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_master");
     Label1 = makeLabel(this, "Label1", str::MasterLabel1);
-    Memo1 = new QPlainTextEdit(qs(str::MasterMemo), this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName("Panel2");
+    Memo1 = makeMemo(this, "Memo1", str::MasterMemo);
+    ListBox1 = makeList(this, "ListBox1");
+    Panel2 = makePanel(this, "Panel2");
     Panel2Text = makeLabel(Panel2, "Panel2Text", str::MasterQuestion);
     auto* panel = new QHBoxLayout(Panel2);
     panel->addWidget(Panel2Text);
@@ -45,14 +41,6 @@ FMaster::FMaster(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     connect(BtnJA, &QPushButton::clicked, this, &FMaster::BtnJAClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(600, 420);
-}
-
-void FMaster::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void FMaster::FormShow() {

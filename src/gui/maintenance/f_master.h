@@ -2,9 +2,7 @@
 // Deleting the code register: its codes are shown first, and " JA " to the question deletes
 // the file.
 
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 class QLabel;
 class QListWidget;
@@ -13,22 +11,16 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FMaster : public QDialog {
+class FMaster : public FormDialog {
     Q_OBJECT
 public:
     explicit FMaster(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void BtnOKClick();
     void BtnJAClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    GuiContext& ctx_;
-    bool shown_ = false;
-
     QLabel* Label1;
     QPlainTextEdit* Memo1;
     QListWidget* ListBox1;

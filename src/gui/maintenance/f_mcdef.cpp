@@ -14,11 +14,10 @@
 
 namespace torva::gui {
 
-FMcdef::FMcdef(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FMcdef::FMcdef(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_mcdef");
 
-    p_janein = new QWidget(this);
-    p_janein->setObjectName("p_janein");
+    p_janein = makePanel(this, "p_janein");
     Label4 = makeLabel(p_janein, "Label4", str::McdQuestion);
     YesBtn = makeButton(p_janein, "YesBtn", str::Yes);
     NOBtn = makeButton(p_janein, "NOBtn", str::No);
@@ -27,25 +26,20 @@ FMcdef::FMcdef(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     janein->addWidget(YesBtn);
     janein->addWidget(NOBtn);
 
-    p_seldef = new QWidget(this);
-    p_seldef->setObjectName("p_seldef");
+    p_seldef = makePanel(this, "p_seldef");
     Label1 = makeLabel(p_seldef, "Label1", str::McdLabel1);
-    mecobox = new QListWidget(p_seldef);
-    mecobox->setObjectName("mecobox");
+    mecobox = makeList(p_seldef, "mecobox");
     auto* seldef = new QVBoxLayout(p_seldef);
     seldef->addWidget(Label1);
     seldef->addWidget(mecobox);
     p_seldef->hide();
 
-    p_define = new QWidget(this);
-    p_define->setObjectName("p_define");
+    p_define = makePanel(this, "p_define");
     Label2 = makeLabel(p_define, "Label2", str::McdLabel2);
     Edit1 = makeEdit(p_define, "Edit1", static_cast<int>(maintenance::MetacodeWidth));
     Label3 = makeLabel(p_define, "Label3", str::McdLabel3);
-    ListBox1 = new QListWidget(p_define);
-    ListBox1->setObjectName("ListBox1");
-    ListBox2 = new QListWidget(p_define);
-    ListBox2->setObjectName("ListBox2");
+    ListBox1 = makeList(p_define, "ListBox1");
+    ListBox2 = makeList(p_define, "ListBox2");
     auto* define = new QGridLayout(p_define);
     define->addWidget(Label2, 0, 0);
     define->addWidget(Edit1, 1, 0);
@@ -54,11 +48,8 @@ FMcdef::FMcdef(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     define->addWidget(ListBox2, 2, 0);
     p_define->hide();
 
-    p_savenam = new QWidget(this);
-    p_savenam->setObjectName("p_savenam");
-    Memo1 = new QPlainTextEdit(qs(str::McdSavePrompt), p_savenam);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
+    p_savenam = makePanel(this, "p_savenam");
+    Memo1 = makeMemo(p_savenam, "Memo1", str::McdSavePrompt);
     Memo1->setMaximumHeight(60);
     e_savenam = makeEdit(p_savenam, "e_savenam", 255);
     b_sn_ok = makeButton(p_savenam, "b_sn_ok", str::Ok);
@@ -103,14 +94,6 @@ FMcdef::FMcdef(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
 
     // FormCreate
     maintenance::warnSameDirectories(ctx_.project(), ctx_.ui());
-}
-
-void FMcdef::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void FMcdef::FormShow() {

@@ -3,9 +3,7 @@
 // then the choice of a definition file, the editor of metacode and covered codes, and the
 // name under which the definition is saved.
 
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,12 +14,12 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FMcdef : public QDialog {
+class FMcdef : public FormDialog {
     Q_OBJECT
 public:
     explicit FMcdef(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void YesBtnClick();
     void NOBtnClick();
     void mecoboxClick(QListWidgetItem* item);
@@ -32,14 +30,9 @@ public:
     void b_sn_cancelClick();
     void b_helpClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void showEditor();
 
-    GuiContext& ctx_;
-    bool shown_ = false;
     std::vector<std::string> covered_; // ListBox2, kept sorted
 
     QWidget* p_janein;

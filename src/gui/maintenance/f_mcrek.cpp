@@ -10,16 +10,14 @@
 
 namespace torva::gui {
 
-FMCrek::FMCrek(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FMCrek::FMCrek(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_MCrek");
     Label2 = makeLabel(this, "Label2", str::RekLabel2);
-    flb = new QListWidget(this);
-    flb->setObjectName("flb");
+    flb = makeList(this, "flb");
     Edit1 = makeEdit(this, "Edit1", 32767);
     Edit1->setReadOnly(true);
     Edit1->setText(qs(str::RekMask));
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
+    ListBox1 = makeList(this, "ListBox1");
     ListBox1->hide();
     progress = makeLabel(this, "progress", "");
     progress->hide();
@@ -46,14 +44,6 @@ FMCrek::FMCrek(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     connect(bb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(bb_Help, &QPushButton::clicked, this, &FMCrek::bb_HelpClick);
     resize(600, 420);
-}
-
-void FMCrek::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void FMCrek::FormShow() {

@@ -2,9 +2,7 @@
 // Reconstructing the code register from the coding files of a chosen data-file list; the
 // configuration file is rewritten in its 11-line form on the way.
 
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,23 +12,17 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FMCrek : public QDialog {
+class FMCrek : public FormDialog {
     Q_OBJECT
 public:
     explicit FMCrek(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void flbClick(QListWidgetItem* item);
     void bb_OKClick();
     void bb_HelpClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    GuiContext& ctx_;
-    bool shown_ = false;
-
     QLabel* Label2;
     QListWidget* flb;
     QLineEdit* Edit1;

@@ -11,23 +11,19 @@
 namespace torva::gui {
 
 FMetaco::FMetaco(GuiContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), mode_(ctx.modeNumber()) {
+    : FormDialog(ctx, parent), mode_(ctx.modeNumber()) {
     setObjectName("f_metaco");
     l_seldef = makeLabel(this, "l_seldef", str::McdLabel1);
-    mecobox = new QListWidget(this);
-    mecobox->setObjectName("mecobox");
+    mecobox = makeList(this, "mecobox");
     Edit1 = makeEdit(this, "Edit1", 32767);
     Edit1->setReadOnly(true);
-    ListBox2 = new QListWidget(this);
-    ListBox2->setObjectName("ListBox2");
+    ListBox2 = makeList(this, "ListBox2");
     OKBtn = makeButton(this, "OKBtn", str::Ok);
     CancelBtn = makeButton(this, "CancelBtn", str::Cancel);
     HelpBtn = makeButton(this, "HelpBtn", str::Help);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
+    ListBox1 = makeList(this, "ListBox1");
     ListBox1->hide();
-    SG1 = new QListWidget(this);
-    SG1->setObjectName("SG1");
+    SG1 = makeList(this, "SG1");
     SG1->hide();
     Edit2 = makeEdit(this, "Edit2", 32767);
     Edit2->hide();
@@ -62,14 +58,6 @@ FMetaco::FMetaco(GuiContext& ctx, QWidget* parent)
             setListTexts(SG1, *list);
         setListTexts(mecobox, maintenance::listDefinitions(p));
     });
-}
-
-void FMetaco::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void FMetaco::FormShow() {

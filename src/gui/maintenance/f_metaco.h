@@ -3,9 +3,7 @@
 // the metacode after saving a backup set, mode 171 adds a metacode coding to each of them.
 
 #include "core/maintenance/metacode_apply.h"
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 #include <optional>
 
@@ -17,22 +15,17 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FMetaco : public QDialog {
+class FMetaco : public FormDialog {
     Q_OBJECT
 public:
     explicit FMetaco(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void mecoboxClick(QListWidgetItem* item);
     void OKBtnClick();
     void HelpBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    GuiContext& ctx_;
-    bool shown_ = false;
     bool setUp_ = false;
     int mode_ = 0;
     std::optional<maintenance::ChosenDefinition> chosen_;

@@ -14,15 +14,13 @@
 
 namespace torva::gui {
 
-FMultco::FMultco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FMultco::FMultco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_multco");
-    p_entry = new QWidget(this);
-    p_entry->setObjectName("p_entry");
+    p_entry = makePanel(this, "p_entry");
     Label1 = makeLabel(p_entry, "Label1", str::MultLabel1);
     e_codeentry = makeEdit(p_entry, "e_codeentry", 32767);
     e_codeentry->setReadOnly(true);
-    mc_Box = new QListWidget(p_entry);
-    mc_Box->setObjectName("mc_Box");
+    mc_Box = makeList(p_entry, "mc_Box");
     mult1_e = makeEdit(p_entry, "mult1_e", 32767);
     mult2_e = makeEdit(p_entry, "mult2_e", 32767);
     mult3_e = makeEdit(p_entry, "mult3_e", 32767);
@@ -60,14 +58,6 @@ FMultco::FMultco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     colourFields();
     resize(600, 420);
-}
-
-void FMultco::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 bool FMultco::eventFilter(QObject* watched, QEvent* event) {

@@ -3,9 +3,7 @@
 // register (or typed), and every segment of the base code gets the further codes in all
 // coding files of the project.
 
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,26 +13,23 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FMultco : public QDialog {
+class FMultco : public FormDialog {
     Q_OBJECT
 public:
     explicit FMultco(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void mc_BoxClick(QListWidgetItem* item);
     void b_beispielClick();
     void entryb_okClick();
     void entryb_cancelClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void colourFields();
 
-    GuiContext& ctx_;
-    bool shown_ = false;
     bool example_ = false;
 
     QWidget* p_entry;

@@ -11,7 +11,7 @@
 
 namespace torva::gui {
 
-FRepco::FRepco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+FRepco::FRepco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_repco");
     Label4 = makeLabel(this, "Label4", str::RepLabel4);
     // The initial texts are hints: shown in the empty field, never taken as a code.
@@ -23,10 +23,8 @@ FRepco::FRepco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     e_replace = makeEdit(this, "e_replace", 32767);
     e_replace->setPlaceholderText(qs(str::RepReplaceHint));
     e_replace->installEventFilter(this);
-    holmc = new QListWidget(this);
-    holmc->setObjectName("holmc");
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setObjectName("Gauge1");
+    holmc = makeList(this, "holmc");
+    Gauge1 = makeProgressBar(this, "Gauge1");
     Gauge1->setOrientation(Qt::Vertical);
     Gauge1->hide();
     b_OK = makeButton(this, "b_OK", str::Ok);
@@ -50,14 +48,6 @@ FRepco::FRepco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     connect(b_OK, &QPushButton::clicked, this, &FRepco::b_OKClick);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     resize(600, 420);
-}
-
-void FRepco::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 bool FRepco::eventFilter(QObject* watched, QEvent* event) {

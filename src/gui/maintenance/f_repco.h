@@ -4,9 +4,7 @@
 // the project, after a one-step backup of each file; the register follows.
 
 #include "core/maintenance/code_in_all_files.h"
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,22 +14,19 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FRepco : public QDialog {
+class FRepco : public FormDialog {
     Q_OBJECT
 public:
     explicit FRepco(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void holmcClick();
     void b_OKClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    GuiContext& ctx_;
-    bool shown_ = false;
     maintenance::ProjectCodes codes_;
 
     QLabel* Label4;

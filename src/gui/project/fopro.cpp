@@ -16,19 +16,16 @@
 
 namespace torva::gui {
 
-fopro::fopro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+fopro::fopro(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("fopro");
     setWindowTitle(qs(str::MainTitle) + ": " + qs(str::OpenProject));
 
     Label1 = makeLabel(this, "Label1", str::ChooseProject);
-    flb2 = new QListWidget(this);
-    flb2->setObjectName("flb2");
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
+    flb2 = makeList(this, "flb2");
+    Edit1 = makeEdit(this, "Edit1");
     Edit1->setReadOnly(true);
     Label2 = makeLabel(this, "Label2", str::TextsInProject);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
+    ListBox1 = makeList(this, "ListBox1");
     OKBtn = makeButton(this, "OKBtn", str::Ok);
     OKBtn->setDefault(true);
     CancBtn = makeButton(this, "CancBtn", str::Cancel);
@@ -49,14 +46,6 @@ fopro::fopro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     buttons->addWidget(CancBtn);
     grid->addLayout(buttons, 4, 0, 1, 2);
     resize(620, 420);
-}
-
-void fopro::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void fopro::FormShow() {

@@ -3,9 +3,7 @@
 // makes that project current at once (OK and Abbruch only close the dialog).
 
 #include "core/app/config.h"
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 #include <optional>
 
@@ -16,23 +14,18 @@ class QPushButton;
 
 namespace torva::gui {
 
-class fopro : public QDialog {
+class fopro : public FormDialog {
     Q_OBJECT
 public:
     explicit fopro(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void flb2Click();
     void OKBtnClick();
     void CancBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    GuiContext& ctx_;
     std::optional<ConfigFile> config_;
-    bool shown_ = false;
 
     QLabel* Label1;
     QListWidget* flb2;

@@ -16,25 +16,22 @@
 
 namespace torva::gui {
 
-newpro::newpro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+newpro::newpro(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("newpro");
     setWindowTitle(qs(str::NewProjectTitle));
 
     Label1 = makeLabel(this, "Label1", str::ChooseTexts);
-    FileListBox1 = new QListWidget(this);
-    FileListBox1->setObjectName("FileListBox1");
+    FileListBox1 = makeList(this, "FileListBox1");
     FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Label2 = makeLabel(this, "Label2", str::ChosenTexts);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
+    ListBox1 = makeList(this, "ListBox1");
     ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Label3 = makeLabel(this, "Label3", str::ProjectNameLabel);
-    Edit1 = new QLineEdit(qs(str::ProjectNamePlaceholder), this);
-    Edit1->setObjectName("Edit1");
+    Edit1 = makeEdit(this, "Edit1");
+    Edit1->setText(qs(str::ProjectNamePlaceholder));
     Label4 = makeLabel(this, "Label4", str::CodeRegisterLabel);
     Label4->hide();
-    ListBox2 = new QListWidget(this);
-    ListBox2->setObjectName("ListBox2");
+    ListBox2 = makeList(this, "ListBox2");
     ListBox2->hide();
     BitBtn4 = makeButton(this, "BitBtn4", str::Next);
     // Enter creates the project once "Weiter" is shown.
@@ -65,14 +62,6 @@ newpro::newpro(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     buttons->addWidget(BitBtn6);
     grid->addLayout(buttons, 6, 0, 1, 2);
     resize(720, 520);
-}
-
-void newpro::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void newpro::FormShow() {

@@ -3,9 +3,7 @@
 // create it (data-file list, code register, configuration, project marker).
 
 #include "core/app/config.h"
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 #include <optional>
 #include <string>
@@ -18,28 +16,23 @@ class QPushButton;
 
 namespace torva::gui {
 
-class newpro : public QDialog {
+class newpro : public FormDialog {
     Q_OBJECT
 public:
     explicit newpro(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void FileListBox1Click();
     void ListBox1Click();
     void BitBtn4Click();
     void BitBtn5Click();
     void BitBtn6Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void showChosen();
 
-    GuiContext& ctx_;
     std::optional<ConfigFile> config_;
     std::vector<std::string> chosen_;
-    bool shown_ = false;
 
     QLabel* Label1;
     QListWidget* FileListBox1;

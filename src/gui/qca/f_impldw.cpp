@@ -3,15 +3,11 @@
 #include "core/app/strings.h"
 #include "core/app/strings_qca.h"
 #include "core/text/paths.h"
+#include "gui/app/widgets.h"
 #include "gui/qca/qca_grid.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -20,45 +16,35 @@
 namespace torva::gui {
 
 f_impldw::f_impldw(GuiContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), mode_(ctx.modeNumber()) {
+    : FormDialog(ctx, parent), mode_(ctx.modeNumber()) {
     setObjectName("f_impldw");
     kind_ = (mode_ == 151 || mode_ == 153) ? qca::TableKind::Truth : qca::TableKind::Data;
 
-    SG = new qcagrid::Grid(this);
-    SG->setObjectName("SG");
+    SG = makeNamed<qcagrid::Grid>("SG", this);
     qcagrid::setUp(SG, true);
-    Label3 = new QLabel(qs(str::ImpldwRows), this);
-    Label3->setObjectName("Label3");
-    sprow = new QSpinBox(this);
-    sprow->setObjectName("sprow");
+    Label3 = makeLabel(this, "Label3", str::ImpldwRows);
+    sprow = makeNamed<QSpinBox>("sprow", this);
     sprow->setRange(qca::kMinCases, qca::kMaxCases);
     sprow->setValue(qca::kMinCases);
-    Label4 = new QLabel(qs(str::ImpldwCols), this);
-    Label4->setObjectName("Label4");
-    spcol = new QSpinBox(this);
-    spcol->setObjectName("spcol");
+    Label4 = makeLabel(this, "Label4", str::ImpldwCols);
+    spcol = makeNamed<QSpinBox>("spcol", this);
     spcol->setRange(qca::kMinConditions, qca::kMaxConditions);
     spcol->setValue(qca::kMinConditions);
 
-    Panel4 = new QFrame(this);
-    Panel4->setObjectName("Panel4");
-    Panel4->setFrameShape(QFrame::StyledPanel);
-    Label2 = new QLabel(qs(str::ImpldwChooseText), Panel4);
-    Label2->setObjectName("Label2");
-    Edit1 = new QLineEdit(Panel4);
-    Edit1->setObjectName("Edit1");
+    Panel4 = makeFramedPanel(this, "Panel4");
+    Label2 = makeLabel(Panel4, "Label2", str::ImpldwChooseText);
+    Edit1 = makeEdit(Panel4, "Edit1");
     Edit1->setReadOnly(true);
-    FileListBox1 = new QListWidget(Panel4);
-    FileListBox1->setObjectName("FileListBox1");
+    FileListBox1 = makeList(Panel4, "FileListBox1");
     auto* panel4 = new QVBoxLayout(Panel4);
     panel4->addWidget(Label2);
     panel4->addWidget(Edit1);
     panel4->addWidget(FileListBox1);
 
-    OKBtn = new QPushButton(qs(str::Ok), this);
-    OKBtn->setObjectName("OKBtn");
-    CancelBtn = new QPushButton(qs(str::Cancel), this);
-    CancelBtn->setObjectName("CancelBtn");
+    OKBtn = makeButton(this, "OKBtn", str::Ok);
+    // Enter means OK until the name panel makes it "Speichern".
+    OKBtn->setDefault(true);
+    CancelBtn = makeButton(this, "CancelBtn", str::Cancel);
 
     const auto names = qcagrid::namePanel(this);
     p_name = names.p_name;
@@ -106,14 +92,6 @@ bool f_impldw::editMode() const {
 void f_impldw::setPresets(const QString& title, const QString& name) {
     setWindowTitle(title);
     e_name->setText(name);
-}
-
-void f_impldw::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void f_impldw::FormShow() {

@@ -4,9 +4,7 @@
 // directory with a fixed-width copy in the code directory.
 
 #include "core/qca/table_file.h"
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 class QFrame;
 class QLabel;
@@ -18,7 +16,7 @@ class QTableWidget;
 
 namespace torva::gui {
 
-class f_impldw : public QDialog {
+class f_impldw : public FormDialog {
     Q_OBJECT
 public:
     explicit f_impldw(GuiContext& ctx, QWidget* parent = nullptr);
@@ -26,7 +24,7 @@ public:
     // What the menu command presets: the title and the name field.
     void setPresets(const QString& title, const QString& name);
 
-    void FormShow();
+    void FormShow() override;
     void sprowChange();
     void spcolChange();
     void FileListBox1Click();
@@ -34,16 +32,11 @@ public:
     void CancelBtnClick();
     void b_savoClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     bool editMode() const;
 
-    GuiContext& ctx_;
     qca::TableKind kind_;
     int mode_;
-    bool shown_ = false;
 
     QTableWidget* SG;
     QLabel* Label3;

@@ -4,18 +4,13 @@
 #include "core/app/strings_qca.h"
 #include "core/qca/report.h"
 #include "core/text/paths.h"
+#include "gui/app/widgets.h"
 #include "gui/qca/qca_grid.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,21 +18,16 @@
 namespace torva::gui {
 
 f_implg::f_implg(GuiContext& ctx, bool criterionTrue, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), criterionTrue_(criterionTrue) {
+    : FormDialog(ctx, parent), criterionTrue_(criterionTrue) {
     setObjectName(criterionTrue ? "f_implgo" : "f_implgn");
     setWindowTitle(qs(str::MinimiseCaption));
 
-    p_select = new QFrame(this);
-    p_select->setObjectName("p_select");
-    p_select->setFrameShape(QFrame::StyledPanel);
-    FileListBox1 = new QListWidget(p_select);
-    FileListBox1->setObjectName("FileListBox1");
-    Memo1 = new QPlainTextEdit(qs(str::ChooseTruthTable), p_select);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
+    p_select = makeFramedPanel(this, "p_select");
+    FileListBox1 = makeList(p_select, "FileListBox1");
+    Memo1 = makeMemo(p_select, "Memo1", str::ChooseTruthTable);
     Memo1->setMaximumHeight(80);
-    Edit2 = new QLineEdit(qs(str::NoTruthTableChosen), p_select);
-    Edit2->setObjectName("Edit2");
+    Edit2 = makeEdit(p_select, "Edit2");
+    Edit2->setText(qs(str::NoTruthTableChosen));
     Edit2->setReadOnly(true);
     auto* select = new QGridLayout(p_select);
     select->addWidget(FileListBox1, 0, 0, 3, 1);
@@ -45,18 +35,13 @@ f_implg::f_implg(GuiContext& ctx, bool criterionTrue, QWidget* parent)
     select->addWidget(Edit2, 1, 1);
     select->setRowStretch(2, 1);
 
-    p_data = new QFrame(this);
-    p_data->setObjectName("p_data");
-    Label1 = new QLabel(qs(str::Configurations), p_data);
-    Label1->setObjectName("Label1");
-    Label2 = new QLabel(qs(str::ConditionsChooseCriterion), p_data);
-    Label2->setObjectName("Label2");
-    Edit1 = new QLineEdit(p_data);
-    Edit1->setObjectName("Edit1");
+    p_data = makeNamed<QFrame>("p_data", this);
+    Label1 = makeLabel(p_data, "Label1", str::Configurations);
+    Label2 = makeLabel(p_data, "Label2", str::ConditionsChooseCriterion);
+    Edit1 = makeEdit(p_data, "Edit1");
     Edit1->setReadOnly(true);
     Edit1->setMaximumWidth(60);
-    SG = new QTableWidget(p_data);
-    SG->setObjectName("SG");
+    SG = makeNamed<QTableWidget>("SG", p_data);
     qcagrid::setUp(SG, false);
     SG->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* data = new QGridLayout(p_data);
@@ -69,21 +54,18 @@ f_implg::f_implg(GuiContext& ctx, bool criterionTrue, QWidget* parent)
     data->addWidget(SG, 1, 1);
     data->setColumnStretch(1, 1);
 
-    PopupMenu1 = new QMenu(SG);
-    PopupMenu1->setObjectName("PopupMenu1");
+    PopupMenu1 = makeNamed<QMenu>("PopupMenu1", SG);
     Print1 = PopupMenu1->addAction(qs(str::PopupPrint));
     Print1->setObjectName("Print1");
     Save1 = PopupMenu1->addAction(qs(str::PopupSaveCsv));
     Save1->setObjectName("Save1");
 
-    OKBtn = new QPushButton(qs(str::Selection), this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn2 = new QPushButton(qs(str::Ok), this);
-    OKBtn2->setObjectName("OKBtn2");
-    CancelBtn = new QPushButton(qs(str::Close), this);
-    CancelBtn->setObjectName("CancelBtn");
-    HelpBtn = new QPushButton(qs(str::Help), this);
-    HelpBtn->setObjectName("HelpBtn");
+    OKBtn = makeButton(this, "OKBtn", str::Selection);
+    // Enter means "Selektion", the first step of the dialog.
+    OKBtn->setDefault(true);
+    OKBtn2 = makeButton(this, "OKBtn2", str::Ok);
+    CancelBtn = makeButton(this, "CancelBtn", str::Close);
+    HelpBtn = makeButton(this, "HelpBtn", str::Help);
 
     connect(FileListBox1, &QListWidget::itemClicked, this, [this] { FileListBox1Click(); });
     connect(OKBtn, &QPushButton::clicked, this, &f_implg::OKBtnClick);
@@ -112,14 +94,6 @@ f_implg::f_implg(GuiContext& ctx, bool criterionTrue, QWidget* parent)
     p_data->hide();
     OKBtn2->hide();
     HelpBtn->hide();
-}
-
-void f_implg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void f_implg::FormShow() {

@@ -5,9 +5,7 @@
 // minimisation, whose report opens in the editor.
 
 #include "core/qca/truth_table.h"
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 #include <optional>
 
@@ -23,13 +21,13 @@ class QTableWidget;
 
 namespace torva::gui {
 
-class f_implg : public QDialog {
+class f_implg : public FormDialog {
     Q_OBJECT
 public:
     // The criterion letter is capital (criterionTrue) or small in the minimised configurations.
     f_implg(GuiContext& ctx, bool criterionTrue, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void FileListBox1Click();
     void OKBtnClick();
     void SGMouseDown(int row, int col);
@@ -41,13 +39,8 @@ public:
 
     int criterion() const { return criterion_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    GuiContext& ctx_;
     const bool criterionTrue_;
-    bool shown_ = false;
     std::optional<qca::TruthTable> table_;
     int criterion_ = 0;
 

@@ -4,15 +4,12 @@
 #include "core/app/strings_qca.h"
 #include "core/qca/conversion.h"
 #include "core/text/paths.h"
+#include "gui/app/widgets.h"
 #include "gui/qca/qca_grid.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -20,27 +17,21 @@
 
 namespace torva::gui {
 
-f_impltr::f_impltr(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_impltr::f_impltr(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_impltr");
     setWindowTitle(qs(str::ImpltrCaption));
 
-    p_select = new QFrame(this);
-    p_select->setObjectName("p_select");
-    p_select->setFrameShape(QFrame::StyledPanel);
-    FileListBox1 = new QListWidget(p_select);
-    FileListBox1->setObjectName("FileListBox1");
+    p_select = makeFramedPanel(this, "p_select");
+    FileListBox1 = makeList(p_select, "FileListBox1");
     auto* select = new QVBoxLayout(p_select);
     select->addWidget(FileListBox1);
 
-    SG = new QTableWidget(this);
-    SG->setObjectName("SG");
+    SG = makeNamed<QTableWidget>("SG", this);
     qcagrid::setUp(SG, false);
 
-    p_cutoff =
-        new QGroupBox(QString::fromStdString(qca::cutoffCaption(qca::kDefaultPercent)), this);
-    p_cutoff->setObjectName("p_cutoff");
-    Spcutoff = new QSpinBox(p_cutoff);
-    Spcutoff->setObjectName("Spcutoff");
+    p_cutoff = makeNamed<QGroupBox>(
+        "p_cutoff", QString::fromStdString(qca::cutoffCaption(qca::kDefaultPercent)), this);
+    Spcutoff = makeNamed<QSpinBox>("Spcutoff", p_cutoff);
     Spcutoff->setRange(qca::kMinPercent, qca::kMaxPercent);
     Spcutoff->setSingleStep(qca::kPercentStep);
     Spcutoff->setValue(qca::kDefaultPercent);
@@ -48,14 +39,12 @@ f_impltr::f_impltr(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
     cutoff->addWidget(Spcutoff);
     cutoff->addStretch();
 
-    OKBtn2 = new QPushButton(qs(str::Next), this);
-    OKBtn2->setObjectName("OKBtn2");
-    OKBtn3 = new QPushButton(qs(str::Ok), this);
-    OKBtn3->setObjectName("OKBtn3");
-    CancelBtn = new QPushButton(qs(str::Cancel), this);
-    CancelBtn->setObjectName("CancelBtn");
-    HelpBtn = new QPushButton(qs(str::Help), this);
-    HelpBtn->setObjectName("HelpBtn");
+    OKBtn2 = makeButton(this, "OKBtn2", str::Next);
+    // Enter means "Weiter", the first step of the dialog.
+    OKBtn2->setDefault(true);
+    OKBtn3 = makeButton(this, "OKBtn3", str::Ok);
+    CancelBtn = makeButton(this, "CancelBtn", str::Cancel);
+    HelpBtn = makeButton(this, "HelpBtn", str::Help);
 
     const auto names = qcagrid::namePanel(this);
     p_name = names.p_name;
@@ -91,14 +80,6 @@ f_impltr::f_impltr(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx
     // Until a data table is chosen only the file choice and "Abbruch" are offered.
     for (QWidget* w : std::initializer_list<QWidget*>{p_cutoff, OKBtn2, OKBtn3, HelpBtn, p_name})
         w->hide();
-}
-
-void f_impltr::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void f_impltr::FormShow() {

@@ -3,9 +3,7 @@
 // into a truth table by a critical percentage, and saved as "<name>_TT.csv".
 
 #include "core/qca/table_file.h"
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 #include <optional>
 
@@ -19,12 +17,12 @@ class QTableWidget;
 
 namespace torva::gui {
 
-class f_impltr : public QDialog {
+class f_impltr : public FormDialog {
     Q_OBJECT
 public:
     explicit f_impltr(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void FileListBox1Click();
     void SpcutoffChange();
     void OKBtn2Click();
@@ -33,12 +31,7 @@ public:
     void CancelBtnClick();
     void HelpBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    GuiContext& ctx_;
-    bool shown_ = false;
     std::optional<qca::Table> data_;
     std::optional<qca::Table> truth_;
 

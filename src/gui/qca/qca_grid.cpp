@@ -2,17 +2,12 @@
 
 #include "core/app/strings.h"
 #include "core/app/strings_qca.h"
-#include "gui/app/gui_interaction.h"
+#include "gui/app/widgets.h"
 
 #include <QBrush>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPalette>
-#include <QPushButton>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -153,18 +148,11 @@ QString projectTitle(const QString& caption, const ProjectState& project) {
 
 NamePanel namePanel(QWidget* parent) {
     NamePanel n{};
-    n.p_name = new QFrame(parent);
-    n.p_name->setObjectName("p_name");
-    n.p_name->setFrameShape(QFrame::StyledPanel);
-    n.Label1 = new QLabel(qs(str::EnterNameToSave), n.p_name);
-    n.Label1->setObjectName("Label1");
-    n.e_name = new QLineEdit(n.p_name);
-    n.e_name->setObjectName("e_name");
-    n.e_name->setMaxLength(34);
-    n.b_savo = new QPushButton(qs(str::Save), n.p_name);
-    n.b_savo->setObjectName("b_savo");
-    n.b_savc = new QPushButton(qs(str::Cancel), n.p_name);
-    n.b_savc->setObjectName("b_savc");
+    n.p_name = makeFramedPanel(parent, "p_name");
+    n.Label1 = makeLabel(n.p_name, "Label1", str::EnterNameToSave);
+    n.e_name = makeEdit(n.p_name, "e_name", 34);
+    n.b_savo = makeButton(n.p_name, "b_savo", str::Save);
+    n.b_savc = makeButton(n.p_name, "b_savc", str::Cancel);
     auto* layout = new QGridLayout(n.p_name);
     layout->addWidget(n.Label1, 0, 0, 1, 2);
     layout->addWidget(n.e_name, 1, 0, 1, 2);

@@ -5,62 +5,28 @@
 #include "core/retrieval/retrieval_run.h"
 #include "core/text/paths.h"
 #include "gui/app/f_distan.h"
+#include "gui/app/progress_interaction.h"
+#include "gui/app/widgets.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace torva::gui {
-namespace {
 
-// The dialog's messages go to the program's interaction; the progress moves the gauge.
-class GaugeInteraction : public Interaction {
-public:
-    GaugeInteraction(Interaction& ui, QProgressBar* gauge) : ui_(ui), gauge_(gauge) {}
-    void inform(MessageKind kind, std::string_view text) override { ui_.inform(kind, text); }
-    bool ask(std::string_view title, std::string_view text) override {
-        return ui_.ask(title, text);
-    }
-    void progress(int percent, std::string_view item) override {
-        gauge_->setValue(percent);
-        ui_.progress(percent, item);
-    }
-
-private:
-    Interaction& ui_;
-    QProgressBar* gauge_;
-};
-
-} // namespace
-
-f_retc::f_retc(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_retc::f_retc(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_retc");
 
-    p_select = new QWidget(this);
-    p_select->setObjectName("p_select");
-    Label1 = new QLabel(qs(str::RetLabel1), p_select);
-    Label1->setObjectName("Label1");
-    FileListBox1 = new QListWidget(p_select);
-    FileListBox1->setObjectName("FileListBox1");
-    Edit1 = new QLineEdit(p_select);
-    Edit1->setObjectName("Edit1");
-    ListBox1 = new QListWidget(p_select);
-    ListBox1->setObjectName("ListBox1");
-    CheckBox1 = new QCheckBox(qs(str::RetCheckBox1), p_select);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox2 = new QCheckBox(qs(str::RetCheckBox2), p_select);
-    CheckBox2->setObjectName("CheckBox2");
+    p_select = makePanel(this, "p_select");
+    Label1 = makeLabel(p_select, "Label1", str::RetLabel1);
+    FileListBox1 = makeList(p_select, "FileListBox1");
+    Edit1 = makeEdit(p_select, "Edit1");
+    ListBox1 = makeList(p_select, "ListBox1");
+    CheckBox1 = makeCheckBox(p_select, "CheckBox1", str::RetCheckBox1);
+    CheckBox2 = makeCheckBox(p_select, "CheckBox2", str::RetCheckBox2);
     CheckBox2->setChecked(true);
     CheckBox2->hide();
     auto* selectGrid = new QGridLayout(p_select);
@@ -72,32 +38,23 @@ f_retc::f_retc(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     selectGrid->addWidget(CheckBox2, 4, 0, 1, 2);
     selectGrid->setRowStretch(2, 1);
 
-    p_buttons = new QWidget(this);
-    p_buttons->setObjectName("p_buttons");
-    b_ok = new QPushButton(qs(str::Ok), p_buttons);
-    b_ok->setObjectName("b_ok");
+    p_buttons = makePanel(this, "p_buttons");
+    b_ok = makeButton(p_buttons, "b_ok", str::Ok);
     b_ok->setDefault(true);
-    b_cancel = new QPushButton(qs(str::Cancel), p_buttons);
-    b_cancel->setObjectName("b_cancel");
-    b_help = new QPushButton(qs(str::Help), p_buttons);
-    b_help->setObjectName("b_help");
+    b_cancel = makeButton(p_buttons, "b_cancel", str::Cancel);
+    b_help = makeButton(p_buttons, "b_help", str::Help);
     auto* buttons = new QHBoxLayout(p_buttons);
     buttons->addWidget(b_help);
     buttons->addStretch();
     buttons->addWidget(b_ok);
     buttons->addWidget(b_cancel);
 
-    p_gauge = new QWidget(this);
-    p_gauge->setObjectName("p_gauge");
-    Label3 = new QLabel(qs(str::RetLabel3), p_gauge);
-    Label3->setObjectName("Label3");
-    Edit2 = new QLineEdit(p_gauge);
-    Edit2->setObjectName("Edit2");
+    p_gauge = makePanel(this, "p_gauge");
+    Label3 = makeLabel(p_gauge, "Label3", str::RetLabel3);
+    Edit2 = makeEdit(p_gauge, "Edit2");
     Edit2->setReadOnly(true);
-    Gauge = new QProgressBar(p_gauge);
-    Gauge->setObjectName("Gauge");
-    SG = new QTableWidget(p_gauge);
-    SG->setObjectName("SG");
+    Gauge = makeProgressBar(p_gauge, "Gauge");
+    SG = makeNamed<QTableWidget>("SG", p_gauge);
     SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SG->horizontalHeader()->setDefaultSectionSize(120);
     // Row 0 and column 0 hold the headings; the counts are right-aligned by blanks.
@@ -136,14 +93,6 @@ f_retc* createRetrievalDialog(GuiContext& ctx, QWidget* parent, std::string_view
     auto* dialog = new f_retc(ctx, parent);
     dialog->presetFromMenu(title, str::CatMask);
     return dialog;
-}
-
-void f_retc::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 void f_retc::FormShow() {
@@ -220,32 +169,26 @@ void f_retc::b_okClick() {
     Gauge->setValue(0);
     hooks.onFile = [this](std::size_t, std::size_t, const std::string& name) {
         Edit2->setText(qs(name));
-        // Keep the window alive between data files; closing it stops the run.
-        QApplication::processEvents(QEventLoop::AllEvents);
-        return !stopRequested_;
+        return keepAlive();
     };
     hooks.openEditor = [this](const std::filesystem::path& workFile) {
         ctx_.openInEditor(workFile.string());
     };
     hooks.onTable = [this](const retrieval::FrequencyTable& table) {
-        SG->setRowCount(static_cast<int>(table.rowCount()));
-        SG->setColumnCount(static_cast<int>(table.columnCount()));
-        for (std::size_t r = 0; r < table.rowCount(); ++r)
-            for (std::size_t c = 0; c < table.columnCount(); ++c)
-                SG->setItem(static_cast<int>(r), static_cast<int>(c),
-                            new QTableWidgetItem(qs(table.cells[r][c])));
+        showCells(SG, table.cells);
         SG->show();
     };
 
-    running_ = true;
     bool ran = false;
     retrieval::RetrievalOutcome outcome = retrieval::RetrievalOutcome::Completed;
-    GaugeInteraction ui(ctx_.ui(), Gauge);
-    ctx_.guarded([&] {
-        outcome = retrieval::runRetrieval(ctx_.app(), request, ui, hooks).outcome;
-        ran = true;
+    ProgressInteraction ui(ctx_.ui(),
+                           [this](int percent, std::string_view) { Gauge->setValue(percent); });
+    whileRunning([&] {
+        ctx_.guarded([&] {
+            outcome = retrieval::runRetrieval(ctx_.app(), request, ui, hooks).outcome;
+            ran = true;
+        });
     });
-    running_ = false;
     if (!ran) {
         offerClosing(); // the error box has been shown; the progress view stays
         return;
@@ -271,23 +214,6 @@ void f_retc::offerClosing() {
     b_cancel->setDefault(true);
     p_buttons->show();
     b_cancel->setFocus();
-}
-
-void f_retc::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        stopRequested_ = true;
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void f_retc::reject() {
-    if (running_) {
-        stopRequested_ = true;
-        return;
-    }
-    QDialog::reject();
 }
 
 } // namespace torva::gui

@@ -4,8 +4,7 @@
 // data file of the project while a progress view shows the file at work.
 
 #include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/long_run_dialog.h"
 
 #include <string>
 #include <string_view>
@@ -20,7 +19,7 @@ class QTableWidget;
 
 namespace torva::gui {
 
-class f_retc : public QDialog {
+class f_retc : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_retc(GuiContext& ctx, QWidget* parent = nullptr);
@@ -29,27 +28,16 @@ public:
     // text of the catalogue field.
     void presetFromMenu(std::string_view title, std::string_view mask);
 
-    void FormShow();
+    void FormShow() override;
     void FileListBox1Click();
     void ListBox1Click();
     void b_okClick();
     void b_helpClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-public slots:
-    void reject() override;
-
 private:
     // After a search that stopped: the progress view stays, with a button that closes it.
     void offerClosing();
 
-    GuiContext& ctx_;
-    bool shown_ = false;
-    bool running_ = false;
-    bool stopRequested_ = false;
     std::string mask_;
     std::string catalogueFile_;
 

@@ -5,52 +5,32 @@
 #include "core/retrieval/catalogue.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
+#include "gui/app/widgets.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace torva::gui {
 
-namespace {
-
-QPushButton* button(const char* name, std::string_view text, QWidget* parent) {
-    auto* b = new QPushButton(qs(text), parent);
-    b->setObjectName(name);
-    return b;
-}
-
-} // namespace
-
-fcatco::fcatco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+fcatco::fcatco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("fcatco");
 
-    createView_ = new QWidget(this);
-    createView_->setObjectName("createView");
-    Label1 = new QLabel(qs(str::CatLabel1), createView_);
-    Label1->setObjectName("Label1");
-    mcBox = new QListWidget(createView_);
-    mcBox->setObjectName("mcBox");
+    createView_ = makePanel(this, "createView");
+    Label1 = makeLabel(createView_, "Label1", str::CatLabel1);
+    mcBox = makeList(createView_, "mcBox");
     mcBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    SelBox = new QListWidget(createView_);
-    SelBox->setObjectName("SelBox");
-    Label2 = new QLabel(qs(str::CatLabel2), createView_);
-    Label2->setObjectName("Label2");
-    Edit1 = new QLineEdit(createView_);
-    Edit1->setObjectName("Edit1");
+    SelBox = makeList(createView_, "SelBox");
+    Label2 = makeLabel(createView_, "Label2", str::CatLabel2);
+    Edit1 = makeEdit(createView_, "Edit1");
     Edit1->installEventFilter(this);
-    BitBtn1 = button("BitBtn1", str::Ok, createView_);
+    BitBtn1 = makeButton(createView_, "BitBtn1", str::Ok);
     BitBtn1->setDefault(true);
-    BitBtn2 = button("BitBtn2", str::Cancel, createView_);
-    BitBtn3 = button("BitBtn3", str::Help, createView_);
-    MessBtn = button("MessBtn", "", createView_);
+    BitBtn2 = makeButton(createView_, "BitBtn2", str::Cancel);
+    BitBtn3 = makeButton(createView_, "BitBtn3", str::Help);
+    MessBtn = makeButton(createView_, "MessBtn", "");
     MessBtn->hide();
 
     auto* grid = new QGridLayout(createView_);
@@ -67,20 +47,14 @@ fcatco::fcatco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     grid->addLayout(buttons, 4, 0, 1, 2);
     grid->setRowStretch(2, 1);
 
-    Panel2 = new QWidget(this);
-    Panel2->setObjectName("Panel2");
-    Label3 = new QLabel(qs(str::CatLabel3), Panel2);
-    Label3->setObjectName("Label3");
-    FileListBox1 = new QListWidget(Panel2);
-    FileListBox1->setObjectName("FileListBox1");
-    Edit2 = new QLineEdit(Panel2);
-    Edit2->setObjectName("Edit2");
+    Panel2 = makePanel(this, "Panel2");
+    Label3 = makeLabel(Panel2, "Label3", str::CatLabel3);
+    FileListBox1 = makeList(Panel2, "FileListBox1");
+    Edit2 = makeEdit(Panel2, "Edit2");
     Edit2->installEventFilter(this);
-    Memo1 = new QPlainTextEdit(Panel2);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    BitBtn7 = button("BitBtn7", str::Next, Panel2);
-    BitBtn8 = button("BitBtn8", str::Cancel, Panel2);
+    Memo1 = makeMemo(Panel2, "Memo1");
+    BitBtn7 = makeButton(Panel2, "BitBtn7", str::Next);
+    BitBtn8 = makeButton(Panel2, "BitBtn8", str::Cancel);
     auto* panelGrid = new QGridLayout(Panel2);
     panelGrid->addWidget(Label3, 0, 0);
     panelGrid->addWidget(FileListBox1, 1, 0, 2, 1);
@@ -109,14 +83,6 @@ fcatco::fcatco(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     connect(BitBtn7, &QPushButton::clicked, this, &fcatco::BitBtn7Click);
     connect(BitBtn8, &QPushButton::clicked, this, &fcatco::BitBtn8Click);
     resize(640, 480);
-}
-
-void fcatco::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 bool fcatco::eventFilter(QObject* watched, QEvent* event) {

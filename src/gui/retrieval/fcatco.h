@@ -3,9 +3,7 @@
 // ".cco" file. In edit mode (ModeNumber 50) a panel over the whole dialog first offers the
 // existing catalogues; the chosen one is loaded into the same create view.
 
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 #include <string>
 #include <vector>
@@ -20,12 +18,12 @@ class QStackedLayout;
 
 namespace torva::gui {
 
-class fcatco : public QDialog {
+class fcatco : public FormDialog {
     Q_OBJECT
 public:
     explicit fcatco(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void mcBoxClick();
     void SelBoxClick(QListWidgetItem* item);
     void BitBtn1Click();
@@ -36,15 +34,12 @@ public:
     void BitBtn8Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showSelection();
     void showPanel2(bool shown);
 
-    GuiContext& ctx_;
-    bool shown_ = false;
     std::vector<std::string> selection_;
 
     QStackedLayout* pages_;

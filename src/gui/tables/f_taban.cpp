@@ -4,41 +4,29 @@
 #include "core/tables/table_analysis.h"
 #include "gui/app/widgets.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace torva::gui {
 
-f_taban::f_taban(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_taban::f_taban(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_taban");
 
-    FileListBox1 = new QListWidget(this);
-    FileListBox1->setObjectName("FileListBox1");
+    FileListBox1 = makeList(this, "FileListBox1");
     Edit1 = makeEdit(this, "Edit1", 255);
     Edit1->setReadOnly(true);
     Edit1->setText(qs(str::TabMask));
-    Memo1 = new QPlainTextEdit(qs(str::TabChooseMemo), this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
+    Memo1 = makeMemo(this, "Memo1", str::TabChooseMemo);
     Memo1->setMaximumHeight(60);
-    progress = new QPlainTextEdit(this);
-    progress->setObjectName("progress");
-    progress->setReadOnly(true);
+    progress = makeMemo(this, "progress");
     progress->setMaximumHeight(110);
     progress->hide();
-    SG = new QTableWidget(this);
-    SG->setObjectName("SG");
+    SG = makeNamed<QTableWidget>("SG", this);
     SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SG->horizontalHeader()->hide();
     SG->verticalHeader()->hide();
@@ -71,14 +59,6 @@ f_taban::f_taban(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     resize(760, 560);
 }
 
-void f_taban::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
-}
-
 void f_taban::FormShow() {
     const auto kind =
         ctx_.modeNumber() == 112 ? tables::AnalysisKind::Codes : tables::AnalysisKind::Frequencies;
@@ -96,13 +76,7 @@ void f_taban::HelpBtnClick() {
 }
 
 void f_taban::showGrid(const tables::FrequencyGrid& grid) {
-    const auto& t = grid.table;
-    SG->setRowCount(static_cast<int>(t.rowCount()));
-    SG->setColumnCount(static_cast<int>(t.columnCount()));
-    for (std::size_t r = 0; r < t.rowCount(); ++r)
-        for (std::size_t c = 0; c < t.columnCount(); ++c)
-            SG->setItem(static_cast<int>(r), static_cast<int>(c),
-                        new QTableWidgetItem(fromUtf8(t.cells[r][c])));
+    showCells(SG, grid.table.cells);
     SG->setColumnWidth(0, grid.firstColumnWidth);
     for (int c = 1; c < SG->columnCount(); ++c)
         SG->setColumnWidth(c, grid.columnWidth);
@@ -132,37 +106,25 @@ void f_taban::OKBtnClick() {
         }
         shownAt.restart();
         progress->setPlainText(joinedLines(lines));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // This run cannot be stopped; the window stays open until it ends.
+        keepAlive(QEventLoop::ExcludeUserInputEvents);
     };
     hooks.onGrid = [this](const tables::FrequencyGrid& grid) { showGrid(grid); };
     hooks.openEditor = [this](const std::filesystem::path& workFile) {
         ctx_.openInEditor(workFile.string());
     };
-    running_ = true;
-    ctx_.guarded([&] {
-        const auto result =
-            tables::runTableAnalysis(ctx_.app(), kind, us(Edit1->text()), ctx_.ui(), hooks);
-        // The output takes the place of the progress lines; the three-level table simply
-        // stands above them.
-        if (result.outcome == tables::AnalysisOutcome::Completed &&
-            result.shape != tables::Shape::ThreeLevels)
-            progress->hide();
+    whileRunning([&] {
+        ctx_.guarded([&] {
+            const auto result =
+                tables::runTableAnalysis(ctx_.app(), kind, us(Edit1->text()), ctx_.ui(), hooks);
+            // The output takes the place of the progress lines; the three-level table simply
+            // stands above them.
+            if (result.outcome == tables::AnalysisOutcome::Completed &&
+                result.shape != tables::Shape::ThreeLevels)
+                progress->hide();
+        });
+        progress->setPlainText(joinedLines(last));
     });
-    progress->setPlainText(joinedLines(last));
-    running_ = false;
-}
-
-void f_taban::closeEvent(QCloseEvent* event) {
-    if (running_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void f_taban::reject() {
-    if (!running_)
-        QDialog::reject();
 }
 
 } // namespace torva::gui

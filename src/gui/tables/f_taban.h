@@ -5,8 +5,7 @@
 
 #include "core/tables/frequency_grid.h"
 #include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/long_run_dialog.h"
 
 class QLineEdit;
 class QListWidget;
@@ -16,29 +15,18 @@ class QTableWidget;
 
 namespace torva::gui {
 
-class f_taban : public QDialog {
+class f_taban : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_taban(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void FileListBox1Click();
     void OKBtnClick();
     void HelpBtnClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-public slots:
-    void reject() override;
-
 private:
     void showGrid(const tables::FrequencyGrid& grid);
-
-    GuiContext& ctx_;
-    bool shown_ = false;
-    bool running_ = false;
 
     QListWidget* FileListBox1;
     QLineEdit* Edit1;

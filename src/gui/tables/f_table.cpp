@@ -26,8 +26,7 @@ namespace torva::gui {
 namespace {
 
 QTableWidget* makeGrid(QWidget* parent, const char* name, int rows, int columns) {
-    auto* g = new QTableWidget(rows, columns, parent);
-    g->setObjectName(name);
+    auto* g = makeNamed<QTableWidget>(name, rows, columns, parent);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::NoSelection);
     g->horizontalHeader()->hide();
@@ -52,17 +51,13 @@ QLineEdit* makeCounter(QWidget* parent, const char* name) {
 
 } // namespace
 
-f_table::f_table(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_table::f_table(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_table");
 
-    p_def = new QWidget(this);
-    p_def->setObjectName("p_def");
-    SrcList = new QListWidget(p_def);
-    SrcList->setObjectName("SrcList");
-    Cbut = new QRadioButton(qs(str::TabColumns), p_def);
-    Cbut->setObjectName("Cbut");
-    rbut = new QRadioButton(qs(str::TabRows), p_def);
-    rbut->setObjectName("rbut");
+    p_def = makePanel(this, "p_def");
+    SrcList = makeList(p_def, "SrcList");
+    Cbut = makeRadio(p_def, "Cbut", str::TabColumns);
+    rbut = makeRadio(p_def, "rbut", str::TabRows);
     auto* kind = new QButtonGroup(this);
     kind->addButton(Cbut);
     kind->addButton(rbut);
@@ -74,9 +69,8 @@ f_table::f_table(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     const std::array<const char*, 3> counterNames = {"c1", "c2", "c3"};
     for (std::size_t l = 0; l < 3; ++l) {
         const int size = static_cast<int>(tables::MaxColumns[l]);
-        levelButtons[l] =
-            new QRadioButton(qs(std::string(levelCaptions[l]) + std::string(str::TabLevel)), p_def);
-        levelButtons[l]->setObjectName(levelNames[l]);
+        levelButtons[l] = makeRadio(p_def, levelNames[l],
+                                    std::string(levelCaptions[l]) + std::string(str::TabLevel));
         levelGroup->addButton(levelButtons[l]);
         labelGrids[l] = makeGrid(p_def, labelNames[l], 1, size);
         labelGrids[l]->setFixedHeight(24);
@@ -84,8 +78,7 @@ f_table::f_table(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
         counters[l] = makeCounter(p_def, counterNames[l]);
     }
     Label1 = makeLabel(p_def, "Label1", str::TabNotRecommended);
-    rowbox = new QListWidget(p_def);
-    rowbox->setObjectName("rowbox");
+    rowbox = makeList(p_def, "rowbox");
     r1 = makeCounter(p_def, "r1");
 
     auto* defLayout = new QGridLayout(p_def);
@@ -115,8 +108,7 @@ f_table::f_table(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     defLayout->setColumnStretch(0, 1);
     defLayout->setColumnStretch(1, 2);
 
-    p_name = new QWidget(this);
-    p_name->setObjectName("p_name");
+    p_name = makePanel(this, "p_name");
     Label4 = makeLabel(p_name, "Label4", str::TabNameLabel);
     Edit1 = makeEdit(p_name, "Edit1", static_cast<int>(tables::MaxNameLength));
     Edit1->installEventFilter(this);
@@ -124,16 +116,12 @@ f_table::f_table(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     nameLayout->addWidget(Label4);
     nameLayout->addWidget(Edit1, 1);
 
-    p_edit = new QWidget(this);
-    p_edit->setObjectName("p_edit");
-    FileListBox1 = new QListWidget(p_edit);
-    FileListBox1->setObjectName("FileListBox1");
+    p_edit = makePanel(this, "p_edit");
+    FileListBox1 = makeList(p_edit, "FileListBox1");
     FileListBox1->viewport()->installEventFilter(this);
     Edit2 = makeEdit(p_edit, "Edit2", 255);
     Edit2->setReadOnly(true);
-    Memo1 = new QPlainTextEdit(qs(str::TabChooseMemo), p_edit);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
+    Memo1 = makeMemo(p_edit, "Memo1", str::TabChooseMemo);
     Memo1->setMaximumHeight(60);
     auto* editLayout = new QGridLayout(p_edit);
     editLayout->addWidget(Memo1, 0, 0);
@@ -174,14 +162,6 @@ f_table::f_table(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) 
     connect(HelpBtn, &QPushButton::clicked, this, &f_table::HelpBtnClick);
     connect(FileListBox1, &QListWidget::itemClicked, this, [this] { FileListBox1Click(); });
     resize(820, 620);
-}
-
-void f_table::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        ctx_.guarded([this] { FormShow(); });
-    }
 }
 
 bool f_table::eventFilter(QObject* watched, QEvent* event) {

@@ -4,9 +4,7 @@
 // "<name>.ata" (mode 101), or a stored definition is loaded, changed and saved (mode 102).
 
 #include "core/tables/table_definition.h"
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/form_dialog.h"
 
 #include <array>
 
@@ -21,12 +19,12 @@ class QWidget;
 
 namespace torva::gui {
 
-class f_table : public QDialog {
+class f_table : public FormDialog {
     Q_OBJECT
 public:
     explicit f_table(GuiContext& ctx, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void SrcListClick();
     void CbutClick();
     void rbutClick();
@@ -41,7 +39,6 @@ public:
     const tables::TableDefinition& definition() const { return def_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -51,8 +48,6 @@ private:
     void showLevel(int level, bool rows);
     void checkLevel(int level);
 
-    GuiContext& ctx_;
-    bool shown_ = false;
     int mode_ = 101;
     int level_ = 1;
     bool keyPressed_ = false;
