@@ -59,16 +59,28 @@ long long positionValue(std::string_view s) {
     return v;
 }
 
+// The byte offsets of a line's end field and of its code column.
+struct FieldBounds {
+    std::size_t split;
+    std::size_t column;
+};
+
+FieldBounds fieldBounds(std::string_view line) {
+    constexpr std::size_t W = coding::PositionWidth;
+    const std::size_t column = line.size() - coding::codeField(line).size();
+    // Before a code, ten characters in ten bytes are the single-byte fields the program writes.
+    const std::size_t split =
+        column == 2 * W && column < line.size() ? W : text::cpOffset(line.substr(0, column), W);
+    return {split, column};
+}
+
 } // namespace
 
-LineFields::LineFields(std::string_view line) : column_(coding::codeField(line)) {
-    constexpr std::size_t W = coding::PositionWidth;
-    const std::string_view fields = line.substr(0, line.size() - column_.size());
-    // Before a code, ten characters in ten bytes are the single-byte fields the program writes.
-    const std::size_t a =
-        fields.size() == 2 * W && !column_.empty() ? W : text::cpOffset(fields, W);
-    start_ = fields.substr(0, a);
-    end_ = fields.substr(a);
+LineFields::LineFields(std::string_view line) {
+    const auto [split, column] = fieldBounds(line);
+    start_ = line.substr(0, split);
+    end_ = line.substr(split, column - split);
+    column_ = line.substr(column);
     from_ = positionValue(start_);
     to_ = positionValue(end_);
 }
@@ -138,22 +150,27 @@ CodingIndex::CodingIndex(text::Lines lines,
     gatherCodes(searchCodes);
 }
 
-std::string_view CodingIndex::code(LineId i) const {
-    return text::trimView(coding::codeField(lines_[i]));
-}
-
 void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& searchCodes) {
     std::optional<CodeFilter> filter;
     if (searchCodes) {
         searchCodes_ = *searchCodes;
+        allCodes_ = false;
         filter.emplace(searchCodes_);
         for (const auto& c : searchCodes_)
             byCode_.try_emplace(c);
     }
     SpeakerList speakers;
+    rows_.resize(lines_.size());
     for (LineId i = 0; i < lines_.size(); ++i) {
-        const std::string_view column = coding::codeField(lines_[i]);
+        const std::string_view line = lines_[i];
+        const auto [split, columnAt] = fieldBounds(line);
+        const std::string_view column = line.substr(columnAt);
         const std::string_view c = text::trimView(column);
+        Row& row = rows_[i];
+        row.split = static_cast<std::uint32_t>(split);
+        row.column = static_cast<std::uint32_t>(columnAt);
+        row.codeBegin = static_cast<std::uint32_t>(c.data() - line.data());
+        row.codeEnd = static_cast<std::uint32_t>(row.codeBegin + c.size());
         speakers.add(column);
         if (!filter || coding::isSpeakerCode(c)) {
             byCode_[c].push_back(i);
@@ -173,33 +190,31 @@ void CodingIndex::computeTextKeys() const {
     bool allShort = true;
     for (const auto& [code, ids] : byCode_) {
         for (LineId i : ids) {
-            const LineFields f(lines_[i]);
-            allShort = allShort && shortKey(f.startText(), fromKey_[i]) &&
-                       shortKey(f.endText(), toKey_[i]);
+            const FieldTexts f = texts(i);
+            allShort = allShort && shortKey(f.start, fromKey_[i]) && shortKey(f.end, toKey_[i]);
         }
     }
     if (allShort)
         return;
     // Unusual position texts: rank them among the texts of these lines instead.
-    std::vector<std::string_view> texts;
+    std::vector<std::string_view> all;
     for (const auto& [code, ids] : byCode_) {
         for (LineId i : ids) {
-            const LineFields f(lines_[i]);
-            texts.push_back(f.startText());
-            texts.push_back(f.endText());
+            const FieldTexts f = texts(i);
+            all.push_back(f.start);
+            all.push_back(f.end);
         }
     }
-    std::sort(texts.begin(), texts.end());
-    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
-    auto rank = [&texts](std::string_view s) {
-        return static_cast<long long>(std::lower_bound(texts.begin(), texts.end(), s) -
-                                      texts.begin());
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    auto rank = [&all](std::string_view s) {
+        return static_cast<long long>(std::lower_bound(all.begin(), all.end(), s) - all.begin());
     };
     for (const auto& [code, ids] : byCode_) {
         for (LineId i : ids) {
-            const LineFields f(lines_[i]);
-            fromKey_[i] = rank(f.startText());
-            toKey_[i] = rank(f.endText());
+            const FieldTexts f = texts(i);
+            fromKey_[i] = rank(f.start);
+            toKey_[i] = rank(f.end);
         }
     }
 }
@@ -215,21 +230,34 @@ std::span<const LineId> CodingIndex::occurrences(std::string_view code) const {
     return it->second;
 }
 
-const RangeIndex& CodingIndex::positionIndex() const {
-    if (!positions_) {
-        // Each line's colour is its code (trimmed), numbered in order of appearance.
-        std::vector<RangeIndex::Point> points;
-        points.reserve(lines_.size());
-        colours_.clear();
-        for (LineId i = 0; i < lines_.size(); ++i) {
-            const LineFields f(lines_[i]);
-            const auto colour = static_cast<std::uint32_t>(
-                colours_.try_emplace(text::trimView(f.code()), colours_.size()).first->second);
-            points.push_back({f.from(), f.to(), i, colour});
-        }
-        positions_ = std::make_unique<RangeIndex>(std::move(points));
+void CodingIndex::readPositions() const {
+    positions_.resize(lines_.size());
+    for (LineId i = 0; i < lines_.size(); ++i) {
+        const FieldTexts f = texts(i);
+        // Five characters hold at most five digits.
+        positions_[i] = {static_cast<std::int32_t>(positionValue(f.start)),
+                         static_cast<std::int32_t>(positionValue(f.end))};
     }
-    return *positions_;
+}
+
+const RangeIndex& CodingIndex::positionIndex() const {
+    if (!positionIndex_) {
+        const auto& pos = positions();
+        std::vector<RangeIndex::Point> points(lines_.size());
+        for (LineId i = 0; i < lines_.size(); ++i)
+            points[i] = {pos[i].from, pos[i].to, i, 0};
+        // Each gathered code is a colour of its own (numbered from 1): the searches leave out
+        // the lines of a search code by its colour.
+        colours_.clear();
+        std::uint32_t colour = 0;
+        for (const auto& [code, ids] : byCode_) {
+            colours_.emplace(code, ++colour);
+            for (LineId i : ids)
+                points[i].colour = colour;
+        }
+        positionIndex_ = std::make_unique<RangeIndex>(std::move(points));
+    }
+    return *positionIndex_;
 }
 
 const RangeIndex& CodingIndex::speakerIndex(std::string_view speaker) const {
@@ -253,10 +281,17 @@ void CodingIndex::linesWithin(long long xlo, long long xhi, long long ylo, long 
 void CodingIndex::linesWithinExcept(long long xlo, long long xhi, long long ylo, long long yhi,
                                     std::string_view code, std::vector<LineId>& out) const {
     const RangeIndex& ix = positionIndex();
-    const auto it = colours_.find(code);
-    ix.collect(xlo, xhi, ylo, yhi, out,
-               it == colours_.end() ? RangeIndex::AnyColour
-                                    : static_cast<std::uint32_t>(it->second));
+    if (const auto it = colours_.find(code); it != colours_.end()) {
+        ix.collect(xlo, xhi, ylo, yhi, out, it->second);
+        return;
+    }
+    const std::size_t first = out.size();
+    ix.collect(xlo, xhi, ylo, yhi, out);
+    // A code that was not gathered shares its colour with others: sorted out line by line.
+    if (!allCodes_)
+        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                                 [&](LineId l) { return this->code(l) == code; }),
+                  out.end());
 }
 
 void CodingIndex::segmentsHolding(std::string_view speaker, LineId k, bool strict,

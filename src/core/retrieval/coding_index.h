@@ -63,10 +63,26 @@ public:
     CodingIndex& operator=(CodingIndex&&) noexcept;
 
     std::size_t size() const { return lines_.size(); }
-    // The fields of a line, split when asked for: most lines of a file are never looked at.
+    // The fields of a line, split and read as numbers anew.
     LineFields line(LineId i) const { return LineFields(lines_[i]); }
+
+    // The texts of a line's fields, split once when the file was indexed.
+    struct FieldTexts {
+        std::string_view start, end, column;
+    };
+    FieldTexts texts(LineId i) const {
+        const std::string_view l = lines_[i];
+        const Row& r = rows_[i];
+        return {l.substr(0, r.split), l.substr(r.split, r.column - r.split), l.substr(r.column)};
+    }
     // The code with blanks removed at both ends.
-    std::string_view code(LineId i) const;
+    std::string_view code(LineId i) const {
+        const Row& r = rows_[i];
+        return std::string_view(lines_[i]).substr(r.codeBegin, r.codeEnd - r.codeBegin);
+    }
+    // The integer values of the position fields (0 for a field that is no number).
+    long long from(LineId i) const { return positions()[i].from; }
+    long long to(LineId i) const { return positions()[i].to; }
 
     // Lines whose code equals `code` (trimmed), in file order: for a search code given at
     // construction, a speaker code, or (without search codes) any code.
@@ -92,22 +108,47 @@ public:
                          std::vector<LineId>& out) const;
 
 private:
+    // Where the fields of a line lie (byte offsets into the line): the start field is
+    // [0, split), the end field [split, column), the code column [column, end), the code
+    // without its blanks [codeBegin, codeEnd).
+    struct Row {
+        std::uint32_t split = 0;
+        std::uint32_t column = 0;
+        std::uint32_t codeBegin = 0;
+        std::uint32_t codeEnd = 0;
+    };
+    struct Position {
+        std::int32_t from = 0; // a field of five characters holds no larger number
+        std::int32_t to = 0;
+    };
+
     void gatherCodes(const std::optional<std::vector<std::string>>& searchCodes);
     void computeTextKeys() const;
+    const std::vector<Position>& positions() const {
+        if (positions_.size() != lines_.size())
+            readPositions();
+        return positions_;
+    }
+    void readPositions() const;
     const RangeIndex& positionIndex() const;
     const RangeIndex& speakerIndex(std::string_view speaker) const;
 
     // The views of byCode_ point into the strings of lines_ and searchCodes_; moving the
     // vectors keeps them where they are.
     text::Lines lines_;
+    std::vector<Row> rows_;
     std::vector<std::string> searchCodes_;
+    bool allCodes_ = true; // every code gathered in byCode_, not only the search codes
     std::unordered_map<std::string_view, std::vector<LineId>> byCode_;
     std::vector<std::string> speakers_;
 
     // Built on first use.
+    mutable std::vector<Position> positions_;
     mutable std::vector<long long> fromKey_, toKey_;
-    mutable std::unique_ptr<RangeIndex> positions_;
-    mutable std::unordered_map<std::string_view, std::size_t> colours_; // code -> colour
+    mutable std::unique_ptr<RangeIndex> positionIndex_;
+    // The colour of each gathered code in the position index; the lines of codes not
+    // gathered share colour 0.
+    mutable std::unordered_map<std::string_view, std::uint32_t> colours_;
     mutable std::map<std::string, RangeIndex, std::less<>> speakerIndexes_;
 };
 

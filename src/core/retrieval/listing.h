@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ class LineSink {
 public:
     virtual ~LineSink() = default;
     virtual void add(std::string_view line) = 0;
+    // One line made of the parts one after the other (without building it first where the
+    // sink can help it).
+    virtual void addJoined(std::initializer_list<std::string_view> parts);
     void add(const text::Lines& lines) {
         for (const auto& l : lines)
             add(l);
@@ -66,6 +70,7 @@ public:
     explicit LinesSink(text::Lines& lines) : lines_(lines) {}
     using LineSink::add;
     void add(std::string_view line) override { lines_.emplace_back(line); }
+    void addJoined(std::initializer_list<std::string_view> parts) override;
 
 private:
     text::Lines& lines_;
@@ -85,6 +90,7 @@ public:
 
     using LineSink::add;
     void add(std::string_view line) override;
+    void addJoined(std::initializer_list<std::string_view> parts) override;
 
     // Another file that receives the same lines (a named copy of the listing); it is
     // replaced by finish() too. Call it before the first line.
@@ -108,11 +114,14 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    void put(std::string_view bytes);
     void flush();
 
     std::filesystem::path path_;
     std::vector<std::unique_ptr<text::AtomicFile>> files_; // the file first, then its copies
-    std::string buffer_;
+    // The bytes not yet written: used_ of BufferSize.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
     std::size_t lines_ = 0;
     text::Lines* kept_ = nullptr;
     bool finished_ = false;

@@ -36,14 +36,10 @@ std::vector<Pair> speakerPairs(const CodingIndex& file, std::string_view speaker
 
 // The shape of every line that lists a coding: lead + start + between + end + gap + code +
 // suffix.
-std::string codingLine(std::string_view lead, const LineFields& l, std::string_view between,
-                       std::string_view gap, std::string_view code, std::string_view suffix = {}) {
-    std::string s;
-    s.reserve(lead.size() + l.startText().size() + between.size() + l.endText().size() +
-              gap.size() + code.size() + suffix.size());
-    s.append(lead).append(l.startText()).append(between).append(l.endText());
-    s.append(gap).append(code).append(suffix);
-    return s;
+void writeCodingLine(LineSink& out, std::string_view lead, const CodingIndex::FieldTexts& l,
+                     std::string_view between, std::string_view gap, std::string_view code,
+                     std::string_view suffix = {}) {
+    out.addJoined({lead, l.start, between, l.end, gap, code, suffix});
 }
 
 constexpr std::string_view Lead = "  ";
@@ -82,9 +78,8 @@ RelationShape relationShape(SearchMode mode, bool bySpeaker) {
 void relationPartners(SearchMode mode, bool bySpeaker, const CodingIndex& file, LineId o,
                       std::string_view searchCode, std::vector<LineId>& out) {
     out.clear();
-    const auto& ol = file.line(o);
-    const long long f = ol.from();
-    const long long t = ol.to();
+    const long long f = file.from(o);
+    const long long t = file.to(o);
     constexpr long long Min = RangeIndex::Min;
     constexpr long long Max = RangeIndex::Max;
     switch (mode) {
@@ -123,11 +118,10 @@ public:
         if (partners_.empty())
             return;
         ++n;
-        out_.push_back(
-            codingLine(Lead, file_.line(o), " - ", shape_.gap, searchCode, shape_.suffix));
+        writeCodingLine(out_, Lead, file_.texts(o), " - ", shape_.gap, searchCode, shape_.suffix);
         for (LineId l : partners_) {
-            const auto& ll = file_.line(l);
-            out_.push_back(codingLine(PartnerLead, ll, "-", ": ", ll.code()));
+            const auto ll = file_.texts(l);
+            writeCodingLine(out_, PartnerLead, ll, "-", ": ", ll.column);
         }
     }
 
@@ -147,9 +141,8 @@ private:
 
 void windowScan(const CodingIndex& file, LineId o, long long d, std::vector<LineId>& partners,
                 LineSink& out) {
-    const auto& ol = file.line(o);
-    const long long f = ol.from();
-    const long long t = ol.to();
+    const long long f = file.from(o);
+    const long long t = file.to(o);
     // from(L) < to(O) + d and to(L) > from(O) - d
     partners.clear();
     file.linesWithinExcept(RangeIndex::Min, t + d - 1, f - d + 1, RangeIndex::Max, file.code(o),
@@ -157,15 +150,16 @@ void windowScan(const CodingIndex& file, LineId o, long long d, std::vector<Line
     if (partners.empty())
         return;
     std::sort(partners.begin(), partners.end());
-    out.push_back(codingLine(Lead, ol, " - ", ": ", ol.code()));
+    const auto ol = file.texts(o);
+    writeCodingLine(out, Lead, ol, " - ", ": ", ol.column);
     for (LineId l : partners) {
-        const auto& ll = file.line(l);
         std::string_view lead = SequenceWithin;
-        if (ll.from() < f)
+        if (file.from(l) < f)
             lead = SequenceBefore;
-        if (ll.from() > t)
+        if (file.from(l) > t)
             lead = SequenceAfter;
-        out.push_back(codingLine(lead, ll, " - ", ": ", ll.code()));
+        const auto ll = file.texts(l);
+        writeCodingLine(out, lead, ll, " - ", ": ", ll.column);
     }
 }
 
@@ -238,7 +232,7 @@ void searchParticular(const CodingIndex& file, std::string_view dataFile,
                 for (const auto& [p, k] :
                      speakerPairs(file, s, file.occurrences(text::trim(c)), false)) {
                     ++count;
-                    out.push_back(codingLine(Lead, file.line(k), "-", ": ", c));
+                    writeCodingLine(out, Lead, file.texts(k), "-", ": ", c);
                 }
             }
             out.push_back(countLine(count));
@@ -250,7 +244,7 @@ void searchParticular(const CodingIndex& file, std::string_view dataFile,
         out.push_back(markerLine(MarkerSlash, c));
         for (LineId k : file.occurrences(text::trim(c))) {
             ++count;
-            out.push_back(codingLine(Lead, file.line(k), " - ", ": ", c));
+            writeCodingLine(out, Lead, file.texts(k), " - ", ": ", c);
         }
         out.emplace_back("  ");
     }
@@ -330,7 +324,7 @@ void searchSequences(const CodingIndex& file, std::string_view dataFile,
         const std::string trimmed = text::trim(c);
         occ.clear();
         for (LineId o : file.occurrences(trimmed))
-            if (file.line(o).code() == trimmed)
+            if (file.texts(o).column == trimmed)
                 occ.push_back(o);
         if (occ.empty()) {
             out.push_back(" " + std::string(str::ListNothing));
