@@ -24,12 +24,17 @@ bool shortKey(std::string_view s, long long& key) {
     return true;
 }
 
+// coding::isSpeakerCode, for the loop over every line.
+inline bool isSpeakerMark(std::string_view code) {
+    return code.size() > 1 && code[0] == '/' && code[1] == '$';
+}
+
 // The speaker list gathered while the lines are read: each code column that is a speaker
 // code once, in file order, then sorted case-blind.
 class SpeakerList {
 public:
     void add(std::string_view column) {
-        if (coding::isSpeakerCode(column) && seen_.insert(column).second)
+        if (isSpeakerMark(column) && seen_.insert(column).second)
             list_.emplace_back(column);
     }
     std::vector<std::string> sorted() && {
@@ -67,6 +72,15 @@ struct FieldBounds {
 
 FieldBounds fieldBounds(std::string_view line) {
     constexpr std::size_t W = coding::PositionWidth;
+    // The usual line: ten ASCII characters of positions, then a code.
+    if (line.size() > 2 * W) {
+        std::uint64_t head = 0;
+        std::uint16_t rest = 0;
+        std::memcpy(&head, line.data(), 8);
+        std::memcpy(&rest, line.data() + 8, 2);
+        if (((head | rest) & 0x8080808080808080ull) == 0)
+            return {W, 2 * W};
+    }
     const std::size_t column = line.size() - coding::codeField(line).size();
     // Before a code, ten characters in ten bytes are the single-byte fields the program writes.
     const std::size_t split =
@@ -161,6 +175,7 @@ void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& sea
     }
     SpeakerList speakers;
     rows_.resize(lines_.size());
+    positions_.resize(lines_.size());
     for (LineId i = 0; i < lines_.size(); ++i) {
         const std::string_view line = lines_[i];
         const auto [split, columnAt] = fieldBounds(line);
@@ -171,8 +186,12 @@ void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& sea
         row.column = static_cast<std::uint32_t>(columnAt);
         row.codeBegin = static_cast<std::uint32_t>(c.data() - line.data());
         row.codeEnd = static_cast<std::uint32_t>(row.codeBegin + c.size());
+        // Five characters hold at most five digits.
+        positions_[i] = {
+            static_cast<std::int32_t>(positionValue(line.substr(0, split))),
+            static_cast<std::int32_t>(positionValue(line.substr(split, columnAt - split)))};
         speakers.add(column);
-        if (!filter || coding::isSpeakerCode(c)) {
+        if (!filter || isSpeakerMark(c)) {
             byCode_[c].push_back(i);
         } else if (filter->mayHold(c)) {
             if (auto it = byCode_.find(c); it != byCode_.end())
@@ -230,32 +249,26 @@ std::span<const LineId> CodingIndex::occurrences(std::string_view code) const {
     return it->second;
 }
 
-void CodingIndex::readPositions() const {
-    positions_.resize(lines_.size());
-    for (LineId i = 0; i < lines_.size(); ++i) {
-        const FieldTexts f = texts(i);
-        // Five characters hold at most five digits.
-        positions_[i] = {static_cast<std::int32_t>(positionValue(f.start)),
-                         static_cast<std::int32_t>(positionValue(f.end))};
-    }
-}
-
 const RangeIndex& CodingIndex::positionIndex() const {
     if (!positionIndex_) {
-        const auto& pos = positions();
-        std::vector<RangeIndex::Point> points(lines_.size());
-        for (LineId i = 0; i < lines_.size(); ++i)
-            points[i] = {pos[i].from, pos[i].to, i, 0};
+        const std::size_t n = lines_.size();
+        std::vector<long long> xs(n), ys(n);
+        for (LineId i = 0; i < n; ++i) {
+            xs[i] = positions_[i].from;
+            ys[i] = positions_[i].to;
+        }
         // Each gathered code is a colour of its own (numbered from 1): the searches leave out
         // the lines of a search code by its colour.
+        std::vector<std::uint32_t> colours(n, 0);
         colours_.clear();
         std::uint32_t colour = 0;
         for (const auto& [code, ids] : byCode_) {
             colours_.emplace(code, ++colour);
             for (LineId i : ids)
-                points[i].colour = colour;
+                colours[i] = colour;
         }
-        positionIndex_ = std::make_unique<RangeIndex>(std::move(points));
+        positionIndex_ =
+            std::make_unique<RangeIndex>(std::move(xs), std::move(ys), std::move(colours));
     }
     return *positionIndex_;
 }

@@ -81,8 +81,8 @@ public:
         return std::string_view(lines_[i]).substr(r.codeBegin, r.codeEnd - r.codeBegin);
     }
     // The integer values of the position fields (0 for a field that is no number).
-    long long from(LineId i) const { return positions()[i].from; }
-    long long to(LineId i) const { return positions()[i].to; }
+    long long from(LineId i) const { return positions_[i].from; }
+    long long to(LineId i) const { return positions_[i].to; }
 
     // Lines whose code equals `code` (trimmed), in file order: for a search code given at
     // construction, a speaker code, or (without search codes) any code.
@@ -124,12 +124,6 @@ private:
 
     void gatherCodes(const std::optional<std::vector<std::string>>& searchCodes);
     void computeTextKeys() const;
-    const std::vector<Position>& positions() const {
-        if (positions_.size() != lines_.size())
-            readPositions();
-        return positions_;
-    }
-    void readPositions() const;
     const RangeIndex& positionIndex() const;
     const RangeIndex& speakerIndex(std::string_view speaker) const;
 
@@ -137,13 +131,13 @@ private:
     // vectors keeps them where they are.
     text::Lines lines_;
     std::vector<Row> rows_;
+    std::vector<Position> positions_;
     std::vector<std::string> searchCodes_;
     bool allCodes_ = true; // every code gathered in byCode_, not only the search codes
     std::unordered_map<std::string_view, std::vector<LineId>> byCode_;
     std::vector<std::string> speakers_;
 
     // Built on first use.
-    mutable std::vector<Position> positions_;
     mutable std::vector<long long> fromKey_, toKey_;
     mutable std::unique_ptr<RangeIndex> positionIndex_;
     // The colour of each gathered code in the position index; the lines of codes not

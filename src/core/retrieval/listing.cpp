@@ -76,13 +76,6 @@ void LinesSink::addJoined(std::initializer_list<std::string_view> parts) {
 
 // ---- ListingFile ------------------------------------------------------------------------------
 
-namespace {
-// Bytes gathered before they go to the files: large enough for few system calls, small enough
-// not to matter beside the searches' own memory.
-constexpr std::size_t BufferSize = 1 << 20;
-constexpr std::string_view LineEnd = "\r\n";
-} // namespace
-
 ListingFile::ListingFile(std::filesystem::path path)
     : path_(std::move(path)), buffer_(new char[BufferSize]) {
     files_.push_back(std::make_unique<text::AtomicFile>(path_));
@@ -122,30 +115,15 @@ void ListingFile::add(std::string_view line) {
     addJoined({line});
 }
 
-void ListingFile::addJoined(std::initializer_list<std::string_view> parts) {
-    ++lines_;
+void ListingFile::addSlowly(std::initializer_list<std::string_view> parts) {
     if (kept_ != nullptr) {
         LinesSink sink(*kept_);
         sink.addJoined(parts);
     }
-    std::size_t n = LineEnd.size();
+    // The line may reach past the buffer (or be longer than it): in pieces.
     for (auto p : parts)
-        n += p.size();
-    if (used_ + n > BufferSize) {
-        // The line reaches past the buffer (or is longer than it): in pieces.
-        for (auto p : parts)
-            put(p);
-        put(LineEnd);
-        return;
-    }
-    char* at = buffer_.get() + used_;
-    for (auto p : parts) {
-        if (!p.empty())
-            std::memcpy(at, p.data(), p.size());
-        at += p.size();
-    }
-    std::memcpy(at, LineEnd.data(), LineEnd.size());
-    used_ += n;
+        put(p);
+    put("\r\n");
 }
 
 const std::filesystem::path& ListingFile::finish() {

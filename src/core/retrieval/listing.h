@@ -27,6 +27,7 @@
 #include "core/text/text_file.h"
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -90,7 +91,25 @@ public:
 
     using LineSink::add;
     void add(std::string_view line) override;
-    void addJoined(std::initializer_list<std::string_view> parts) override;
+    // Inline: the searches list millions of lines through here.
+    void addJoined(std::initializer_list<std::string_view> parts) override {
+        ++lines_;
+        std::size_t n = 2;
+        for (auto p : parts)
+            n += p.size();
+        if (kept_ != nullptr || used_ + n > BufferSize) {
+            addSlowly(parts);
+            return;
+        }
+        char* at = buffer_.get() + used_;
+        for (auto p : parts) {
+            copyPart(at, p);
+            at += p.size();
+        }
+        at[0] = '\r';
+        at[1] = '\n';
+        used_ += n;
+    }
 
     // Another file that receives the same lines (a named copy of the listing); it is
     // replaced by finish() too. Call it before the first line.
@@ -114,6 +133,36 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    // Bytes gathered before they go to the files: large enough for few system calls, small
+    // enough not to matter beside the searches' own memory.
+    static constexpr std::size_t BufferSize = 1 << 16;
+
+    // Copies the few bytes of a line's part: most parts are shorter than 16 bytes, where a call
+    // of memcpy costs more than the copy.
+    static void copyPart(char* to, std::string_view part) {
+        const std::size_t n = part.size();
+        const char* from = part.data();
+        if (n >= 8 && n <= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, from, 8);
+            std::memcpy(&b, from + n - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + n - 8, &b, 8);
+        } else if (n >= 4 && n < 8) {
+            std::uint32_t a, b;
+            std::memcpy(&a, from, 4);
+            std::memcpy(&b, from + n - 4, 4);
+            std::memcpy(to, &a, 4);
+            std::memcpy(to + n - 4, &b, 4);
+        } else if (n > 0 && n < 4) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        } else if (n > 16) {
+            std::memcpy(to, from, n);
+        }
+    }
+    void addSlowly(std::initializer_list<std::string_view> parts);
     void put(std::string_view bytes);
     void flush();
 
