@@ -64,6 +64,25 @@ long long positionValue(std::string_view s) {
     return v;
 }
 
+// A field of five ASCII characters, blanks and then digits, as a number; false for any other
+// field.
+inline bool fastField(const char* p, std::int32_t& value) {
+    std::size_t i = 0;
+    while (i < 5 && p[i] == ' ')
+        ++i;
+    if (i == 5)
+        return false;
+    std::int32_t v = 0;
+    for (; i < 5; ++i) {
+        const unsigned d = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+        if (d > 9)
+            return false;
+        v = v * 10 + static_cast<std::int32_t>(d);
+    }
+    value = v;
+    return true;
+}
+
 // The byte offsets of a line's end field and of its code column.
 struct FieldBounds {
     std::size_t split;
@@ -187,9 +206,11 @@ void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& sea
         row.codeBegin = static_cast<std::uint32_t>(c.data() - line.data());
         row.codeEnd = static_cast<std::uint32_t>(row.codeBegin + c.size());
         // Five characters hold at most five digits.
-        positions_[i] = {
-            static_cast<std::int32_t>(positionValue(line.substr(0, split))),
-            static_cast<std::int32_t>(positionValue(line.substr(split, columnAt - split)))};
+        Position& at = positions_[i];
+        if (columnAt != 2 * coding::PositionWidth || !fastField(line.data(), at.from) ||
+            !fastField(line.data() + split, at.to))
+            at = {static_cast<std::int32_t>(positionValue(line.substr(0, split))),
+                  static_cast<std::int32_t>(positionValue(line.substr(split, columnAt - split)))};
         speakers.add(column);
         if (!filter || isSpeakerMark(c)) {
             byCode_[c].push_back(i);

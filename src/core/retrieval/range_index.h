@@ -72,7 +72,7 @@ private:
     std::size_t lowerX(long long x) const;
     std::size_t upperX(long long x) const;
 
-    static constexpr std::size_t Block = 32; // points per leaf
+    static constexpr std::size_t Block = 16; // points per leaf
 
     // The extremes of y in a stretch: the largest with its colour and the largest among the
     // other colours (Min when there is none); the same for the smallest.
