@@ -1,10 +1,13 @@
 #include "core/retrieval/coding_index.h"
 
+#include "core/coding/coding_file.h"
 #include "core/text/collation.h"
 #include "core/text/strings_util.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace torva::retrieval {
@@ -127,14 +130,6 @@ std::vector<std::string> VirtFiles(const text::Lines& codingLines) {
 
 namespace {
 
-text::Lines textsOf(const std::vector<coding::CodingLine>& lines) {
-    text::Lines out;
-    out.reserve(lines.size());
-    for (const auto& l : lines)
-        out.push_back(l.text());
-    return out;
-}
-
 // A quick test that a code is none of the wanted ones, before the hash look-up: a bit per
 // mix of the code's length and its first and last eight bytes (false positives only).
 class CodeFilter {
@@ -174,13 +169,51 @@ private:
 } // namespace
 
 CodingIndex::CodingIndex(const std::vector<coding::CodingLine>& lines,
-                         const std::optional<std::vector<std::string>>& searchCodes)
-    : CodingIndex(textsOf(lines), searchCodes) {}
-
-CodingIndex::CodingIndex(text::Lines lines,
-                         const std::optional<std::vector<std::string>>& searchCodes)
-    : lines_(std::move(lines)) {
+                         const std::optional<std::vector<std::string>>& searchCodes) {
+    for (const auto& l : lines) {
+        const std::size_t at = text_->size();
+        text_->append(l.startText()).append(l.endText()).append(l.code());
+        addLine(at, text_->size() - at);
+    }
     gatherCodes(searchCodes);
+}
+
+CodingIndex::CodingIndex(const text::Lines& lines,
+                         const std::optional<std::vector<std::string>>& searchCodes) {
+    for (const auto& l : lines) {
+        addLine(text_->size(), l.size());
+        text_->append(l);
+    }
+    gatherCodes(searchCodes);
+}
+
+CodingIndex CodingIndex::fromText(std::string text,
+                                  const std::optional<std::vector<std::string>>& searchCodes) {
+    CodingIndex index;
+    *index.text_ = std::move(text);
+    const std::string_view all = *index.text_;
+    index.rows_.reserve(all.size() / 24);
+    text::forEachLine(all, [&](std::string_view line) {
+        if (!coding::isBlankLine(line))
+            index.addLine(static_cast<std::size_t>(line.data() - all.data()), line.size());
+    });
+    index.gatherCodes(searchCodes);
+    return index;
+}
+
+CodingIndex CodingIndex::read(const std::filesystem::path& path,
+                              const std::optional<std::vector<std::string>>& searchCodes) {
+    return fromText(text::readText(path).value_or(std::string()), searchCodes);
+}
+
+void CodingIndex::addLine(std::size_t at, std::size_t length) {
+    if (length > std::numeric_limits<std::uint32_t>::max() ||
+        rows_.size() >= std::numeric_limits<LineId>::max())
+        throw std::length_error("coding file too large");
+    Row r;
+    r.at = at;
+    r.length = static_cast<std::uint32_t>(length);
+    rows_.push_back(r);
 }
 
 void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& searchCodes) {
@@ -193,16 +226,15 @@ void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& sea
             byCode_.try_emplace(c);
     }
     SpeakerList speakers;
-    rows_.resize(lines_.size());
-    positions_.resize(lines_.size());
-    for (LineId i = 0; i < lines_.size(); ++i) {
-        const std::string_view line = lines_[i];
+    positions_.resize(rows_.size());
+    for (LineId i = 0; i < rows_.size(); ++i) {
+        Row& row = rows_[i];
+        const std::string_view line = lineText(i);
         const auto [split, columnAt] = fieldBounds(line);
         const std::string_view column = line.substr(columnAt);
         const std::string_view c = text::trimView(column);
-        Row& row = rows_[i];
-        row.split = static_cast<std::uint32_t>(split);
-        row.column = static_cast<std::uint32_t>(columnAt);
+        row.split = static_cast<std::uint8_t>(split);
+        row.column = static_cast<std::uint8_t>(columnAt);
         row.codeBegin = static_cast<std::uint32_t>(c.data() - line.data());
         row.codeEnd = static_cast<std::uint32_t>(row.codeBegin + c.size());
         // Five characters hold at most five digits.
@@ -224,7 +256,7 @@ void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& sea
 
 void CodingIndex::computeTextKeys() const {
     // Only the gathered lines (occurrences and speaker segments) are ever compared as texts.
-    const std::size_t n = lines_.size();
+    const std::size_t n = rows_.size();
     fromKey_.assign(n, 0);
     toKey_.assign(n, 0);
     bool allShort = true;
@@ -272,7 +304,7 @@ std::span<const LineId> CodingIndex::occurrences(std::string_view code) const {
 
 const RangeIndex& CodingIndex::positionIndex() const {
     if (!positionIndex_) {
-        const std::size_t n = lines_.size();
+        const std::size_t n = rows_.size();
         std::vector<long long> xs(n), ys(n);
         for (LineId i = 0; i < n; ++i) {
             xs[i] = positions_[i].from;
@@ -298,7 +330,7 @@ const RangeIndex& CodingIndex::speakerIndex(std::string_view speaker) const {
     auto it = speakerIndexes_.find(speaker);
     if (it == speakerIndexes_.end()) {
         std::vector<RangeIndex::Point> points;
-        if (fromKey_.size() != lines_.size())
+        if (fromKey_.size() != rows_.size())
             computeTextKeys();
         for (LineId p : occurrences(speaker))
             points.push_back({fromKey_[p], toKey_[p], p});

@@ -30,9 +30,36 @@ Lines decodeLines(std::string_view bytes);
 // Decodes one line: valid UTF-8 stays, anything else is read as Windows-1252.
 std::string toUtf8(std::string_view bytes);
 
+// Calls f(line) for each line of `text`: CR LF, LF and CR all end a line; the empty rest after
+// the last line end is no line.
+template <typename F> void forEachLine(std::string_view text, F&& f) {
+    std::size_t start = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            f(text.substr(start, i - start));
+            if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        f(text.substr(start));
+}
+
+// Decodes a whole file's bytes into UTF-8 text whose lines (forEachLine) are those of
+// decodeLines. A file that is valid UTF-8 without a byte-order mark, as most are, comes back
+// as it is, without being split into lines.
+std::string decodeText(std::string bytes);
+
 // The file's lines, or nothing when the file does not exist. Throws FileError when it
 // exists but cannot be read.
 std::optional<Lines> readLines(const std::filesystem::path& path);
+
+// The file's text as decodeText gives it, or nothing when the file does not exist. Throws
+// FileError when it exists but cannot be read.
+std::optional<std::string> readText(const std::filesystem::path& path);
 
 // The file's lines; an absent file gives an empty list.
 Lines readLinesOrEmpty(const std::filesystem::path& path);
