@@ -68,21 +68,21 @@ long long positionValue(std::string_view s) {
 }
 
 // A field of five ASCII characters, blanks and then digits, as a number; false for any other
-// field.
+// field. All five bytes at once: each byte XOR "0" is a digit's value, or 0x10 for a blank.
 inline bool fastField(const char* p, std::int32_t& value) {
-    std::size_t i = 0;
-    while (i < 5 && p[i] == ' ')
-        ++i;
-    if (i == 5)
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, 5);
+    const std::uint64_t x = w ^ 0x3030303030ull;
+    const std::uint64_t blank = (x >> 4) & 0x0101010101ull; // bytes with bit 4: blanks, if any
+    const std::uint64_t blanks = blank * 0xFF;
+    const std::uint64_t digits = x & ~blanks;
+    if ((x & blanks) != (blank << 4) ||                      // every such byte a blank
+        (blanks & (blanks + 1)) != 0 ||                      // the blanks in front only
+        blanks == 0xFFFFFFFFFFull ||                         // and a digit after them
+        ((digits + 0x7676767676ull) & 0x8080808080ull) != 0) // the others 0 to 9
         return false;
-    std::int32_t v = 0;
-    for (; i < 5; ++i) {
-        const unsigned d = static_cast<unsigned char>(p[i]) - unsigned{'0'};
-        if (d > 9)
-            return false;
-        v = v * 10 + static_cast<std::int32_t>(d);
-    }
-    value = v;
+    const auto d = [digits](int i) { return static_cast<std::int32_t>(digits >> (8 * i) & 0xFF); };
+    value = d(0) * 10000 + d(1) * 1000 + d(2) * 100 + d(3) * 10 + d(4);
     return true;
 }
 
