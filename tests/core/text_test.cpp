@@ -42,6 +42,9 @@ TEST(TextFile, DecodesEncodingsAndLineEnds) {
          "\xEF\xBB\xBF"
          "a\r\n\xE4\r\n\r\n",
          {"a", "ä", ""}},
+        {"long lines, ends at every offset",
+         "0123456789abcdefghij\r\n123456789\r1234567\n12345678\r\n\r\nx",
+         {"0123456789abcdefghij", "123456789", "1234567", "12345678", "", "x"}},
         {"1252 line between empty ones", "\r\n\xE4\n\rb", {"", "ä", "", "b"}},
     };
     for (const auto& c : cases) {

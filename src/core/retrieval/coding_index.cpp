@@ -150,10 +150,12 @@ private:
 
     static std::uint64_t mix(std::string_view c) {
         std::uint64_t head = 0, tail = 0;
-        const std::size_t n = std::min<std::size_t>(c.size(), 8);
-        if (n > 0) {
-            std::memcpy(&head, c.data(), n);
-            std::memcpy(&tail, c.data() + c.size() - n, n);
+        if (c.size() >= 8) { // the usual code: two loads of eight bytes
+            std::memcpy(&head, c.data(), 8);
+            std::memcpy(&tail, c.data() + c.size() - 8, 8);
+        } else if (!c.empty()) {
+            std::memcpy(&head, c.data(), c.size());
+            tail = head;
         }
         std::uint64_t h = c.size() * 0x9E3779B97F4A7C15ull;
         h ^= head * 0xFF51AFD7ED558CCDull;
