@@ -50,19 +50,20 @@ void writeCodingLine(Sink& out, std::string_view lead, const CodingIndex::FieldT
     out.addJoined({lead, l.start, between, l.end, gap, code, suffix});
 }
 
-// The rest of a partner line after its lead, "start + between + end + ": " + code column",
-// made once per line of a file: a line is listed beside many occurrences.
+// A partner line, "lead + start + between + end + ": " + code column", made once per line of
+// a file: a line is listed beside many occurrences.
 class PartnerTexts {
 public:
-    PartnerTexts(const CodingIndex& file, std::string_view between)
-        : file_(file), between_(between), made_(file.size()) {}
+    PartnerTexts(const CodingIndex& file, std::string_view lead, std::string_view between)
+        : file_(file), lead_(lead), between_(between), made_(file.size()) {}
 
     std::string_view operator[](LineId l) {
         Made& m = made_[l];
         if (m.length == Unmade) {
             const auto t = file_.texts(l);
             const std::size_t at = text_.size();
-            text_.append(t.start).append(between_).append(t.end).append(": ").append(t.column);
+            text_.append(lead_).append(t.start).append(between_).append(t.end).append(": ");
+            text_.append(t.column);
             m.at = at;
             m.length = text_.size() - at;
         }
@@ -76,6 +77,7 @@ private:
         std::size_t length = Unmade;
     };
     const CodingIndex& file_;
+    std::string_view lead_;
     std::string_view between_;
     std::vector<Made> made_;
     std::string text_;
@@ -149,7 +151,7 @@ template <typename Sink> class RelationWriter {
 public:
     RelationWriter(SearchMode mode, bool bySpeaker, const CodingIndex& file, Sink& out)
         : mode_(mode), bySpeaker_(bySpeaker), shape_(relationShape(mode, bySpeaker)), file_(file),
-          out_(out), partnerTexts_(file, "-") {}
+          out_(out), partnerTexts_(file, PartnerLead, "-") {}
 
     // Evaluates O: its occurrence line and one item line per partner, when it has any.
     void evaluate(LineId o, const std::string& searchCode, std::string_view trimmed) {
@@ -159,7 +161,7 @@ public:
         ++n;
         writeCodingLine(out_, Lead, file_.texts(o), " - ", shape_.gap, searchCode, shape_.suffix);
         for (LineId l : partners_)
-            out_.addJoined({PartnerLead, partnerTexts_[l]});
+            out_.addJoined({partnerTexts_[l]});
     }
 
     std::string_view marker() const { return shape_.marker; }
@@ -197,7 +199,12 @@ void windowScan(const CodingIndex& file, LineId o, long long d, std::vector<Line
             lead = SequenceBefore;
         if (file.from(l) > t)
             lead = SequenceAfter;
-        out.addJoined({lead, partnerTexts[l]});
+        // The texts are made with the mark "~~"; another mark takes its place.
+        const std::string_view text = partnerTexts[l];
+        if (lead == SequenceWithin)
+            out.addJoined({text});
+        else
+            out.addJoined({lead, text.substr(lead.size())});
     }
 }
 
@@ -342,7 +349,7 @@ void sequencesInto(const CodingIndex& file, std::string_view dataFile,
                   std::string(str::ListDistanceUnits));
     out.emplace_back(" ");
     std::vector<LineId> partners;
-    PartnerTexts partnerTexts(file, " - ");
+    PartnerTexts partnerTexts(file, SequenceWithin, " - ");
     if (bySpeaker) {
         for (const auto& entry : file.speakers()) {
             const std::string s = text::trim(entry);
