@@ -10,24 +10,26 @@
 //
 // Counters: x_floor and x_floor_cpu (the run's wall-clock and CPU time as a multiple of the
 // floor's; target 2 or less), peak_MB (target under 100 on 2,000 files), listing_MB, run_s.
+// The floor reads the files as lines (text::readLinesOrEmpty, a string per line), as the
+// program reads its text files; the retrieval reads each coding file as one text instead.
+// x_textfloor and x_textfloor_cpu compare the run with a floor that reads that way too.
 //
 //   torva8_bench --benchmark_filter='Floor/200/'      200 files of 5,000 lines (a few minutes)
 //   torva8_bench --benchmark_filter='Floor/2000/'     2,000 files of 5,000 lines (run once)
 //   torva8_bench --benchmark_filter='Adversarial'     16,000 identical segments in one file;
 //                                                      2,000,000 identical lines in one file
+#include "bench_support.h"
 #include "core/app/allocator.h"
 #include "core/app/interaction.h"
 #include "core/coding/coding_line.h"
 #include "core/retrieval/retrieval_run.h"
 #include "core/text/text_file.h"
-#include "project_generator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
 #include <functional>
-#include <map>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,8 +43,9 @@ const bool allocatorSetUp = [] {
 }();
 
 using namespace torva;
+using torva::bench::Clock;
+using torva::bench::cpuSeconds;
 using torva::bench::GeneratedProject;
-using Clock = std::chrono::steady_clock;
 
 struct Measured {
     double wall = 0;
@@ -50,12 +53,6 @@ struct Measured {
     double peakMB = 0;
     bool ok = false;
 };
-
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 double peakOfSelfMB() {
     rusage u{};
@@ -113,18 +110,9 @@ std::vector<std::string> catalogue() {
 }
 
 GeneratedProject& projectOf(int files) {
-    static std::map<int, GeneratedProject> projects;
-    auto it = projects.find(files);
-    if (it == projects.end()) {
-        bench::GeneratorOptions o;
-        o.files = files;
-        o.linesPerFile = 5000;
-        o.distinctCodes = 50;
-        auto g = bench::generateProject(o);
-        text::writeLines(std::filesystem::path(g.project().CodDir) / "bench.cco", catalogue());
-        it = projects.emplace(files, std::move(g)).first;
-    }
-    return it->second;
+    GeneratedProject& g = bench::cachedProject(files, 5000, 50);
+    text::writeLines(std::filesystem::path(g.project().CodDir) / "bench.cco", catalogue());
+    return g;
 }
 
 retrieval::RetrievalRequest request(int mode, bool bySpeaker, std::vector<std::string> codes) {
@@ -144,11 +132,16 @@ bool runOnce(const AppContext& base, const retrieval::RetrievalRequest& r) {
 }
 
 // Reads every coding file and writes `bytes` bytes in place of a file of ResDir.
-bool floorOnce(GeneratedProject& g, std::uintmax_t bytes) {
-    long long lines = 0;
-    for (const auto& f : g.dataFiles)
-        lines += static_cast<long long>(text::readLinesOrEmpty(g.codingFile(f)).size());
-    benchmark::DoNotOptimize(lines);
+// With `asOneText` each file is read as one text (text::readText) instead of as lines.
+bool floorOnce(GeneratedProject& g, std::uintmax_t bytes, bool asOneText = false) {
+    if (asOneText) {
+        std::size_t read = 0;
+        for (const auto& f : g.dataFiles)
+            read += text::readText(g.codingFile(f)).value_or(std::string()).size();
+        benchmark::DoNotOptimize(read);
+    } else {
+        benchmark::DoNotOptimize(bench::readCodingFiles(g));
+    }
     text::AtomicFile out(std::filesystem::path(g.project().ResDir) / "floor.txt");
     const std::string chunk = [] {
         std::string s;
@@ -192,6 +185,9 @@ void BM_Floor(benchmark::State& state) {
         const std::uintmax_t bytes = std::filesystem::file_size(work);
         const Measured floor = best([&] { return floorOnce(g, bytes); }, runs);
         report(state, run, floor, static_cast<double>(bytes) / 1e6, peakOfSelfMB());
+        const Measured textFloor = best([&] { return floorOnce(g, bytes, true); }, runs);
+        state.counters["x_textfloor"] = run.wall / textFloor.wall;
+        state.counters["x_textfloor_cpu"] = run.cpu / textFloor.cpu;
     }
 }
 

@@ -7,6 +7,7 @@
 // The second group evaluates one 20,000-line file with the lines indexed by code and start,
 // against the plain form that scans every line for every partner ("speedup"); both must give
 // the same listing.
+#include "bench_support.h"
 #include "core/app/interaction.h"
 #include "core/app/work_file.h"
 #include "core/coding/coding_file.h"
@@ -14,28 +15,15 @@
 #include "core/linkage/predefined.h"
 #include "core/linkage/speakers.h"
 #include "core/project/data_file_list.h"
-#include "project_generator.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ctime>
-
 namespace {
 
+using torva::bench::Clocks;
 using torva::bench::GeneratedProject;
+using torva::bench::Times;
 using namespace torva;
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 std::string code(int i) {
     return bench::generatedCode(i);
@@ -78,26 +66,19 @@ GeneratedProject& largeProject() {
     return g;
 }
 
-struct Times {
-    double wall = 1e9;
-    double cpu = 1e9;
-};
-
 // Reading every coding file once and writing `listing` as the work file.
 Times baseline(GeneratedProject& g, const text::Lines& listing) {
     Times best;
     const ProjectState& p = g.project();
     for (int rep = 0; rep < 3; ++rep) {
-        const auto start = Clock::now();
-        const double cpu = cpuSeconds();
+        const Clocks c;
         const auto list = project::readDataFileList(project::namFilePath(p));
         long long lines = 0;
         for (const auto& f : project::codingFilesOnce(p.CodDir, *list))
             lines += static_cast<long long>(coding::loadCodingFile(f.codingFile).size());
         benchmark::DoNotOptimize(lines);
         saveWorkFile(p, listing);
-        best.wall = std::min(best.wall, seconds(Clock::now() - start));
-        best.cpu = std::min(best.cpu, cpuSeconds() - cpu);
+        best.keep(c);
     }
     return best;
 }
@@ -117,11 +98,9 @@ void BM_Linkage(benchmark::State& state) {
     Times best;
     for (auto _ : state) {
         AppContext app = g.app;
-        const auto start = Clock::now();
-        const double cpu = cpuSeconds();
+        const Clocks c;
         const auto result = linkage::runLinkage(app, a, ui);
-        best.wall = std::min(best.wall, seconds(Clock::now() - start));
-        best.cpu = std::min(best.cpu, cpuSeconds() - cpu);
+        best.keep(c);
         if (result.outcome != linkage::LinkageOutcome::Completed)
             state.SkipWithError("the run did not complete");
     }
@@ -170,17 +149,17 @@ void BM_LinkageLongFile(benchmark::State& state) {
         state.SkipWithError("the entries were refused");
     longFile();
 
-    const auto start = Clock::now();
+    const Clocks c;
     const text::Lines scanned = evaluate(a, linkage::FileLines::Strategy::Scan);
-    const double scan = seconds(Clock::now() - start);
+    const double scan = c.elapsed().first;
     if (evaluate(a, linkage::FileLines::Strategy::Indexed) != scanned)
         state.SkipWithError("the listings differ");
 
     double total = 0;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const Clocks t;
         benchmark::DoNotOptimize(evaluate(a, linkage::FileLines::Strategy::Indexed));
-        total += seconds(Clock::now() - t0);
+        total += t.elapsed().first;
     }
     const double indexed = total / static_cast<double>(state.iterations());
     state.counters["listing_lines"] = static_cast<double>(scanned.size());

@@ -2,13 +2,13 @@
 // once (delete and replace also write a backup beside each file, the metacode replacement one
 // into its backup set). Reported: coding lines per second and the ratio of the operation's
 // time to reading and writing all coding files once.
+#include "bench_support.h"
 #include "core/app/interaction.h"
 #include "core/maintenance/code_in_all_files.h"
 #include "core/maintenance/metacode_apply.h"
 #include "core/maintenance/multiple_codes.h"
 #include "core/maintenance/register_repair.h"
 #include "core/text/text_file.h"
-#include "project_generator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,9 +25,7 @@ GeneratedProject& project() {
     return g;
 }
 
-double seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
+using torva::bench::seconds;
 
 // Reads every coding file and writes it back unchanged: the yardstick.
 double readWriteOnce(GeneratedProject& g) {

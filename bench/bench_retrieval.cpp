@@ -7,39 +7,21 @@
 //
 // The second group measures one 20,000-line file: the indexed search against the
 // straightforward scan of the whole file per occurrence and per speaker segment ("speedup").
+#include "bench_support.h"
 #include "core/app/interaction.h"
 #include "core/coding/coding_file.h"
 #include "core/retrieval/retrieval_run.h"
 #include "core/text/text_file.h"
-#include "project_generator.h"
 #include "retrieval_reference.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ctime>
-#include <map>
-
 namespace {
 
+using torva::bench::Clocks;
 using torva::bench::GeneratedProject;
+using torva::bench::Times;
 using namespace torva;
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-struct Times {
-    double wall = 1e9;
-    double cpu = 1e9;
-};
 
 // Four frequent codes, one with an umlaut: about 100 occurrences each per file.
 std::vector<std::string> catalogue() {
@@ -48,15 +30,8 @@ std::vector<std::string> catalogue() {
 }
 
 GeneratedProject& largeProject() {
-    static GeneratedProject g = [] {
-        bench::GeneratorOptions o;
-        o.files = 200;
-        o.linesPerFile = 5000;
-        o.distinctCodes = 50;
-        auto p = bench::generateProject(o);
-        text::writeLines(std::filesystem::path(p.project().CodDir) / "bench.cco", catalogue());
-        return p;
-    }();
+    GeneratedProject& g = bench::cachedProject(200, 5000, 50);
+    text::writeLines(std::filesystem::path(g.project().CodDir) / "bench.cco", catalogue());
     return g;
 }
 
@@ -75,15 +50,10 @@ Times baseline(GeneratedProject& g, const text::Lines& listing) {
     Times best;
     const auto out = std::filesystem::path(g.project().ResDir) / "baseline.txt";
     for (int rep = 0; rep < 3; ++rep) {
-        const auto start = Clock::now();
-        const double cpu = cpuSeconds();
-        long long lines = 0;
-        for (const auto& f : g.dataFiles)
-            lines += static_cast<long long>(text::readLinesOrEmpty(g.codingFile(f)).size());
-        benchmark::DoNotOptimize(lines);
+        const Clocks c;
+        benchmark::DoNotOptimize(bench::readCodingFiles(g));
         text::writeLines(out, listing);
-        best.wall = std::min(best.wall, seconds(Clock::now() - start));
-        best.cpu = std::min(best.cpu, cpuSeconds() - cpu);
+        best.keep(c);
     }
     return best;
 }
@@ -105,11 +75,9 @@ void BM_Retrieve(benchmark::State& state) {
     Times best;
     for (auto _ : state) {
         AppContext run = g.app;
-        const auto start = Clock::now();
-        const double cpu = cpuSeconds();
+        const Clocks c;
         const auto result = retrieval::runRetrieval(run, r, ui);
-        best.wall = std::min(best.wall, seconds(Clock::now() - start));
-        best.cpu = std::min(best.cpu, cpuSeconds() - cpu);
+        best.keep(c);
         if (result.outcome != retrieval::RetrievalOutcome::Completed)
             state.SkipWithError("the run did not complete");
     }
@@ -137,19 +105,15 @@ BENCHMARK(BM_Retrieve)
 // ---- One long file: indexed against the full scans ------------------------------------------
 
 struct LongFile {
-    GeneratedProject project;
     text::Lines texts;                     // as the run loads them
     std::vector<coding::CodingLine> lines; // as the scans take them
 };
 
 LongFile& longFile() {
     static LongFile f = [] {
-        bench::GeneratorOptions o;
-        o.files = 1;
-        o.linesPerFile = 20000;
-        o.distinctCodes = 50;
-        LongFile l{bench::generateProject(o), {}, {}};
-        l.texts = coding::loadCodingFile(l.project.codingFile(l.project.dataFiles.front()));
+        const GeneratedProject& g = bench::cachedProject(1, 20000, 50);
+        LongFile l;
+        l.texts = coding::loadCodingFile(g.codingFile(g.dataFiles.front()));
         for (const auto& t : l.texts)
             l.lines.push_back(coding::CodingLine::parse(t));
         return l;
@@ -175,19 +139,19 @@ void BM_LongFileIndexed(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
     const bool bySpeaker = state.range(1) != 0;
 
-    const auto start = Clock::now();
+    const Clocks c;
     const auto scanned =
         test::reference::search(mode, f.lines, "interview0001.mp3", catalogue(), bySpeaker);
-    const double scan = seconds(Clock::now() - start);
+    const double scan = c.elapsed().first;
     if (indexedSearch(f.texts, mode, bySpeaker) != scanned)
         state.SkipWithError("the listings differ");
 
     double total = 0;
     for (auto _ : state) {
         text::Lines copy = f.texts;
-        const auto t0 = Clock::now();
+        const Clocks t;
         benchmark::DoNotOptimize(indexedSearch(std::move(copy), mode, bySpeaker));
-        total += seconds(Clock::now() - t0);
+        total += t.elapsed().first;
     }
     state.counters["listing_lines"] = static_cast<double>(scanned.size());
     state.counters["scan_ms"] = scan * 1000;

@@ -5,43 +5,23 @@
 // the run's time as a multiple of only reading the coding files and writing a result of the
 // same size ("x_baseline" by the clock on the wall, "x_baseline_cpu" by CPU time; the target
 // is about 2 or less).
+#include "bench_support.h"
 #include "core/app/interaction.h"
 #include "core/tables/table_analysis.h"
 #include "core/text/text_file.h"
-#include "project_generator.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <ctime>
 
 namespace {
 
 using torva::bench::GeneratedProject;
 using namespace torva;
-using Clock = std::chrono::steady_clock;
-
-struct Clocks {
-    Clock::time_point wall = Clock::now();
-    double cpu = now();
-
-    static double now() {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-    }
-    // Seconds since construction: by the wall clock and by CPU time.
-    std::pair<double, double> elapsed() const {
-        return {std::chrono::duration<double>(Clock::now() - wall).count(), now() - cpu};
-    }
-};
+using torva::bench::Clocks;
 
 GeneratedProject& largeProject() {
-    static GeneratedProject g = [] {
-        bench::GeneratorOptions o;
-        o.files = 200;
-        o.linesPerFile = 5000;
-        auto p = bench::generateProject(o);
+    static GeneratedProject& g = []() -> GeneratedProject& {
+        GeneratedProject& p =
+            bench::cachedProject(200, 5000, bench::GeneratorOptions{}.distinctCodes);
         const std::vector<std::string> profiles = {"/weiblich",    "/männlich", "/Alter 20-40",
                                                    "/Alter 41-65", "/Schicht",  "/Büro"};
         tables::TableDefinition d;
@@ -78,10 +58,7 @@ void BM_TableAnalysis(benchmark::State& state) {
     double baseWall = 1e9, baseCpu = 1e9;
     for (int rep = 0; rep < 3; ++rep) {
         const Clocks c;
-        long long lines = 0;
-        for (const auto& f : g.dataFiles)
-            lines += static_cast<long long>(text::readLinesOrEmpty(g.codingFile(f)).size());
-        benchmark::DoNotOptimize(lines);
+        benchmark::DoNotOptimize(bench::readCodingFiles(g));
         text::writeLines(std::filesystem::path(g.project().ResDir) / "baseline.txt", result);
         const auto [wall, cpu] = c.elapsed();
         baseWall = std::min(baseWall, wall);

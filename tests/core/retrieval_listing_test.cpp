@@ -73,6 +73,45 @@ TEST(RetrievalListing, WorkFileWriterReportsAMissingDirectory) {
     EXPECT_THROW(w.update(Lines{"a"}), text::FileError);
 }
 
+// Lines of every length pass the edges of the listing's write buffer (1 MB) whole, a line
+// longer than the buffer among them; the copy and the kept lines get the same lines.
+TEST(RetrievalListing, ListingFileKeepsLinesWholeAcrossItsBuffer) {
+    TempDir dir;
+    const auto path = dir.path() / "work.}}}";
+    const auto copy = dir.path() / "copy.txt";
+    writeFile(path, "old\r\n");
+    Lines kept;
+    std::string expected;
+    {
+        ListingFile f(path);
+        f.alsoWriteTo(copy);
+        f.keepLinesIn(&kept);
+        for (int i = 0; expected.size() < 3'500'000; ++i) {
+            const std::string body(static_cast<std::size_t>(i % 41),
+                                   static_cast<char>('a' + i % 26));
+            if (i == 40'000) {
+                const std::string huge(1'500'000, 'H');
+                f.addJoined({"<", huge, ">"});
+                expected += "<" + huge + ">\r\n";
+            } else if (i % 3 == 0) {
+                f.addJoined({"  ", body, " - ", "", "12345"});
+                expected += "  " + body + " - 12345\r\n";
+            } else {
+                f.add(body);
+                expected += body + "\r\n";
+            }
+        }
+        EXPECT_EQ(readFile(path), "old\r\n"); // nothing replaced before finish()
+        f.finish();
+    }
+    EXPECT_EQ(readFile(path), expected);
+    EXPECT_EQ(readFile(copy), expected);
+    std::string keptBytes;
+    for (const auto& l : kept)
+        keptBytes += l + "\r\n";
+    EXPECT_EQ(keptBytes, expected);
+}
+
 TEST(RetrievalListing, FrequencyTableByPosition) {
     const std::string t = "  |||========== Häufigkeit von Codierungen in >>";
     const Lines listing = {

@@ -53,43 +53,45 @@ std::string expected(const std::string& dir, const std::string& name = "work.}}}
     return readFile(Study / "expected" / dir / name);
 }
 
+// A run of the study whose work file is expected in tests/fixtures/.../expected/<dir>.
+struct Case {
+    int mode;
+    bool bySpeaker;
+    bool countMissing;
+    const char* dir;
+};
+
+// Runs the case on `p`: it completes with the expected work file.
+RetrievalResult runCase(Project& p, const Case& c) {
+    const auto r = p.run(c.mode, c.bySpeaker, c.countMissing);
+    EXPECT_EQ(r.outcome, RetrievalOutcome::Completed);
+    EXPECT_EQ(p.res("work.}}}"), expected(c.dir));
+    EXPECT_TRUE(p.app.OutputLines.empty());
+    return r;
+}
+
 } // namespace
 
 TEST(RetrievalRun, ListingsOfTheStudyProject) {
-    struct Case {
-        int mode;
-        bool bySpeaker;
-        const char* dir;
-    };
-    for (const Case& c :
-         {Case{10, false, "10"}, Case{10, true, "10-speaker"}, Case{24, false, "24"}}) {
+    for (const Case& c : {Case{10, false, true, "10"}, Case{10, true, true, "10-speaker"},
+                          Case{24, false, true, "24"}}) {
         SCOPED_TRACE(c.dir);
         Project p;
-        const auto r = p.run(c.mode, c.bySpeaker);
-        EXPECT_EQ(r.outcome, RetrievalOutcome::Completed);
-        EXPECT_EQ(p.res("work.}}}"), expected(c.dir));
+        const auto r = runCase(p, c);
         const std::string work = (fs::path(p.tree.res()) / "work.}}}").string();
         EXPECT_EQ(p.opened, std::vector<std::string>{work});
         ASSERT_EQ(r.written.size(), 1u);
         EXPECT_EQ(r.written[0].string(), work);
-        EXPECT_TRUE(p.app.OutputLines.empty());
         EXPECT_TRUE(p.ui.messages.empty());
     }
 }
 
 TEST(RetrievalRun, FrequencyTableFiles) {
-    struct Case {
-        bool bySpeaker;
-        bool countMissing;
-        const char* dir;
-    };
-    for (const Case& c :
-         {Case{false, true, "40"}, Case{false, false, "40-omit"}, Case{true, true, "40-speaker"}}) {
+    for (const Case& c : {Case{40, false, true, "40"}, Case{40, false, false, "40-omit"},
+                          Case{40, true, true, "40-speaker"}}) {
         SCOPED_TRACE(c.dir);
         Project p;
-        const auto r = p.run(40, c.bySpeaker, c.countMissing);
-        EXPECT_EQ(r.outcome, RetrievalOutcome::Completed);
-        EXPECT_EQ(p.res("work.}}}"), expected(c.dir));
+        const auto r = runCase(p, c);
         EXPECT_EQ(p.res("topics.txt"), expected(c.dir, "topics.txt"));
         EXPECT_EQ(p.res("topics_DT.CSV"), expected(c.dir, "topics_DT.CSV"));
         const fs::path res = p.tree.res();
@@ -101,7 +103,6 @@ TEST(RetrievalRun, FrequencyTableFiles) {
                   "Die Tabelle wird gespeichert in " + (res / "topics_DT.CSV").string());
         ASSERT_TRUE(r.table);
         EXPECT_EQ(r.table->rowCount(), 4u);
-        EXPECT_TRUE(p.app.OutputLines.empty());
     }
 }
 

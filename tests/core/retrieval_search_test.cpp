@@ -393,6 +393,25 @@ TEST(RetrievalSearch, PositionsThatAreNoNumbers) {
                      "    x   -     4: A | ", item("    0-    4: B"), " 1 Fund(e)"}));
 }
 
+// The index reads the usual position fields its own quick way: every shape of field must give
+// the number the general reading gives.
+TEST(RetrievalSearch, IndexReadsPositionsAsTheLineFieldsDo) {
+    const Lines lines = {"    2    5A", "0001299999A", "    0    0A",  "  1 2   3 A",
+                         "12      3 A", "-1234+0050A", "  x  :::::A",  "         9A",
+                         "     12345A", "  12/  12!A", "\t  12  13 A", "    7    8"};
+    const CodingIndex index(lines);
+    ASSERT_EQ(index.size(), lines.size());
+    for (LineId i = 0; i < lines.size(); ++i) {
+        const LineFields f(lines[i]);
+        EXPECT_EQ(index.from(i), f.from()) << lines[i];
+        EXPECT_EQ(index.to(i), f.to()) << lines[i];
+    }
+    EXPECT_EQ(index.from(1), 12);
+    EXPECT_EQ(index.to(1), 99999);
+    EXPECT_EQ(index.from(5), -1234);
+    EXPECT_EQ(index.to(5), 50);
+}
+
 TEST(RetrievalSearch, LineFieldsSplitByCharacters) {
     struct Case {
         std::string line, start, end, column;

@@ -39,9 +39,23 @@ TEST(TextFile, DecodesEncodingsAndLineEnds) {
         {"overlong UTF-8 is not UTF-8", "\xC0\xAF", {"À¯"}},
         {"truncated sequence at the end", "ab\xC3", {"abÃ"}},
         {"empty file", "", {}},
+        {"byte-order mark and a 1252 line",
+         "\xEF\xBB\xBF"
+         "a\r\n\xE4\r\n\r\n",
+         {"a", "ä", ""}},
+        {"long lines, ends at every offset",
+         "0123456789abcdefghij\r\n123456789\r1234567\n12345678\r\n\r\nx",
+         {"0123456789abcdefghij", "123456789", "1234567", "12345678", "", "x"}},
+        {"1252 line between empty ones", "\r\n\xE4\n\rb", {"", "ä", "", "b"}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(text::decodeLines(c.bytes), c.lines) << c.what;
+        // The whole text decoded at once has the same lines.
+        std::vector<std::string> lines;
+        text::forEachLine(text::decodeText(c.bytes),
+                          [&](std::string_view l) { lines.emplace_back(l); });
+        EXPECT_EQ(lines, c.lines) << c.what << " (as one text)";
+    }
 }
 
 TEST(TextFile, ReadMissingFileGivesNothing) {

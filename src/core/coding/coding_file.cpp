@@ -10,11 +10,6 @@
 namespace torva::coding {
 namespace {
 
-bool isBlank(std::string_view line) {
-    return std::all_of(line.begin(), line.end(),
-                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 std::string withText(std::string_view pattern, std::string_view value) {
     std::string s(pattern);
     auto at = s.find("%s");
@@ -50,8 +45,13 @@ std::filesystem::path codingFilePath(const std::string& codDir, std::string_view
     return text::resolveInDir(codDir, codingFileName(dataFile));
 }
 
+bool isBlankLine(std::string_view line) {
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
 void dropBlankLines(text::Lines& lines) {
-    std::erase_if(lines, [](const std::string& l) { return isBlank(l); });
+    std::erase_if(lines, [](const std::string& l) { return isBlankLine(l); });
 }
 
 std::optional<text::Lines> readCodingFile(const std::filesystem::path& path) {

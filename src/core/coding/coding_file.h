@@ -35,6 +35,8 @@ std::optional<text::Lines> readCodingFile(const std::filesystem::path& path);
 
 // Drops the lines that are empty after removing blanks (the loader's rule).
 void dropBlankLines(text::Lines& lines);
+// True for a line the loader drops.
+bool isBlankLine(std::string_view line);
 
 // The same as parsed coding lines.
 std::vector<CodingLine> readCodingLines(const std::filesystem::path& path);

@@ -1,10 +1,13 @@
 #include "core/retrieval/coding_index.h"
 
+#include "core/coding/coding_file.h"
 #include "core/text/collation.h"
 #include "core/text/strings_util.h"
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace torva::retrieval {
@@ -24,12 +27,17 @@ bool shortKey(std::string_view s, long long& key) {
     return true;
 }
 
+// coding::isSpeakerCode, for the loop over every line.
+inline bool isSpeakerMark(std::string_view code) {
+    return code.size() > 1 && code[0] == '/' && code[1] == '$';
+}
+
 // The speaker list gathered while the lines are read: each code column that is a speaker
 // code once, in file order, then sorted case-blind.
 class SpeakerList {
 public:
     void add(std::string_view column) {
-        if (coding::isSpeakerCode(column) && seen_.insert(column).second)
+        if (isSpeakerMark(column) && seen_.insert(column).second)
             list_.emplace_back(column);
     }
     std::vector<std::string> sorted() && {
@@ -59,16 +67,56 @@ long long positionValue(std::string_view s) {
     return v;
 }
 
+// A field of five ASCII characters, blanks and then digits, as a number; false for any other
+// field. All five bytes at once: each byte XOR "0" is a digit's value, or 0x10 for a blank.
+inline bool fastField(const char* p, std::int32_t& value) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, 5);
+    const std::uint64_t x = w ^ 0x3030303030ull;
+    const std::uint64_t blank = (x >> 4) & 0x0101010101ull; // bytes with bit 4: blanks, if any
+    const std::uint64_t blanks = blank * 0xFF;
+    const std::uint64_t digits = x & ~blanks;
+    if ((x & blanks) != (blank << 4) ||                      // every such byte a blank
+        (blanks & (blanks + 1)) != 0 ||                      // the blanks in front only
+        blanks == 0xFFFFFFFFFFull ||                         // and a digit after them
+        ((digits + 0x7676767676ull) & 0x8080808080ull) != 0) // the others 0 to 9
+        return false;
+    const auto d = [digits](int i) { return static_cast<std::int32_t>(digits >> (8 * i) & 0xFF); };
+    value = d(0) * 10000 + d(1) * 1000 + d(2) * 100 + d(3) * 10 + d(4);
+    return true;
+}
+
+// The byte offsets of a line's end field and of its code column.
+struct FieldBounds {
+    std::size_t split;
+    std::size_t column;
+};
+
+FieldBounds fieldBounds(std::string_view line) {
+    constexpr std::size_t W = coding::PositionWidth;
+    // The usual line: ten ASCII characters of positions, then a code.
+    if (line.size() > 2 * W) {
+        std::uint64_t head = 0;
+        std::uint16_t rest = 0;
+        std::memcpy(&head, line.data(), 8);
+        std::memcpy(&rest, line.data() + 8, 2);
+        if (((head | rest) & 0x8080808080808080ull) == 0)
+            return {W, 2 * W};
+    }
+    const std::size_t column = line.size() - coding::codeField(line).size();
+    // Before a code, ten characters in ten bytes are the single-byte fields the program writes.
+    const std::size_t split =
+        column == 2 * W && column < line.size() ? W : text::cpOffset(line.substr(0, column), W);
+    return {split, column};
+}
+
 } // namespace
 
-LineFields::LineFields(std::string_view line) : column_(coding::codeField(line)) {
-    constexpr std::size_t W = coding::PositionWidth;
-    const std::string_view fields = line.substr(0, line.size() - column_.size());
-    // Before a code, ten characters in ten bytes are the single-byte fields the program writes.
-    const std::size_t a =
-        fields.size() == 2 * W && !column_.empty() ? W : text::cpOffset(fields, W);
-    start_ = fields.substr(0, a);
-    end_ = fields.substr(a);
+LineFields::LineFields(std::string_view line) {
+    const auto [split, column] = fieldBounds(line);
+    start_ = line.substr(0, split);
+    end_ = line.substr(split, column - split);
+    column_ = line.substr(column);
     from_ = positionValue(start_);
     to_ = positionValue(end_);
 }
@@ -81,14 +129,6 @@ std::vector<std::string> VirtFiles(const text::Lines& codingLines) {
 }
 
 namespace {
-
-text::Lines textsOf(const std::vector<coding::CodingLine>& lines) {
-    text::Lines out;
-    out.reserve(lines.size());
-    for (const auto& l : lines)
-        out.push_back(l.text());
-    return out;
-}
 
 // A quick test that a code is none of the wanted ones, before the hash look-up: a bit per
 // mix of the code's length and its first and last eight bytes (false positives only).
@@ -110,10 +150,12 @@ private:
 
     static std::uint64_t mix(std::string_view c) {
         std::uint64_t head = 0, tail = 0;
-        const std::size_t n = std::min<std::size_t>(c.size(), 8);
-        if (n > 0) {
-            std::memcpy(&head, c.data(), n);
-            std::memcpy(&tail, c.data() + c.size() - n, n);
+        if (c.size() >= 8) { // the usual code: two loads of eight bytes
+            std::memcpy(&head, c.data(), 8);
+            std::memcpy(&tail, c.data() + c.size() - 8, 8);
+        } else if (!c.empty()) {
+            std::memcpy(&head, c.data(), c.size());
+            tail = head;
         }
         std::uint64_t h = c.size() * 0x9E3779B97F4A7C15ull;
         h ^= head * 0xFF51AFD7ED558CCDull;
@@ -129,33 +171,82 @@ private:
 } // namespace
 
 CodingIndex::CodingIndex(const std::vector<coding::CodingLine>& lines,
-                         const std::optional<std::vector<std::string>>& searchCodes)
-    : CodingIndex(textsOf(lines), searchCodes) {}
-
-CodingIndex::CodingIndex(text::Lines lines,
-                         const std::optional<std::vector<std::string>>& searchCodes)
-    : lines_(std::move(lines)) {
+                         const std::optional<std::vector<std::string>>& searchCodes) {
+    for (const auto& l : lines) {
+        const std::size_t at = text_->size();
+        text_->append(l.startText()).append(l.endText()).append(l.code());
+        addLine(at, text_->size() - at);
+    }
     gatherCodes(searchCodes);
 }
 
-std::string_view CodingIndex::code(LineId i) const {
-    return text::trimView(coding::codeField(lines_[i]));
+CodingIndex::CodingIndex(const text::Lines& lines,
+                         const std::optional<std::vector<std::string>>& searchCodes) {
+    for (const auto& l : lines) {
+        addLine(text_->size(), l.size());
+        text_->append(l);
+    }
+    gatherCodes(searchCodes);
+}
+
+CodingIndex CodingIndex::fromText(std::string text,
+                                  const std::optional<std::vector<std::string>>& searchCodes) {
+    CodingIndex index;
+    *index.text_ = std::move(text);
+    const std::string_view all = *index.text_;
+    index.rows_.reserve(all.size() / 24);
+    text::forEachLine(all, [&](std::string_view line) {
+        if (!coding::isBlankLine(line))
+            index.addLine(static_cast<std::size_t>(line.data() - all.data()), line.size());
+    });
+    index.gatherCodes(searchCodes);
+    return index;
+}
+
+CodingIndex CodingIndex::read(const std::filesystem::path& path,
+                              const std::optional<std::vector<std::string>>& searchCodes) {
+    return fromText(text::readText(path).value_or(std::string()), searchCodes);
+}
+
+void CodingIndex::addLine(std::size_t at, std::size_t length) {
+    if (length > std::numeric_limits<std::uint32_t>::max() ||
+        rows_.size() >= std::numeric_limits<LineId>::max())
+        throw std::length_error("coding file too large");
+    Row r;
+    r.at = at;
+    r.length = static_cast<std::uint32_t>(length);
+    rows_.push_back(r);
 }
 
 void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& searchCodes) {
     std::optional<CodeFilter> filter;
     if (searchCodes) {
         searchCodes_ = *searchCodes;
+        allCodes_ = false;
         filter.emplace(searchCodes_);
         for (const auto& c : searchCodes_)
             byCode_.try_emplace(c);
     }
     SpeakerList speakers;
-    for (LineId i = 0; i < lines_.size(); ++i) {
-        const std::string_view column = coding::codeField(lines_[i]);
+    positions_.resize(rows_.size());
+    for (LineId i = 0; i < rows_.size(); ++i) {
+        Row& row = rows_[i];
+        const std::string_view line = lineText(i);
+        const auto [split, columnAt] = fieldBounds(line);
+        const std::string_view column = line.substr(columnAt);
         const std::string_view c = text::trimView(column);
+        row.split = static_cast<std::uint8_t>(split);
+        row.column = static_cast<std::uint8_t>(columnAt);
+        row.codeBegin = static_cast<std::uint32_t>(c.data() - line.data());
+        row.codeEnd = static_cast<std::uint32_t>(row.codeBegin + c.size());
+        // Five characters hold at most five digits.
+        Position& at = positions_[i];
+        if (columnAt != 2 * coding::PositionWidth || !fastField(line.data(), at.from) ||
+            !fastField(line.data() + split, at.to))
+            at = {static_cast<std::int32_t>(positionValue(line.substr(0, split))),
+                  static_cast<std::int32_t>(positionValue(line.substr(split, columnAt - split)))};
         speakers.add(column);
-        if (!filter || coding::isSpeakerCode(c)) {
+        if (!filter || isSpeakerMark(c)) {
             byCode_[c].push_back(i);
         } else if (filter->mayHold(c)) {
             if (auto it = byCode_.find(c); it != byCode_.end())
@@ -167,39 +258,37 @@ void CodingIndex::gatherCodes(const std::optional<std::vector<std::string>>& sea
 
 void CodingIndex::computeTextKeys() const {
     // Only the gathered lines (occurrences and speaker segments) are ever compared as texts.
-    const std::size_t n = lines_.size();
+    const std::size_t n = rows_.size();
     fromKey_.assign(n, 0);
     toKey_.assign(n, 0);
     bool allShort = true;
     for (const auto& [code, ids] : byCode_) {
         for (LineId i : ids) {
-            const LineFields f(lines_[i]);
-            allShort = allShort && shortKey(f.startText(), fromKey_[i]) &&
-                       shortKey(f.endText(), toKey_[i]);
+            const FieldTexts f = texts(i);
+            allShort = allShort && shortKey(f.start, fromKey_[i]) && shortKey(f.end, toKey_[i]);
         }
     }
     if (allShort)
         return;
     // Unusual position texts: rank them among the texts of these lines instead.
-    std::vector<std::string_view> texts;
+    std::vector<std::string_view> all;
     for (const auto& [code, ids] : byCode_) {
         for (LineId i : ids) {
-            const LineFields f(lines_[i]);
-            texts.push_back(f.startText());
-            texts.push_back(f.endText());
+            const FieldTexts f = texts(i);
+            all.push_back(f.start);
+            all.push_back(f.end);
         }
     }
-    std::sort(texts.begin(), texts.end());
-    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
-    auto rank = [&texts](std::string_view s) {
-        return static_cast<long long>(std::lower_bound(texts.begin(), texts.end(), s) -
-                                      texts.begin());
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    auto rank = [&all](std::string_view s) {
+        return static_cast<long long>(std::lower_bound(all.begin(), all.end(), s) - all.begin());
     };
     for (const auto& [code, ids] : byCode_) {
         for (LineId i : ids) {
-            const LineFields f(lines_[i]);
-            fromKey_[i] = rank(f.startText());
-            toKey_[i] = rank(f.endText());
+            const FieldTexts f = texts(i);
+            fromKey_[i] = rank(f.start);
+            toKey_[i] = rank(f.end);
         }
     }
 }
@@ -216,27 +305,34 @@ std::span<const LineId> CodingIndex::occurrences(std::string_view code) const {
 }
 
 const RangeIndex& CodingIndex::positionIndex() const {
-    if (!positions_) {
-        // Each line's colour is its code (trimmed), numbered in order of appearance.
-        std::vector<RangeIndex::Point> points;
-        points.reserve(lines_.size());
-        colours_.clear();
-        for (LineId i = 0; i < lines_.size(); ++i) {
-            const LineFields f(lines_[i]);
-            const auto colour = static_cast<std::uint32_t>(
-                colours_.try_emplace(text::trimView(f.code()), colours_.size()).first->second);
-            points.push_back({f.from(), f.to(), i, colour});
+    if (!positionIndex_) {
+        const std::size_t n = rows_.size();
+        std::vector<long long> xs(n), ys(n);
+        for (LineId i = 0; i < n; ++i) {
+            xs[i] = positions_[i].from;
+            ys[i] = positions_[i].to;
         }
-        positions_ = std::make_unique<RangeIndex>(std::move(points));
+        // Each gathered code is a colour of its own (numbered from 1): the searches leave out
+        // the lines of a search code by its colour.
+        std::vector<std::uint32_t> colours(n, 0);
+        colours_.clear();
+        std::uint32_t colour = 0;
+        for (const auto& [code, ids] : byCode_) {
+            colours_.emplace(code, ++colour);
+            for (LineId i : ids)
+                colours[i] = colour;
+        }
+        positionIndex_ =
+            std::make_unique<RangeIndex>(std::move(xs), std::move(ys), std::move(colours));
     }
-    return *positions_;
+    return *positionIndex_;
 }
 
 const RangeIndex& CodingIndex::speakerIndex(std::string_view speaker) const {
     auto it = speakerIndexes_.find(speaker);
     if (it == speakerIndexes_.end()) {
         std::vector<RangeIndex::Point> points;
-        if (fromKey_.size() != lines_.size())
+        if (fromKey_.size() != rows_.size())
             computeTextKeys();
         for (LineId p : occurrences(speaker))
             points.push_back({fromKey_[p], toKey_[p], p});
@@ -253,10 +349,17 @@ void CodingIndex::linesWithin(long long xlo, long long xhi, long long ylo, long 
 void CodingIndex::linesWithinExcept(long long xlo, long long xhi, long long ylo, long long yhi,
                                     std::string_view code, std::vector<LineId>& out) const {
     const RangeIndex& ix = positionIndex();
-    const auto it = colours_.find(code);
-    ix.collect(xlo, xhi, ylo, yhi, out,
-               it == colours_.end() ? RangeIndex::AnyColour
-                                    : static_cast<std::uint32_t>(it->second));
+    if (const auto it = colours_.find(code); it != colours_.end()) {
+        ix.collect(xlo, xhi, ylo, yhi, out, it->second);
+        return;
+    }
+    const std::size_t first = out.size();
+    ix.collect(xlo, xhi, ylo, yhi, out);
+    // A code that was not gathered shares its colour with others: sorted out line by line.
+    if (!allCodes_)
+        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                                 [&](LineId l) { return this->code(l) == code; }),
+                  out.end());
 }
 
 void CodingIndex::segmentsHolding(std::string_view speaker, LineId k, bool strict,

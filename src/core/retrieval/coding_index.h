@@ -13,6 +13,7 @@
 #include "core/text/text_file.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,19 +55,49 @@ public:
     // The lines of a coding file as loaded (blank lines already dropped). With `searchCodes`
     // (trimmed) only the lines of these codes and of speaker codes are gathered by code, which
     // is all the searches ask for; without it every code is.
-    explicit CodingIndex(text::Lines lines,
+    explicit CodingIndex(const text::Lines& lines,
                          const std::optional<std::vector<std::string>>& searchCodes = {});
     explicit CodingIndex(const std::vector<coding::CodingLine>& lines,
                          const std::optional<std::vector<std::string>>& searchCodes = {});
+    // A coding file's text as text::readText gives it: its lines are those the coding-file
+    // loader gives (blank lines dropped), kept in the one text.
+    static CodingIndex fromText(std::string text,
+                                const std::optional<std::vector<std::string>>& searchCodes = {});
+    // The coding file at `path` (none when it does not exist). Throws text::FileError when it
+    // cannot be read.
+    static CodingIndex read(const std::filesystem::path& path,
+                            const std::optional<std::vector<std::string>>& searchCodes = {});
     ~CodingIndex();
     CodingIndex(CodingIndex&&) noexcept;
     CodingIndex& operator=(CodingIndex&&) noexcept;
 
-    std::size_t size() const { return lines_.size(); }
-    // The fields of a line, split when asked for: most lines of a file are never looked at.
-    LineFields line(LineId i) const { return LineFields(lines_[i]); }
+    std::size_t size() const { return rows_.size(); }
+    // The whole line.
+    std::string_view lineText(LineId i) const {
+        return std::string_view(*text_).substr(rows_[i].at, rows_[i].length);
+    }
+    // The fields of a line, split and read as numbers anew.
+    LineFields line(LineId i) const { return LineFields(lineText(i)); }
+
+    // The texts of a line's fields, split once when the file was indexed.
+    struct FieldTexts {
+        std::string_view start, end, column;
+    };
+    FieldTexts texts(LineId i) const {
+        const Row& r = rows_[i];
+        const char* l = text_->data() + r.at;
+        return {{l, r.split},
+                {l + r.split, std::size_t{r.column} - r.split},
+                {l + r.column, r.length - r.column}};
+    }
     // The code with blanks removed at both ends.
-    std::string_view code(LineId i) const;
+    std::string_view code(LineId i) const {
+        const Row& r = rows_[i];
+        return {text_->data() + r.at + r.codeBegin, r.codeEnd - r.codeBegin};
+    }
+    // The integer values of the position fields (0 for a field that is no number).
+    long long from(LineId i) const { return positions_[i].from; }
+    long long to(LineId i) const { return positions_[i].to; }
 
     // Lines whose code equals `code` (trimmed), in file order: for a search code given at
     // construction, a speaker code, or (without search codes) any code.
@@ -92,22 +123,46 @@ public:
                          std::vector<LineId>& out) const;
 
 private:
+    CodingIndex() = default;
+
+    // A line of the text and where its fields lie (byte offsets into the line): the start
+    // field is [0, split), the end field [split, column), the code column [column, length),
+    // the code without its blanks [codeBegin, codeEnd).
+    struct Row {
+        std::size_t at = 0;
+        std::uint32_t length = 0;
+        std::uint32_t codeBegin = 0;
+        std::uint32_t codeEnd = 0;
+        std::uint8_t split = 0;  // five characters: at most 20 bytes
+        std::uint8_t column = 0; // ten characters: at most 40 bytes
+    };
+    struct Position {
+        std::int32_t from = 0; // a field of five characters holds no larger number
+        std::int32_t to = 0;
+    };
+
+    void addLine(std::size_t at, std::size_t length);
     void gatherCodes(const std::optional<std::vector<std::string>>& searchCodes);
     void computeTextKeys() const;
     const RangeIndex& positionIndex() const;
     const RangeIndex& speakerIndex(std::string_view speaker) const;
 
-    // The views of byCode_ point into the strings of lines_ and searchCodes_; moving the
-    // vectors keeps them where they are.
-    text::Lines lines_;
+    // The views of byCode_ point into the text and into the strings of searchCodes_; moving
+    // the index keeps them where they are.
+    std::unique_ptr<std::string> text_ = std::make_unique<std::string>();
+    std::vector<Row> rows_;
+    std::vector<Position> positions_;
     std::vector<std::string> searchCodes_;
+    bool allCodes_ = true; // every code gathered in byCode_, not only the search codes
     std::unordered_map<std::string_view, std::vector<LineId>> byCode_;
     std::vector<std::string> speakers_;
 
     // Built on first use.
     mutable std::vector<long long> fromKey_, toKey_;
-    mutable std::unique_ptr<RangeIndex> positions_;
-    mutable std::unordered_map<std::string_view, std::size_t> colours_; // code -> colour
+    mutable std::unique_ptr<RangeIndex> positionIndex_;
+    // The colour of each gathered code in the position index; the lines of codes not
+    // gathered share colour 0.
+    mutable std::unordered_map<std::string_view, std::uint32_t> colours_;
     mutable std::map<std::string, RangeIndex, std::less<>> speakerIndexes_;
 };
 

@@ -4,6 +4,9 @@
 #include "core/app/work_file.h"
 #include "core/text/strings_util.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace torva::retrieval {
 
 std::string fileHeaderLine(std::string_view title, std::string_view dataFile) {
@@ -50,17 +53,32 @@ void writeSequenceSpeakerHeader(text::Lines& out, std::string_view speaker) {
     writeSequenceSpeakerHeader(sink, speaker);
 }
 
-// ---- ListingFile ------------------------------------------------------------------------------
-
 namespace {
-// Bytes gathered before they go to the files: large enough for few system calls, small enough
-// not to matter beside the searches' own memory.
-constexpr std::size_t FlushAt = 1 << 20;
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::size_t n = 0;
+    for (auto p : parts)
+        n += p.size();
+    std::string line;
+    line.reserve(n);
+    for (auto p : parts)
+        line.append(p);
+    return line;
+}
 } // namespace
 
-ListingFile::ListingFile(std::filesystem::path path) : path_(std::move(path)) {
+void LineSink::addJoined(std::initializer_list<std::string_view> parts) {
+    add(joined(parts));
+}
+
+void LinesSink::addJoined(std::initializer_list<std::string_view> parts) {
+    lines_.push_back(joined(parts));
+}
+
+// ---- ListingFile ------------------------------------------------------------------------------
+
+ListingFile::ListingFile(std::filesystem::path path)
+    : path_(std::move(path)), buffer_(new char[BufferSize]) {
     files_.push_back(std::make_unique<text::AtomicFile>(path_));
-    buffer_.reserve(FlushAt + 4096);
 }
 
 ListingFile::ListingFile(const ProjectState& p) : ListingFile(workFilePath(p)) {}
@@ -74,20 +92,38 @@ void ListingFile::alsoWriteTo(std::filesystem::path path) {
 }
 
 void ListingFile::flush() {
-    if (buffer_.empty())
+    if (used_ == 0)
         return;
     for (auto& f : files_)
-        f->write(buffer_);
-    buffer_.clear();
+        f->write(std::string_view(buffer_.get(), used_));
+    used_ = 0;
+}
+
+// Appends bytes to the buffer, writing it out whenever it is full.
+void ListingFile::put(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t n = std::min(bytes.size(), BufferSize - used_);
+        std::memcpy(buffer_.get() + used_, bytes.data(), n);
+        used_ += n;
+        bytes.remove_prefix(n);
+        if (used_ == BufferSize)
+            flush();
+    }
 }
 
 void ListingFile::add(std::string_view line) {
-    buffer_.append(line).append("\r\n");
-    ++lines_;
-    if (kept_ != nullptr)
-        kept_->emplace_back(line);
-    if (buffer_.size() >= FlushAt)
-        flush();
+    addJoined({line});
+}
+
+void ListingFile::addSlowly(std::initializer_list<std::string_view> parts) {
+    if (kept_ != nullptr) {
+        LinesSink sink(*kept_);
+        sink.addJoined(parts);
+    }
+    // The line may reach past the buffer (or be longer than it): in pieces.
+    for (auto p : parts)
+        put(p);
+    put("\r\n");
 }
 
 const std::filesystem::path& ListingFile::finish() {
@@ -115,7 +151,7 @@ void ListingFile::dropCopies() noexcept {
 void ListingFile::discard() noexcept {
     for (auto& f : files_)
         f->discard();
-    buffer_.clear();
+    used_ = 0;
 }
 
 std::string markerLine(std::string_view marker, std::string_view code) {

@@ -27,7 +27,9 @@
 #include "core/text/text_file.h"
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +54,9 @@ class LineSink {
 public:
     virtual ~LineSink() = default;
     virtual void add(std::string_view line) = 0;
+    // One line made of the parts one after the other (without building it first where the
+    // sink can help it).
+    virtual void addJoined(std::initializer_list<std::string_view> parts);
     void add(const text::Lines& lines) {
         for (const auto& l : lines)
             add(l);
@@ -66,6 +71,7 @@ public:
     explicit LinesSink(text::Lines& lines) : lines_(lines) {}
     using LineSink::add;
     void add(std::string_view line) override { lines_.emplace_back(line); }
+    void addJoined(std::initializer_list<std::string_view> parts) override;
 
 private:
     text::Lines& lines_;
@@ -85,6 +91,25 @@ public:
 
     using LineSink::add;
     void add(std::string_view line) override;
+    // Inline: the searches list millions of lines through here.
+    void addJoined(std::initializer_list<std::string_view> parts) override {
+        ++lines_;
+        std::size_t n = 2;
+        for (auto p : parts)
+            n += p.size();
+        if (kept_ != nullptr || used_ + n > BufferSize) {
+            addSlowly(parts);
+            return;
+        }
+        char* at = buffer_.get() + used_;
+        for (auto p : parts) {
+            copyPart(at, p);
+            at += p.size();
+        }
+        at[0] = '\r';
+        at[1] = '\n';
+        used_ += n;
+    }
 
     // Another file that receives the same lines (a named copy of the listing); it is
     // replaced by finish() too. Call it before the first line.
@@ -108,11 +133,44 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
+    // Bytes gathered before they go to the files: large enough for few system calls, small
+    // enough not to matter beside the searches' own memory.
+    static constexpr std::size_t BufferSize = 1 << 16;
+
+    // Copies the few bytes of a line's part: most parts are shorter than 16 bytes, where a call
+    // of memcpy costs more than the copy.
+    static void copyPart(char* to, std::string_view part) {
+        const std::size_t n = part.size();
+        const char* from = part.data();
+        if (n >= 8 && n <= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, from, 8);
+            std::memcpy(&b, from + n - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + n - 8, &b, 8);
+        } else if (n >= 4 && n < 8) {
+            std::uint32_t a, b;
+            std::memcpy(&a, from, 4);
+            std::memcpy(&b, from + n - 4, 4);
+            std::memcpy(to, &a, 4);
+            std::memcpy(to + n - 4, &b, 4);
+        } else if (n > 0 && n < 4) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        } else if (n > 16) {
+            std::memcpy(to, from, n);
+        }
+    }
+    void addSlowly(std::initializer_list<std::string_view> parts);
+    void put(std::string_view bytes);
     void flush();
 
     std::filesystem::path path_;
     std::vector<std::unique_ptr<text::AtomicFile>> files_; // the file first, then its copies
-    std::string buffer_;
+    // The bytes not yet written: used_ of BufferSize.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
     std::size_t lines_ = 0;
     text::Lines* kept_ = nullptr;
     bool finished_ = false;

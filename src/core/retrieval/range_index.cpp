@@ -4,30 +4,69 @@
 
 namespace torva::retrieval {
 
-RangeIndex::RangeIndex(std::vector<Point> points) : points_(std::move(points)) {
-    // Coding files are kept sorted, so the points usually come in order already. Points of
-    // equal x are ordered by y, so that a query for one exact segment finds its equals side
-    // by side.
+RangeIndex::RangeIndex(std::vector<Point> points) {
+    // Points of equal x are ordered by y, so that a query for one exact segment finds its
+    // equals side by side.
     const auto before = [](const Point& a, const Point& b) {
         if (a.x != b.x)
             return a.x < b.x;
         return a.y != b.y ? a.y < b.y : a.id < b.id;
     };
-    if (!std::is_sorted(points_.begin(), points_.end(), before))
-        std::sort(points_.begin(), points_.end(), before);
-    const std::size_t blocks = (points_.size() + Block - 1) / Block;
+    if (!std::is_sorted(points.begin(), points.end(), before))
+        std::sort(points.begin(), points.end(), before);
+    const std::size_t n = points.size();
+    xs_.resize(n);
+    ys_.resize(n);
+    ids_.resize(n);
+    colours_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        xs_[i] = points[i].x;
+        ys_[i] = points[i].y;
+        ids_[i] = points[i].id;
+        colours_[i] = points[i].colour;
+    }
+    build();
+}
+
+RangeIndex::RangeIndex(std::vector<long long> xs, std::vector<long long> ys,
+                       std::vector<std::uint32_t> colours) {
+    const std::size_t n = xs.size();
+    bool sorted = true;
+    for (std::size_t i = 1; i < n && sorted; ++i)
+        sorted = xs[i - 1] < xs[i] || (xs[i - 1] == xs[i] && ys[i - 1] <= ys[i]);
+    if (!sorted) {
+        std::vector<Point> points(n);
+        for (std::size_t i = 0; i < n; ++i)
+            points[i] = {xs[i], ys[i], static_cast<std::uint32_t>(i), colours[i]};
+        *this = RangeIndex(std::move(points));
+        return;
+    }
+    // Coding files are kept sorted: the points usually come in order already.
+    xs_ = std::move(xs);
+    ys_ = std::move(ys);
+    colours_ = std::move(colours);
+    ids_.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        ids_[i] = static_cast<std::uint32_t>(i);
+    build();
+}
+
+void RangeIndex::build() {
+    const std::size_t n = xs_.size();
+    const std::size_t blocks = (n + Block - 1) / Block;
     size_ = 1;
     while (size_ < blocks)
         size_ *= 2;
     nodes_.assign(2 * size_, Extremes{});
-    xs_.reserve(points_.size());
-    for (std::size_t i = 0; i < points_.size(); ++i) {
-        xs_.push_back(points_[i].x);
-        nodes_[size_ + i / Block].add(points_[i].y, points_[i].colour);
+    for (std::size_t b = 0; b < blocks; ++b) {
+        Extremes e;
+        for (std::size_t i = b * Block; i < std::min(n, (b + 1) * Block); ++i)
+            e.add(ys_[i], colours_[i]);
+        nodes_[size_ + b] = e;
     }
-    for (std::size_t n = size_ - 1; n >= 1; --n) {
-        nodes_[n] = nodes_[2 * n];
-        nodes_[n].add(nodes_[2 * n + 1]);
+    for (std::size_t k = size_ - 1; k >= 1; --k) {
+        nodes_[k] = nodes_[2 * k];
+        nodes_[k].add(nodes_[2 * k + 1]);
     }
 }
 

@@ -40,22 +40,24 @@ public:
 
     RangeIndex() = default;
     explicit RangeIndex(std::vector<Point> points);
+    // The points given as columns: point i has x xs[i], y ys[i], colour colours[i] and id i.
+    RangeIndex(std::vector<long long> xs, std::vector<long long> ys,
+               std::vector<std::uint32_t> colours);
 
-    bool empty() const { return points_.empty(); }
+    bool empty() const { return xs_.empty(); }
 
     // Calls f(id) for every point with xlo <= x <= xhi and ylo <= y <= yhi (bounds inclusive),
-    // in no particular order.
+    // in the order of x (then y, then id).
     // Points of colour `without` are left out.
     template <typename F>
     void report(long long xlo, long long xhi, long long ylo, long long yhi, F&& f,
                 std::uint32_t without = AnyColour) const {
-        if (points_.empty() || xlo > xhi || ylo > yhi)
+        if (xs_.empty() || xlo > xhi || ylo > yhi)
             return;
-        const std::size_t l = lowerX(xlo);
-        const std::size_t r = upperX(xhi);
-        if (l >= r)
+        const Query<F> q{lowerX(xlo), upperX(xhi), ylo, yhi, without, f};
+        if (q.l >= q.r)
             return;
-        visit(1, 0, size_, l, r, ylo, yhi, without, f);
+        visit(1, 0, size_, q);
     }
 
     // Appends the ids found to `out`.
@@ -66,10 +68,11 @@ public:
     }
 
 private:
+    void build(); // the tree over the sorted points
     std::size_t lowerX(long long x) const;
     std::size_t upperX(long long x) const;
 
-    static constexpr std::size_t Block = 8; // points per leaf
+    static constexpr std::size_t Block = 16; // points per leaf
 
     // The extremes of y in a stretch: the largest with its colour and the largest among the
     // other colours (Min when there is none); the same for the smallest.
@@ -87,29 +90,39 @@ private:
         long long minWithout(std::uint32_t c) const { return c == minColour ? minOther : min; }
     };
 
-    // Node `node` covers the blocks [nb, ne); [l, r) is the range of points asked for.
+    // The points [l, r) in the order of x, with y in [ylo, yhi], not of colour `without`.
+    template <typename F> struct Query {
+        std::size_t l, r;
+        long long ylo, yhi;
+        std::uint32_t without;
+        F& f;
+    };
+
+    // Node `node` covers the blocks [nb, ne).
     template <typename F>
-    void visit(std::size_t node, std::size_t nb, std::size_t ne, std::size_t l, std::size_t r,
-               long long ylo, long long yhi, std::uint32_t without, F& f) const {
+    void visit(std::size_t node, std::size_t nb, std::size_t ne, const Query<F>& q) const {
         const Extremes& e = nodes_[node];
-        if (ne * Block <= l || r <= nb * Block || e.maxWithout(without) < ylo ||
-            e.minWithout(without) > yhi)
+        if (ne * Block <= q.l || q.r <= nb * Block || e.maxWithout(q.without) < q.ylo ||
+            e.minWithout(q.without) > q.yhi)
             return;
         if (ne - nb == 1) {
-            const std::size_t end = std::min(r, ne * Block);
-            for (std::size_t i = std::max(l, nb * Block); i < end; ++i)
-                if (points_[i].y >= ylo && points_[i].y <= yhi && points_[i].colour != without)
-                    f(points_[i].id);
+            const std::size_t end = std::min(q.r, ne * Block);
+            for (std::size_t i = std::max(q.l, nb * Block); i < end; ++i)
+                if (ys_[i] >= q.ylo && ys_[i] <= q.yhi && colours_[i] != q.without)
+                    q.f(ids_[i]);
             return;
         }
         const std::size_t mid = nb + (ne - nb) / 2;
-        visit(2 * node, nb, mid, l, r, ylo, yhi, without, f);
-        visit(2 * node + 1, mid, ne, l, r, ylo, yhi, without, f);
+        visit(2 * node, nb, mid, q);
+        visit(2 * node + 1, mid, ne, q);
     }
 
-    std::vector<Point> points_; // sorted by x, then y
-    std::vector<long long> xs_; // their x, for the binary searches
-    std::size_t size_ = 0;      // leaves: a power of two >= the number of blocks
+    // The points sorted by x, then y, then id, one array per field.
+    std::vector<long long> xs_;
+    std::vector<long long> ys_;
+    std::vector<std::uint32_t> ids_;
+    std::vector<std::uint32_t> colours_;
+    std::size_t size_ = 0; // leaves: a power of two >= the number of blocks
     std::vector<Extremes> nodes_;
 };
 

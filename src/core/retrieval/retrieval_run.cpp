@@ -126,7 +126,7 @@ RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, I
             ui.inform(MessageKind::Message, notFound(coding::codingFileNameLower(f.dataFile)));
             return stop(RetrievalOutcome::MissingCodingFile);
         }
-        const CodingIndex file(coding::loadCodingFile(f.codingFile), wanted);
+        const auto file = CodingIndex::read(f.codingFile, wanted);
         if (frequencies && settings.bySpeaker && !speakerCodesShown &&
             listsSpeakerCodes(request.searchCodes)) {
             ui.inform(MessageKind::Message, str::RetSpeakerCodesCounted);

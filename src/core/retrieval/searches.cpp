@@ -34,17 +34,54 @@ std::vector<Pair> speakerPairs(const CodingIndex& file, std::string_view speaker
     return pairs;
 }
 
+// Puts lines in file order. The index reports the lines of a well-formed file (kept sorted,
+// positions right-aligned) in file order already: then a look is all it takes.
+void inFileOrder(std::vector<LineId>& lines) {
+    if (!std::is_sorted(lines.begin(), lines.end()))
+        std::sort(lines.begin(), lines.end());
+}
+
 // The shape of every line that lists a coding: lead + start + between + end + gap + code +
 // suffix.
-std::string codingLine(std::string_view lead, const LineFields& l, std::string_view between,
-                       std::string_view gap, std::string_view code, std::string_view suffix = {}) {
-    std::string s;
-    s.reserve(lead.size() + l.startText().size() + between.size() + l.endText().size() +
-              gap.size() + code.size() + suffix.size());
-    s.append(lead).append(l.startText()).append(between).append(l.endText());
-    s.append(gap).append(code).append(suffix);
-    return s;
+template <typename Sink>
+void writeCodingLine(Sink& out, std::string_view lead, const CodingIndex::FieldTexts& l,
+                     std::string_view between, std::string_view gap, std::string_view code,
+                     std::string_view suffix = {}) {
+    out.addJoined({lead, l.start, between, l.end, gap, code, suffix});
 }
+
+// A partner line, "lead + start + between + end + ": " + code column", made once per line of
+// a file: a line is listed beside many occurrences.
+class PartnerTexts {
+public:
+    PartnerTexts(const CodingIndex& file, std::string_view lead, std::string_view between)
+        : file_(file), lead_(lead), between_(between), made_(file.size()) {}
+
+    std::string_view operator[](LineId l) {
+        Made& m = made_[l];
+        if (m.length == Unmade) {
+            const auto t = file_.texts(l);
+            const std::size_t at = text_.size();
+            text_.append(lead_).append(t.start).append(between_).append(t.end).append(": ");
+            text_.append(t.column);
+            m.at = at;
+            m.length = text_.size() - at;
+        }
+        return std::string_view(text_).substr(m.at, m.length);
+    }
+
+private:
+    static constexpr std::size_t Unmade = static_cast<std::size_t>(-1);
+    struct Made {
+        std::size_t at = 0;
+        std::size_t length = Unmade;
+    };
+    const CodingIndex& file_;
+    std::string_view lead_;
+    std::string_view between_;
+    std::vector<Made> made_;
+    std::string text_;
+};
 
 constexpr std::string_view Lead = "  ";
 // Partner lines of the relation searches stand 19 blanks in, those of sequences 27 blanks
@@ -82,9 +119,8 @@ RelationShape relationShape(SearchMode mode, bool bySpeaker) {
 void relationPartners(SearchMode mode, bool bySpeaker, const CodingIndex& file, LineId o,
                       std::string_view searchCode, std::vector<LineId>& out) {
     out.clear();
-    const auto& ol = file.line(o);
-    const long long f = ol.from();
-    const long long t = ol.to();
+    const long long f = file.from(o);
+    const long long t = file.to(o);
     constexpr long long Min = RangeIndex::Min;
     constexpr long long Max = RangeIndex::Max;
     switch (mode) {
@@ -108,14 +144,14 @@ void relationPartners(SearchMode mode, bool bySpeaker, const CodingIndex& file, 
         file.linesWithinExcept(f, f, t, t, file.code(o), out);
         break;
     }
-    std::sort(out.begin(), out.end());
+    inFileOrder(out);
 }
 
-class RelationWriter {
+template <typename Sink> class RelationWriter {
 public:
-    RelationWriter(SearchMode mode, bool bySpeaker, const CodingIndex& file, LineSink& out)
+    RelationWriter(SearchMode mode, bool bySpeaker, const CodingIndex& file, Sink& out)
         : mode_(mode), bySpeaker_(bySpeaker), shape_(relationShape(mode, bySpeaker)), file_(file),
-          out_(out) {}
+          out_(out), partnerTexts_(file, PartnerLead, "-") {}
 
     // Evaluates O: its occurrence line and one item line per partner, when it has any.
     void evaluate(LineId o, const std::string& searchCode, std::string_view trimmed) {
@@ -123,12 +159,9 @@ public:
         if (partners_.empty())
             return;
         ++n;
-        out_.push_back(
-            codingLine(Lead, file_.line(o), " - ", shape_.gap, searchCode, shape_.suffix));
-        for (LineId l : partners_) {
-            const auto& ll = file_.line(l);
-            out_.push_back(codingLine(PartnerLead, ll, "-", ": ", ll.code()));
-        }
+        writeCodingLine(out_, Lead, file_.texts(o), " - ", shape_.gap, searchCode, shape_.suffix);
+        for (LineId l : partners_)
+            out_.addJoined({partnerTexts_[l]});
     }
 
     std::string_view marker() const { return shape_.marker; }
@@ -139,33 +172,39 @@ private:
     bool bySpeaker_;
     RelationShape shape_;
     const CodingIndex& file_;
-    LineSink& out_;
+    Sink& out_;
     std::vector<LineId> partners_;
+    PartnerTexts partnerTexts_;
 };
 
 // ---- Code sequences (24) ------------------------------------------------------------------
 
+template <typename Sink>
 void windowScan(const CodingIndex& file, LineId o, long long d, std::vector<LineId>& partners,
-                LineSink& out) {
-    const auto& ol = file.line(o);
-    const long long f = ol.from();
-    const long long t = ol.to();
+                PartnerTexts& partnerTexts, Sink& out) {
+    const long long f = file.from(o);
+    const long long t = file.to(o);
     // from(L) < to(O) + d and to(L) > from(O) - d
     partners.clear();
     file.linesWithinExcept(RangeIndex::Min, t + d - 1, f - d + 1, RangeIndex::Max, file.code(o),
                            partners);
     if (partners.empty())
         return;
-    std::sort(partners.begin(), partners.end());
-    out.push_back(codingLine(Lead, ol, " - ", ": ", ol.code()));
+    inFileOrder(partners);
+    const auto ol = file.texts(o);
+    writeCodingLine(out, Lead, ol, " - ", ": ", ol.column);
     for (LineId l : partners) {
-        const auto& ll = file.line(l);
         std::string_view lead = SequenceWithin;
-        if (ll.from() < f)
+        if (file.from(l) < f)
             lead = SequenceBefore;
-        if (ll.from() > t)
+        if (file.from(l) > t)
             lead = SequenceAfter;
-        out.push_back(codingLine(lead, ll, " - ", ": ", ll.code()));
+        // The texts are made with the mark "~~"; another mark takes its place.
+        const std::string_view text = partnerTexts[l];
+        if (lead == SequenceWithin)
+            out.addJoined({text});
+        else
+            out.addJoined({lead, text.substr(lead.size())});
     }
 }
 
@@ -225,8 +264,11 @@ std::string frequencyLine(long long count, std::string_view code) {
     return " " + text::padLeft(std::to_string(count), 10) + ": " + std::string(code);
 }
 
-void searchParticular(const CodingIndex& file, std::string_view dataFile,
-                      const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out) {
+namespace {
+
+template <typename Sink>
+void particularInto(const CodingIndex& file, std::string_view dataFile,
+                    const std::vector<std::string>& searchCodes, bool bySpeaker, Sink& out) {
     writeFileHeader(out, str::RetTitle10, dataFile);
     long long count = 0;
     if (bySpeaker) {
@@ -238,7 +280,7 @@ void searchParticular(const CodingIndex& file, std::string_view dataFile,
                 for (const auto& [p, k] :
                      speakerPairs(file, s, file.occurrences(text::trim(c)), false)) {
                     ++count;
-                    out.push_back(codingLine(Lead, file.line(k), "-", ": ", c));
+                    writeCodingLine(out, Lead, file.texts(k), "-", ": ", c);
                 }
             }
             out.push_back(countLine(count));
@@ -250,7 +292,7 @@ void searchParticular(const CodingIndex& file, std::string_view dataFile,
         out.push_back(markerLine(MarkerSlash, c));
         for (LineId k : file.occurrences(text::trim(c))) {
             ++count;
-            out.push_back(codingLine(Lead, file.line(k), " - ", ": ", c));
+            writeCodingLine(out, Lead, file.texts(k), " - ", ": ", c);
         }
         out.emplace_back("  ");
     }
@@ -258,8 +300,9 @@ void searchParticular(const CodingIndex& file, std::string_view dataFile,
     out.emplace_back("  ");
 }
 
-void searchStructure(SearchMode mode, const CodingIndex& file, std::string_view dataFile,
-                     const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out) {
+template <typename Sink>
+void structureInto(SearchMode mode, const CodingIndex& file, std::string_view dataFile,
+                   const std::vector<std::string>& searchCodes, bool bySpeaker, Sink& out) {
     if (mode == SearchMode::Nested)
         out.emplace_back(" ");
     writeFileHeader(out, searchTitle(mode), dataFile);
@@ -296,15 +339,17 @@ void searchStructure(SearchMode mode, const CodingIndex& file, std::string_view 
     out.push_back(countLine(w.n));
 }
 
-void searchSequences(const CodingIndex& file, std::string_view dataFile,
-                     const std::vector<std::string>& searchCodes, bool bySpeaker,
-                     long long distance, LineSink& out) {
+template <typename Sink>
+void sequencesInto(const CodingIndex& file, std::string_view dataFile,
+                   const std::vector<std::string>& searchCodes, bool bySpeaker, long long distance,
+                   Sink& out) {
     out.emplace_back(" ");
     writeFileHeader(out, str::RetTitle24, dataFile);
     out.push_back(" " + std::string(str::ListMaxDistance) + std::to_string(distance) +
                   std::string(str::ListDistanceUnits));
     out.emplace_back(" ");
     std::vector<LineId> partners;
+    PartnerTexts partnerTexts(file, SequenceWithin, " - ");
     if (bySpeaker) {
         for (const auto& entry : file.speakers()) {
             const std::string s = text::trim(entry);
@@ -317,7 +362,7 @@ void searchSequences(const CodingIndex& file, std::string_view dataFile,
                     continue;
                 }
                 for (const auto& [p, o] : speakerPairs(file, s, occ, true))
-                    windowScan(file, o, distance, partners, out);
+                    windowScan(file, o, distance, partners, partnerTexts, out);
             }
         }
         return;
@@ -330,16 +375,47 @@ void searchSequences(const CodingIndex& file, std::string_view dataFile,
         const std::string trimmed = text::trim(c);
         occ.clear();
         for (LineId o : file.occurrences(trimmed))
-            if (file.line(o).code() == trimmed)
+            if (file.texts(o).column == trimmed)
                 occ.push_back(o);
         if (occ.empty()) {
             out.push_back(" " + std::string(str::ListNothing));
             continue;
         }
         for (LineId o : occ)
-            windowScan(file, o, distance, partners, out);
+            windowScan(file, o, distance, partners, partnerTexts, out);
     }
     out.emplace_back(" ");
+}
+
+// The searches that list many lines write them straight into the buffer of a listing file.
+template <typename F> void withSink(LineSink& out, F&& f) {
+    if (auto* file = dynamic_cast<ListingFile*>(&out))
+        f(*file);
+    else
+        f(out);
+}
+
+} // namespace
+
+void searchParticular(const CodingIndex& file, std::string_view dataFile,
+                      const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out) {
+    withSink(out,
+             [&](auto& sink) { particularInto(file, dataFile, searchCodes, bySpeaker, sink); });
+}
+
+void searchStructure(SearchMode mode, const CodingIndex& file, std::string_view dataFile,
+                     const std::vector<std::string>& searchCodes, bool bySpeaker, LineSink& out) {
+    withSink(out, [&](auto& sink) {
+        structureInto(mode, file, dataFile, searchCodes, bySpeaker, sink);
+    });
+}
+
+void searchSequences(const CodingIndex& file, std::string_view dataFile,
+                     const std::vector<std::string>& searchCodes, bool bySpeaker,
+                     long long distance, LineSink& out) {
+    withSink(out, [&](auto& sink) {
+        sequencesInto(file, dataFile, searchCodes, bySpeaker, distance, sink);
+    });
 }
 
 void searchUsage(const CodingIndex& file, std::string_view dataFile,

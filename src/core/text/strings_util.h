@@ -44,7 +44,14 @@ std::string trim(std::string_view s);
 std::string trimLeft(std::string_view s);
 std::string trimRight(std::string_view s);
 // trim without a copy: the part of `s` that trim returns.
-std::string_view trimView(std::string_view s);
+inline std::string_view trimView(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
+    return s.substr(b, e - b);
+}
 
 // The strict integer conversion of number fields: leading blanks, an optional sign and
 // digits, nothing else. Anything else (empty, trailing text, overflow) gives nothing.

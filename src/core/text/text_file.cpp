@@ -125,22 +125,9 @@ std::string fromUtf16(std::string_view s, bool bigEndian) {
 
 Lines splitLines(std::string_view s, bool decodeEach) {
     Lines lines;
-    std::size_t start = 0;
-    const std::size_t n = s.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        char c = s[i];
-        if (c == '\r' || c == '\n') {
-            std::string_view line = s.substr(start, i - start);
-            lines.push_back(decodeEach ? toUtf8(line) : std::string(line));
-            if (c == '\r' && i + 1 < n && s[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n) {
-        std::string_view line = s.substr(start);
+    forEachLine(s, [&](std::string_view line) {
         lines.push_back(decodeEach ? toUtf8(line) : std::string(line));
-    }
+    });
     return lines;
 }
 
@@ -186,7 +173,9 @@ Lines decodeLines(std::string_view bytes) {
     return splitLines(bytes, true);
 }
 
-std::optional<Lines> readLines(const std::filesystem::path& path) {
+namespace {
+
+std::optional<std::string> readBytes(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return std::nullopt;
@@ -202,7 +191,38 @@ std::optional<Lines> readLines(const std::filesystem::path& path) {
         in.read(bytes.data(), size);
         bytes.resize(static_cast<std::size_t>(in.gcount()));
     }
-    return decodeLines(bytes);
+    return bytes;
+}
+
+} // namespace
+
+std::string decodeText(std::string bytes) {
+    const std::string_view b = bytes;
+    const bool utf8Mark = b.substr(0, 3) == "\xEF\xBB\xBF";
+    if (!utf8Mark && (b.substr(0, 2) == "\xFF\xFE" || b.substr(0, 2) == "\xFE\xFF"))
+        return fromUtf16(b.substr(2), b[0] == '\xFE');
+    const std::string_view rest = utf8Mark ? b.substr(3) : b;
+    if (isValidUtf8(rest))
+        return utf8Mark ? std::string(rest) : std::move(bytes);
+    // Some lines are no UTF-8: each line decoded on its own, then joined again.
+    std::string text;
+    text.reserve(rest.size() + rest.size() / 4);
+    forEachLine(rest, [&](std::string_view line) { text.append(toUtf8(line)).append("\n"); });
+    return text;
+}
+
+std::optional<Lines> readLines(const std::filesystem::path& path) {
+    auto bytes = readBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return decodeLines(*bytes);
+}
+
+std::optional<std::string> readText(const std::filesystem::path& path) {
+    auto bytes = readBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return decodeText(std::move(*bytes));
 }
 
 Lines readLinesOrEmpty(const std::filesystem::path& path) {

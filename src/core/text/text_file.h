@@ -4,6 +4,9 @@
 // Every file is read whole and decoded to UTF-8 lines; every file is written as UTF-8
 // with CR LF after each line, through a temporary file that is renamed over the old one.
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -30,9 +33,52 @@ Lines decodeLines(std::string_view bytes);
 // Decodes one line: valid UTF-8 stays, anything else is read as Windows-1252.
 std::string toUtf8(std::string_view bytes);
 
+// Calls f(line) for each line of `text`: CR LF, LF and CR all end a line; the empty rest after
+// the last line end is no line.
+template <typename F> void forEachLine(std::string_view text, F&& f) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        // Eight bytes at a time past those that end no line.
+        while (i + 8 <= n) {
+            std::uint64_t w;
+            std::memcpy(&w, text.data() + i, 8);
+            const std::uint64_t cr = w ^ (Ones * '\r'), lf = w ^ (Ones * '\n');
+            if ((((cr - Ones) & ~cr) | ((lf - Ones) & ~lf)) & Highs)
+                break;
+            i += 8;
+        }
+        const std::size_t stop = std::min(n, i + 8);
+        for (; i < stop; ++i) {
+            const char c = text[i];
+            if (c == '\r' || c == '\n') {
+                f(text.substr(start, i - start));
+                if (c == '\r' && i + 1 < n && text[i + 1] == '\n')
+                    ++i;
+                start = i + 1;
+                ++i;
+                break;
+            }
+        }
+    }
+    if (start < n)
+        f(text.substr(start));
+}
+
+// Decodes a whole file's bytes into UTF-8 text whose lines (forEachLine) are those of
+// decodeLines. A file that is valid UTF-8 without a byte-order mark, as most are, comes back
+// as it is, without being split into lines.
+std::string decodeText(std::string bytes);
+
 // The file's lines, or nothing when the file does not exist. Throws FileError when it
 // exists but cannot be read.
 std::optional<Lines> readLines(const std::filesystem::path& path);
+
+// The file's text as decodeText gives it, or nothing when the file does not exist. Throws
+// FileError when it exists but cannot be read.
+std::optional<std::string> readText(const std::filesystem::path& path);
 
 // The file's lines; an absent file gives an empty list.
 Lines readLinesOrEmpty(const std::filesystem::path& path);
