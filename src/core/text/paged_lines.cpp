@@ -3,6 +3,7 @@
 #include "core/text/text_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -33,11 +34,11 @@ void cutAtCharacter(std::string& kept, char firstLeftOut) {
 PagedLines::PagedLines(const std::filesystem::path& path) : path_(path) {
     in_.open(path, std::ios::binary);
     if (!in_)
-        throw FileError("Die Datei kann nicht gelesen werden: \"" + path.string() + "\"");
+        throw FileError(cannotReadMessage(path, errno));
     std::error_code ec;
     size_ = std::filesystem::file_size(path, ec);
     if (ec)
-        throw FileError("Die Datei kann nicht gelesen werden: \"" + path.string() + "\"");
+        throw FileError(cannotReadMessage(path, ec.value()));
     char bom[3] = {};
     in_.read(bom, 3);
     if (in_.gcount() == 3 && std::memcmp(bom, "\xEF\xBB\xBF", 3) == 0)

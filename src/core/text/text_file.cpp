@@ -131,8 +131,8 @@ Lines splitLines(std::string_view s, bool decodeEach) {
     return lines;
 }
 
-std::string systemError(const std::string& what, const std::filesystem::path& path, int err) {
-    return what + " \"" + path.string() + "\": " + std::strerror(err);
+std::string systemError(std::string_view what, const std::filesystem::path& path, int err) {
+    return std::string(what) + " \"" + path.string() + "\": " + std::strerror(err);
 }
 
 // Writes all bytes to `fd`; 0, or the errno of the failed write.
@@ -181,7 +181,7 @@ std::optional<std::string> readBytes(const std::filesystem::path& path) {
         return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw FileError(systemError("Datei kann nicht gelesen werden", path, errno));
+        throw FileError(cannotReadMessage(path, errno));
     std::string bytes;
     in.seekg(0, std::ios::end);
     auto size = in.tellg();
@@ -333,7 +333,7 @@ AtomicFile::AtomicFile(std::filesystem::path path) : path_(std::move(path)) {
     tmp_ = dir / tmpName;
     fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd_ < 0)
-        throw FileError(systemError("Datei kann nicht geschrieben werden", path_, errno));
+        throw FileError(cannotWriteMessage(path_, errno));
 }
 
 AtomicFile::~AtomicFile() {
@@ -342,19 +342,19 @@ AtomicFile::~AtomicFile() {
 
 void AtomicFile::fail(int err) {
     discard();
-    throw FileError(systemError("Datei kann nicht geschrieben werden", path_, err));
+    throw FileError(cannotWriteMessage(path_, err));
 }
 
 void AtomicFile::write(std::string_view bytes) {
     if (fd_ < 0)
-        throw FileError(systemError("Datei kann nicht geschrieben werden", path_, EBADF));
+        throw FileError(cannotWriteMessage(path_, EBADF));
     if (const int err = writeAll(fd_, bytes); err != 0)
         fail(err);
 }
 
 void AtomicFile::commit() {
     if (fd_ < 0)
-        throw FileError(systemError("Datei kann nicht geschrieben werden", path_, EBADF));
+        throw FileError(cannotWriteMessage(path_, EBADF));
     if (::fsync(fd_) != 0)
         fail(errno);
     // keep the permissions of the file that is replaced
@@ -366,12 +366,12 @@ void AtomicFile::commit() {
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(tmp_.c_str());
-        throw FileError(systemError("Datei kann nicht geschrieben werden", path_, err));
+        throw FileError(cannotWriteMessage(path_, err));
     }
     if (::rename(tmp_.c_str(), path_.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp_.c_str());
-        throw FileError(systemError("Datei kann nicht geschrieben werden", path_, err));
+        throw FileError(cannotWriteMessage(path_, err));
     }
 }
 
@@ -392,13 +392,13 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
 void appendBytes(const std::filesystem::path& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0)
-        throw FileError(systemError("Datei kann nicht geschrieben werden", path, errno));
+        throw FileError(cannotWriteMessage(path, errno));
     if (const int err = writeAll(fd, bytes); err != 0) {
         ::close(fd);
-        throw FileError(systemError("Datei kann nicht geschrieben werden", path, err));
+        throw FileError(cannotWriteMessage(path, err));
     }
     if (::close(fd) != 0)
-        throw FileError(systemError("Datei kann nicht geschrieben werden", path, errno));
+        throw FileError(cannotWriteMessage(path, errno));
 }
 
 void writeLines(const std::filesystem::path& path, const Lines& lines) {
@@ -412,6 +412,14 @@ void writeLines(const std::filesystem::path& path, const Lines& lines) {
         bytes += "\r\n";
     }
     writeBytes(path, bytes);
+}
+
+std::string cannotReadMessage(const std::filesystem::path& path, int err) {
+    return systemError("Datei kann nicht gelesen werden", path, err);
+}
+
+std::string cannotWriteMessage(const std::filesystem::path& path, int err) {
+    return systemError("Datei kann nicht geschrieben werden", path, err);
 }
 
 } // namespace torva::text

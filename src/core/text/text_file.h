@@ -72,6 +72,10 @@ template <typename F> void forEachLine(std::string_view text, F&& f) {
 // as it is, without being split into lines.
 std::string decodeText(std::string bytes);
 
+// The messages of a file that cannot be read or written, with the system's reason.
+std::string cannotReadMessage(const std::filesystem::path& path, int err);
+std::string cannotWriteMessage(const std::filesystem::path& path, int err);
+
 // The file's lines, or nothing when the file does not exist. Throws FileError when it
 // exists but cannot be read.
 std::optional<Lines> readLines(const std::filesystem::path& path);
