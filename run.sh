@@ -3,9 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-torva8_install_missing
-torva8_configure build
-cmake --build build --target torva8
+torva8_build_program
 # The demo's configuration names absolute directories, so it is made on this machine, and
 # made anew when the checkout has moved.
 prg="$(pwd)/demo/prg"

@@ -11,17 +11,20 @@ jobs=$(nproc)
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
+# Only what a test runs is built: no benchmarks here. The sanitizer and fuzz trees are built
+# as unity builds (a few large files compile much faster than many small ones there).
 echo "== build"
-torva8_configure build
+torva8_configure build -DTORVA8_BENCH=OFF
 cmake --build build -j "$jobs"
 echo "== build (with sanitizers: core, batch commands, dialogs)"
-torva8_configure build-asan -DTORVA8_SANITIZE=ON -DTORVA8_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+torva8_configure build-asan -DTORVA8_SANITIZE=ON -DTORVA8_BENCH=OFF -DCMAKE_UNITY_BUILD=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-asan -j "$jobs"
 fuzz=0
 if command -v clang++ >/dev/null 2>&1 && echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long){return 0;}' \
      | clang++ -x c++ -fsanitize=fuzzer -o /dev/null - >/dev/null 2>&1; then
   echo "== build (fuzzers, clang)"
-  CXX=clang++ torva8_configure build-fuzz -DTORVA8_CORE_ONLY=ON -DTORVA8_FUZZ=ON
+  CXX=clang++ torva8_configure build-fuzz -DTORVA8_CORE_ONLY=ON -DTORVA8_FUZZ=ON -DCMAKE_UNITY_BUILD=ON
   cmake --build build-fuzz -j "$jobs"
   fuzz=1
 fi

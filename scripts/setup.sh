@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: install what is missing from Debian's packages.
 
 TORVA8_PACKAGES=(
-  cmake g++ ninja-build ccache pkg-config
+  cmake g++ ninja-build ccache pkg-config dpkg-dev desktop-file-utils
   qt6-base-dev libicu-dev libpugixml-dev libzip-dev nettle-dev
   libvlc-dev vlc-plugin-base libvlc-bin vlc-plugin-video-output
   libgtest-dev libbenchmark-dev
@@ -39,6 +39,19 @@ torva8_configure() {
   local dir=$1
   shift
   local launcher=()
-  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # ccache, where it is installed: paths inside the checkout count relative to it, so another
+  # clone or build directory of the same sources finds the same objects; the precompiled
+  # headers are cached too (their time stamps are new in every build directory).
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$(pwd);CCACHE_NOHASHDIR=1;\
+CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache")
+  fi
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" >/dev/null
+}
+
+torva8_build_program() {
+  # Installs what is missing and builds the program alone, in Release, in build/.
+  torva8_install_missing
+  torva8_configure build
+  cmake --build build --target torva8
 }

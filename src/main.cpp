@@ -3,14 +3,11 @@
 #include "cli/cli.h"
 #include "core/app/allocator.h"
 #include "core/app/strings.h"
-#include "gui/app/gui_context.h"
-#include "gui/app/main_window.h"
-#include "gui/menu/commands.h"
-
-#include <QApplication>
+#include "gui/app/desktop_start.h"
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +16,7 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string progDir = fs::current_path().string();
+    std::optional<std::string> prgGiven;
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -43,6 +41,7 @@ int main(int argc, char** argv) {
             while (s.size() > 1 && s.back() == '/')
                 s.pop_back();
             progDir = s;
+            prgGiven = s;
             continue;
         }
         if (rest.empty() && a.rfind("--", 0) == 0 && a != "--yes") {
@@ -51,14 +50,11 @@ int main(int argc, char** argv) {
         }
         rest.push_back(a);
     }
-    if (!rest.empty())
+    // The desktop opens a double-clicked archive with the program: its window starts on it.
+    std::optional<std::string> archive;
+    if (rest.size() == 1 && torva::gui::isArchiveArgument(rest.front()))
+        archive = fs::absolute(rest.front()).string();
+    else if (!rest.empty())
         return torva::cli::run(progDir, rest, std::cout, std::cerr);
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(torva::gui::qs(torva::str::AppTitle));
-    torva::gui::GuiContext ctx(progDir);
-    torva::gui::MainWindow window(ctx);
-    torva::gui::registerCommands(window, ctx);
-    window.show();
-    return QApplication::exec();
+    return torva::gui::runDesktop(argc, argv, {prgGiven, archive});
 }

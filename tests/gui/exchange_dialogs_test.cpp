@@ -2,6 +2,7 @@
 // it again as a new project, and the messages for a missing file and a refused archive.
 #include "core/app/config.h"
 #include "exchange_support.h"
+#include "gui/app/desktop_start.h"
 #include "gui/app/main_window.h"
 #include "gui/exchange/f_qdpxexp.h"
 #include "gui/exchange/f_qdpximp.h"
@@ -24,6 +25,7 @@ private slots:
     void exportThenImportAsNewProject();
     void missingFileAndRefusedArchive();
     void menuItemsOpenTheDialogs();
+    void startedOnAnArchive();
 };
 
 void ExchangeDialogsTest::exportThenImportAsNewProject() {
@@ -106,6 +108,33 @@ void ExchangeDialogsTest::menuItemsOpenTheDialogs() {
         w.runCommand(item);
     }
     QCOMPARE(seen, QStringList({"f_qdpxexp", "f_qdpximp"}));
+}
+
+// The program started on an archive (the desktop's double click) offers its import: the
+// import dialog opens with the archive chosen and its name proposed for the project.
+void ExchangeDialogsTest::startedOnAnArchive() {
+    GuiFixture f;
+    const fs::path archive = f.tree.path() / "Studie Mai.QDPX";
+    writeFile(archive, "PK");
+    writeFile(f.tree.path() / "notes.txt", "x");
+    QVERIFY(gui::isArchiveArgument(archive.string()));
+    QVERIFY(!gui::isArchiveArgument((f.tree.path() / "missing.qdpx").string()));
+    QVERIFY(!gui::isArchiveArgument((f.tree.path() / "notes.txt").string()));
+    QVERIFY(!gui::isArchiveArgument("import-qdpx"));
+
+    gui::MainWindow w(f.ctx);
+    gui::registerCommands(w, f.ctx);
+    QString name, file, project;
+    onNextModal([&](QWidget* d) {
+        name = d->objectName();
+        file = child<QLineEdit>(d, "e_file")->text();
+        project = child<QLineEdit>(d, "e_name")->text();
+        QTest::mouseClick(child<QPushButton>(d, "b_cancel"), Qt::LeftButton);
+    });
+    gui::offerImport(w, QString::fromStdString(archive.string()));
+    QCOMPARE(name, QString("f_qdpximp"));
+    QCOMPARE(file, QString::fromStdString(archive.string()));
+    QCOMPARE(project, QString("Studie Mai"));
 }
 
 QTEST_MAIN(ExchangeDialogsTest)

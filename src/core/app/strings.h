@@ -43,6 +43,13 @@ inline constexpr Text ErrorTitle = "Fehler";
 // The platform's process error when the editor cannot be started (%s path, %d code).
 inline constexpr Text FailedToExecute = "Failed to execute %s : %d";
 
+// The installation tree made in the user's home at the first start without a program
+// directory: the first text, the tree's path, then the second text.
+inline constexpr Text HomeInstallationMade = "Neue Installation angelegt in\r";
+inline constexpr Text HomeInstallationHint =
+    "\r\rDie Datendateien gehören in diesen Ordner, Projekte und Ergebnisse legt das Programm "
+    "in seinen Unterordnern cod, mco und res an.";
+
 // ---- Main menu ----------------------------------------------------------------------------
 inline constexpr Text MProject = "Projekt";
 inline constexpr Text MNew = "Neues Projekt";

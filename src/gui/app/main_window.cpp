@@ -77,7 +77,8 @@ void MainWindow::registerCommand(const std::string& itemName, Command command) {
         a->setEnabled(true);
 }
 
-void MainWindow::runCommand(const std::string& itemName) {
+void MainWindow::runCommand(const std::string& itemName,
+                            const std::function<void(QDialog*)>& preset) {
     if (itemName == "MEnd") {
         close();
         return;
@@ -99,6 +100,8 @@ void MainWindow::runCommand(const std::string& itemName) {
         std::unique_ptr<QDialog> dialog(cmd.create(this));
         if (!dialog)
             return;
+        if (preset)
+            preset(dialog.get());
         dialog->exec();
         dialog->hide();
     });

@@ -28,8 +28,9 @@ public:
 
     // Makes a menu item run a dialog; items without a command stay disabled.
     void registerCommand(const std::string& itemName, Command command);
-    // Runs a menu command as its menu item does (tests call it directly).
-    void runCommand(const std::string& itemName);
+    // Runs a menu command as its menu item does (tests call it directly); `preset` is given
+    // the dialog before it shows.
+    void runCommand(const std::string& itemName, const std::function<void(QDialog*)>& preset = {});
     QAction* action(const std::string& itemName) const;
     GuiContext& context() { return ctx_; }
 

@@ -51,15 +51,19 @@ f_qdpximp::f_qdpximp(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     resize(560, 240);
 }
 
+void f_qdpximp::setArchive(const QString& path) {
+    e_file->setText(path);
+    // The archive's name is the first proposal for the project's name.
+    if (e_name->text().trimmed().isEmpty())
+        e_name->setText(QFileInfo(path).completeBaseName());
+}
+
 void f_qdpximp::b_chooseClick() {
     const QString file = QFileDialog::getOpenFileName(
         this, qs(str::ImportQdpxTitle), fromUtf8(ctx_.project().ResDir), qs(str::QdpxFilter));
     if (file.isEmpty())
         return;
-    e_file->setText(file);
-    // The archive's name is the first proposal for the project's name.
-    if (e_name->text().trimmed().isEmpty())
-        e_name->setText(QFileInfo(file).completeBaseName());
+    setArchive(file);
 }
 
 void f_qdpximp::b_okClick() {

@@ -19,6 +19,9 @@ class f_qdpximp : public QDialog {
 public:
     explicit f_qdpximp(GuiContext& ctx, QWidget* parent = nullptr);
 
+    // Presets the archive (the program was started on it); its name is the proposed project.
+    void setArchive(const QString& path);
+
     void b_chooseClick();
     void b_okClick();
 

@@ -142,4 +142,11 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MenuItem6", {0, [&ctx](QWidget* p) { return new f_About(ctx, p); }});
 }
 
+void offerImport(MainWindow& window, const QString& archive) {
+    window.runCommand("MImportQdpx", [&archive](QDialog* dialog) {
+        if (auto* import = qobject_cast<f_qdpximp*>(dialog))
+            import->setArchive(archive);
+    });
+}
+
 } // namespace torva::gui
