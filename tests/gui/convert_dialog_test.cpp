@@ -176,7 +176,7 @@ void ConvertDialogTest::demoProjectThroughTheMenu() {
     auto* sg1 = child<QTableWidget>(&ws, "SG1");
     QCOMPARE(sg1->rowCount(), 2);
     QCOMPARE(sg1->item(0, 1)->text(), QString("poet1.mp3"));
-    ws.SG1Click(0);
+    clickGridCell(sg1, 0, 1);
     QVERIFY(fake);
     QTest::mouseClick(child<QPushButton>(&ws, "PlayBtn"), Qt::LeftButton);
     QCOMPARE(fake->played, QString::fromStdString((d.f.tree.path() / "poet1.mp3").string()));

@@ -131,6 +131,14 @@ inline QStringList gridRows(const QTableWidget* grid) {
     return out;
 }
 
+// Clicks a grid cell as the user does, scrolled into view first; the grid must be shown.
+inline void clickGridCell(QTableWidget* grid, int row, int col) {
+    QVERIFY2(grid && row >= 0 && row < grid->rowCount(), "no such grid row");
+    const QModelIndex index = grid->model()->index(row, col);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
 // Clicks the first entry of a list with exactly this text, scrolled into view first.
 inline void clickListItem(QListWidget* list, const QString& text, Qt::KeyboardModifiers keys = {}) {
     const auto found = list->findItems(text, Qt::MatchExactly);

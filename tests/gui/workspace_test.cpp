@@ -65,7 +65,7 @@ struct Workspace : ProjectP {
         auto* sg1 = get<QTableWidget>("SG1");
         for (int r = 0; r < sg1->rowCount(); ++r)
             if (sg1->item(r, 1)->text() == QString::fromStdString(name))
-                ws->SG1Click(r);
+                sg1Click(r);
         return *ws;
     }
     // int1.mp3 with these coding lines, playing a recording of 83.47 s.
@@ -76,6 +76,12 @@ struct Workspace : ProjectP {
         fake->sendLength(83470);
         return *fake;
     }
+    // A click on a row of the file list or on a cell of the grid of coded segments (`row`
+    // counts the segments from 0).
+    void sg1Click(int row) { clickGridCell(get<QTableWidget>("SG1"), row, 1); }
+    void cgClick(int row, int column) { clickGridCell(get<QTableWidget>("CG"), row, column); }
+    // "Speichern" of the coding entry, also while the entry is closed.
+    void save() { get<gui::CodingEntryPanel>("Codieren")->csaveBtnClick(); }
     template <typename T> T* get(const char* name) const {
         T* w = child<T>(ws.get(), name);
         if (!w)
@@ -169,7 +175,7 @@ void WorkspaceTest::openingListsTheProjectFiles() {
     QCOMPARE(w.playersMade, 0); // nothing plays before a file is chosen
 
     // the first save in a new file marks it at the next opening
-    w.ws->SG1Click(0);
+    w.sg1Click(0);
     QCOMPARE(ws.windowTitle(), QString("Q U A L I tative Inhaltsanalyse - int1.mp3"));
     QVERIFY(!sg1->isVisible());
     QVERIFY(w.shown("CG"));
@@ -179,7 +185,7 @@ void WorkspaceTest::openingListsTheProjectFiles() {
     w.setText("evon", "1");
     w.setText("ebis", "2");
     w.setText("ecod1", "A");
-    w.ws->csaveBtnClick();
+    w.save();
     w.open();
     QCOMPARE(w.get<QTableWidget>("SG1")->item(0, 0)->text(), QString("  X  "));
 }
@@ -189,13 +195,13 @@ void WorkspaceTest::unsafeListEntry() {
     Workspace w;
     writeFile(w.cod("P.nam"), crlf({"../../evil.mp3", "int1.mp3"}));
     w.open();
-    w.ws->SG1Click(0);
+    w.sg1Click(0);
     QCOMPARE(w.messages(), std::vector<std::string>{"Ungültiger Dateiname in der Dateiliste des "
                                                     "Projekts (mit Pfadangabe): ../../evil.mp3"});
     QCOMPARE(w.f.ui.messages[0].kind, MessageKind::Error);
     QVERIFY(w.ws->currentDataFile().empty());
     QVERIFY(w.shown("SG1"));
-    w.ws->SG1Click(1);
+    w.sg1Click(1);
     QCOMPARE(w.ws->currentDataFile(), std::string("int1.mp3"));
 }
 
@@ -307,7 +313,7 @@ void WorkspaceTest::deleteAsksFirst() {
     Workspace w;
     w.writeCoding({"   35   50X", "   35   50X", "   60   70Y"}, {"X|2", "Y|1", "Z|1"});
     w.openFile("int1.mp3");
-    w.ws->CGClick(1, 1);
+    w.cgClick(1, 1);
     QVERIFY(w.shown("MessYNC"));
     QCOMPARE(w.f.ctx.modeNumber(), 501);
     QCOMPARE(w.items("ListBox2"), QStringList({" Soll dieser Code wirklich gelöscht werden? "}));
@@ -317,7 +323,7 @@ void WorkspaceTest::deleteAsksFirst() {
     QCOMPARE(w.f.ctx.modeNumber(), 0);
     QCOMPARE(w.read("int1.aco"), crlf({"   35   50X", "   35   50X", "   60   70Y"}));
 
-    w.ws->CGClick(0, 2);
+    w.cgClick(0, 2);
     w.click("YesB");
     // exactly one of the two identical lines goes; the register count is lowered
     QCOMPARE(w.read("int1.aco"), crlf({"   35   50X", "   60   70Y"}));
@@ -325,7 +331,7 @@ void WorkspaceTest::deleteAsksFirst() {
     QCOMPARE(w.column(3), QStringList({"X", "Y"}));
     QCOMPARE(w.f.ctx.modeNumber(), 0);
     // "Abbruch" hides the question as " NEIN " does
-    w.ws->CGClick(0, 1);
+    w.cgClick(0, 1);
     w.click("CaB");
     QVERIFY(!w.shown("MessYNC"));
     QCOMPARE(w.column(3), QStringList({"X", "Y"}));
@@ -336,12 +342,12 @@ void WorkspaceTest::gridChangesWhileAQuestionWaits() {
     Workspace w;
     w.writeCoding({"   35   50X", "   60   70Y"}, {"X|1", "Y|1", "Z|1"});
     w.openFile("int1.mp3");
-    w.ws->CGClick(1, 1);
+    w.cgClick(1, 1);
     QVERIFY(w.shown("MessYNC"));
     w.setText("evon", "10");
     w.setText("ebis", "20");
     w.setText("ecod1", "N");
-    w.ws->csaveBtnClick();
+    w.save();
     QCOMPARE(w.read("int1.aco"), crlf({"   10   20N", "   35   50X", "   60   70Y"}));
     w.click("YesB");
     QCOMPARE(w.read("int1.aco"), crlf({"   10   20N", "   35   50X"}));
@@ -357,7 +363,7 @@ void WorkspaceTest::gridChangesWhileAQuestionWaits() {
     s.click("FRBtn");
     s.click("NextBtn");
     QCOMPARE(s.text("RepEdit"), QString("   60   70   B"));
-    s.ws->CGClick(0, 1);
+    s.cgClick(0, 1);
     QCOMPARE(s.f.ctx.modeNumber(), 501);
     s.click("YesB");
     QCOMPARE(s.f.ctx.modeNumber(), 502);
@@ -366,7 +372,7 @@ void WorkspaceTest::gridChangesWhileAQuestionWaits() {
     // the found row deleted: "OK" has nothing to replace until the next match is shown
     s.click("NextBtn");
     QCOMPARE(s.text("RepEdit"), QString("   80   90   B"));
-    s.ws->CGClick(1, 2);
+    s.cgClick(1, 2);
     s.click("YesB");
     QVERIFY(!s.ws->repArmed());
     s.click("RepBtn");
@@ -381,7 +387,7 @@ void WorkspaceTest::gridChangesWhileAQuestionWaits() {
     s.click("substitB");
     s.clickList("holmc", "A");
     s.clickList("holmc", "B");
-    s.ws->CGClick(0, 1);
+    s.cgClick(0, 1);
     QCOMPARE(s.f.ctx.modeNumber(), 501);
     s.click("AllBtn");
     QCOMPARE(s.items("ListBox2"), QStringList({" Soll dieser Code wirklich ersetzt werden? "}));
@@ -516,7 +522,7 @@ void WorkspaceTest::substituteSingleAndAll() {
     QVERIFY(!w.shown("RepBtn"));
 
     // a click on a position still deletes in substitute mode
-    w.ws->CGClick(0, 1);
+    w.cgClick(0, 1);
     QCOMPARE(w.f.ctx.modeNumber(), 501);
     w.click("YesB");
     QCOMPARE(w.f.ctx.modeNumber(), 502);
@@ -548,7 +554,7 @@ void WorkspaceTest::memoMarksAndMemoDialog() {
         child<QPlainTextEdit>(dlg, "m_memo")->setPlainText("neu");
         QTest::mouseClick(child<QPushButton>(dlg, "b_msave"), Qt::LeftButton);
     });
-    w.ws->CGClick(0, 0);
+    w.cgClick(0, 0);
     QCOMPARE(modeInDialog, 200);
     QCOMPARE(file, QString("int1.mp3"));
     QCOMPARE(code, QString("A"));
@@ -566,7 +572,7 @@ void WorkspaceTest::memoMarksAndMemoDialog() {
         child<QPlainTextEdit>(dlg, "m_memo")->setPlainText("zu 40");
         QTest::mouseClick(child<QPushButton>(dlg, "b_msave"), Qt::LeftButton);
     });
-    w.ws->CGClick(3, 0);
+    w.cgClick(3, 0);
     QCOMPARE(text, QString(""));
     QCOMPARE(w.column(0), QStringList({"X", " ", "X", "X"}));
 }
@@ -598,7 +604,7 @@ void WorkspaceTest::longCodesHaveTheirTextAsTooltip() {
     w.setText("evon", "1");
     w.setText("ebis", "2");
     w.setText("ecod1", "Neu");
-    w.ws->csaveBtnClick();
+    w.save();
     QCOMPARE(cg->item(0, 3)->toolTip(), QString("Neu"));
 }
 
@@ -610,7 +616,7 @@ void WorkspaceTest::codeColumnPlaysTheSegment() {
 
     // the row 120 to 150 plays from 12.0 s and pauses when the bar reaches 150
     p.calls.clear();
-    w.ws->CGClick(0, 3);
+    w.cgClick(0, 3);
     QCoreApplication::processEvents(); // the paused player's own report of the new time
     QVERIFY(w.ws->playToEnd());
     QCOMPARE(w.text("evon"), QString("120"));
@@ -635,14 +641,14 @@ void WorkspaceTest::codeColumnPlaysTheSegment() {
     QCOMPARE(p.state(), media::Player::Playing);
 
     // a segment of no length pauses at once
-    w.ws->CGClick(1, 3);
+    w.cgClick(1, 3);
     QCOMPARE(p.state(), media::Player::Paused);
 
     // nothing playing yet (a fresh player): the recording starts, then jumps
     Workspace fresh;
     writeFile(fresh.cod("int1.aco"), crlf({"  120  150A"}));
     fresh.openFile("int1.mp3");
-    fresh.ws->CGClick(0, 3);
+    fresh.cgClick(0, 3);
     QCOMPARE(fresh.fake->calls.back(), std::string("play"));
     fresh.fake->sendLength(83470);
     fresh.fake->sendTime(250);
@@ -662,7 +668,7 @@ void WorkspaceTest::segmentEndIsDeterministic() {
     w.click("PlayBtn");
     p.sendLength(83470);
     for (int round = 1; round <= 3; ++round) {
-        w.ws->CGClick(0, 3);
+        w.cgClick(0, 3);
         QCoreApplication::processEvents();
         QCOMPARE(p.state(), media::Player::Playing);
         p.sendTime(12000);
@@ -684,11 +690,11 @@ void WorkspaceTest::segmentEndIsDeterministic() {
     // segment just clicked: playback starts and pauses at its own end
     Workspace s;
     FakePlayer& q = s.playing({"  120  150A", "  300  330B"});
-    s.ws->CGClick(1, 3);
+    s.cgClick(1, 3);
     q.sendTime(30000);
     q.sendTime(33020);
     QCOMPARE(q.state(), media::Player::Paused);
-    s.ws->CGClick(0, 3);
+    s.cgClick(0, 3);
     q.sendTime(33050); // late, from before the jump
     QCOMPARE(q.state(), media::Player::Playing);
     QCoreApplication::processEvents();
@@ -807,7 +813,7 @@ void WorkspaceTest::transcriptByLines() {
     QCOMPARE(w.read("poet1.aco"), crlf({"    2    5Zeilen"}));
     // a click in the code column shows the coded lines
     view->highlightLines(0, -1);
-    w.ws->CGClick(0, 3);
+    w.cgClick(0, 3);
     QCOMPARE(view->highlighted(), (std::pair{2, 5}));
     QCOMPARE(view->selectedLines(), (std::pair{2, 5}));
 }
@@ -818,7 +824,9 @@ void WorkspaceTest::keyboardShortcuts() {
     QVERIFY(w.get<QPushButton>("Pos1Btn")->toolTip().contains("(F6)"));
     QVERIFY(w.get<QPushButton>("Pos2Btn")->toolTip().contains("(F7)"));
     QVERIFY(w.get<QPushButton>("CodeBtn")->toolTip().contains("(F8)"));
-    QVERIFY(w.get<QPushButton>("PlayBtn")->toolTip().contains("(F5)"));
+    QVERIFY(w.get<QPushButton>("LoopBtn")->toolTip().contains("(F9)"));
+    for (const char* b : {"PlayBtn", "PauseBtn", "ResumeBtn"})
+        QVERIFY2(w.get<QPushButton>(b)->toolTip().contains("(F5)"), b);
     QVERIFY(w.get<QPushButton>("csaveBtn")->toolTip().contains("(Ctrl+S)"));
     w.ws->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.ws.get()));
@@ -829,10 +837,15 @@ void WorkspaceTest::keyboardShortcuts() {
     p.sendTime(4200);
     QTest::keyClick(w.ws.get(), Qt::Key_F5);
     QCOMPARE(p.state(), media::Player::Paused);
+    QTest::keyClick(w.ws.get(), Qt::Key_F8);
+    QVERIFY(w.shown("Codieren"));
     QTest::keyClick(w.ws.get(), Qt::Key_F6);
     QCOMPARE(w.text("evon"), QString("42"));
     QTest::keyClick(w.ws.get(), Qt::Key_F7);
     QCOMPARE(w.text("ebis"), QString("42"));
+    p.calls.clear();
+    QTest::keyClick(w.ws.get(), Qt::Key_F9);
+    QCOMPARE(p.calls, (std::vector<std::string>{"setTime:4200", "resume"}));
     w.setText("ecod1", "Taste");
     QTest::keyClick(w.ws.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(w.read("int1.aco"), crlf({"   42   42Taste"}));
@@ -871,7 +884,7 @@ void WorkspaceTest::timeline() {
         bUnion = grid->marks().ranges(0) == std::vector<coding::PositionRange>{{10, 30}};
         dlg->close();
     });
-    w.ws->SG1Click(0);
+    w.sg1Click(0);
     QCOMPARE(title, QString("Zeitlinie"));
     QCOMPARE(rows, 3);
     QCOMPARE(columns, 31LL);
@@ -896,7 +909,7 @@ void WorkspaceTest::timeline() {
         columns = child<gui::TimelineGrid>(dlg, "StringGrid1")->marks().columnCount();
         dlg->close();
     });
-    fresh.ws->SG1Click(0);
+    fresh.sg1Click(0);
     QCOMPARE(columns, 0LL);
     auto* list = fresh.get<QTableWidget>("SG1");
     QVERIFY(list->isVisible());
@@ -908,7 +921,7 @@ void WorkspaceTest::helpTexts() {
     Workspace w;
     w.open();
     w.click("HBtn1");
-    w.ws->SG1Click(0);
+    w.sg1Click(0);
     w.click("HBtn1");
     w.click("Pos1Btn");
     w.click("HBtn1");

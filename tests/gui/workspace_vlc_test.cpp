@@ -27,8 +27,10 @@ struct VlcWorkspace : ProjectP {
                 QStringList{"--aout=dummy", "--vout=dummy", "--file-caching=100"});
         });
         ws->show();
-        ws->SG1Click(0);
+        clickGridCell(child<QTableWidget>(ws.get(), "SG1"), 0, 1);
     }
+    // A click in the code column of a segment.
+    void play(int row) const { clickGridCell(child<QTableWidget>(ws.get(), "CG"), row, 3); }
     media::Player& player() const { return *ws->player(); }
     int at() const { return static_cast<int>(player().time() / 100); }
 };
@@ -55,7 +57,7 @@ void WorkspaceVlcTest::segmentEndAndWeiter() {
     VlcWorkspace w;
     QVERIFY2(w.player().available(), qPrintable(w.player().unavailableReason()));
     for (int round = 1; round <= 3; ++round) {
-        w.ws->CGClick(0, 3);
+        w.play(0);
         QTRY_COMPARE_WITH_TIMEOUT(w.player().state(), media::Player::Playing, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(w.player().state(), media::Player::Paused, 5000);
         QVERIFY2(w.at() >= 10 && w.at() <= 18, qPrintable(QString::number(w.at())));
@@ -76,12 +78,12 @@ void WorkspaceVlcTest::earlierSegmentAfterALaterOne() {
     VlcWorkspace w;
     QVERIFY(w.player().available());
     for (int round = 1; round <= 3; ++round) {
-        w.ws->CGClick(1, 3);
+        w.play(1);
         QTRY_COMPARE_WITH_TIMEOUT(w.player().state(), media::Player::Playing, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(w.player().state(), media::Player::Paused, 5000);
         QVERIFY2(w.at() >= 35, qPrintable(QString::number(w.at())));
         // the earlier segment plays from its start to its end
-        w.ws->CGClick(0, 3);
+        w.play(0);
         QTRY_COMPARE_WITH_TIMEOUT(w.player().state(), media::Player::Playing, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(w.player().state(), media::Player::Paused, 5000);
         QVERIFY2(w.at() >= 10 && w.at() <= 18, qPrintable(QString::number(w.at())));

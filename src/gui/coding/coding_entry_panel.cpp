@@ -1,8 +1,10 @@
 #include "gui/coding/coding_entry_panel.h"
 
 #include "core/app/strings_workspace.h"
+#include "core/coding/coding_file.h"
 #include "gui/app/gui_context.h"
 #include "gui/app/widgets.h"
+#include "gui/coding/workspace_keys.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -10,8 +12,9 @@
 
 namespace torva::gui {
 
-CodingEntryPanel::CodingEntryPanel(GuiContext& ctx, QWidget* parent)
-    : QGroupBox(qs(str::CodingEntry), parent), ctx_(ctx) {
+CodingEntryPanel::CodingEntryPanel(GuiContext& ctx, const coding::WorkspaceModel& model,
+                                   QWidget* parent)
+    : QGroupBox(qs(str::CodingEntry), parent), ctx_(ctx), model_(model) {
     setObjectName("Codieren");
     lvon = makeLabel(this, "lvon", str::LabelFrom);
     evon = makeEdit(this, "evon", 10);
@@ -53,13 +56,39 @@ CodingEntryPanel::CodingEntryPanel(GuiContext& ctx, QWidget* parent)
 
     for (QLineEdit* e : fields()) {
         e->installEventFilter(this);
-        connect(e, &QLineEdit::returnPressed, this, &CodingEntryPanel::saveWanted);
+        connect(e, &QLineEdit::returnPressed, this, &CodingEntryPanel::csaveBtnClick);
     }
-    connect(csaveBtn, &QPushButton::clicked, this, &CodingEntryPanel::saveWanted);
+    connect(csaveBtn, &QPushButton::clicked, this, &CodingEntryPanel::csaveBtnClick);
     connect(clearBtn, &QPushButton::clicked, this, &CodingEntryPanel::clearBtnClick);
     connect(ccancBtn, &QPushButton::clicked, this, &CodingEntryPanel::ccancBtnClick);
     connect(mcbox, &QListWidget::itemClicked, this, &CodingEntryPanel::mcboxClick);
     connect(mcbox, &QWidget::customContextMenuRequested, this, &CodingEntryPanel::mcboxRightClick);
+    // Shown by the position buttons and "Code".
+    hide();
+}
+
+std::string CodingEntryPanel::from() const {
+    return us(evon->text());
+}
+
+std::string CodingEntryPanel::to() const {
+    return us(ebis->text());
+}
+
+void CodingEntryPanel::setFrom(std::string_view position) {
+    evon->setText(qs(position));
+}
+
+void CodingEntryPanel::setTo(std::string_view position) {
+    ebis->setText(qs(position));
+}
+
+void CodingEntryPanel::focusPosition(bool start) {
+    (start ? evon : ebis)->setFocus();
+}
+
+void CodingEntryPanel::focusCodes() {
+    ecod1->setFocus();
 }
 
 std::array<std::string, 3> CodingEntryPanel::codes() const {
@@ -73,6 +102,23 @@ void CodingEntryPanel::setRegisterCodes(std::vector<std::string> codes) {
 
 void CodingEntryPanel::relistCodes() {
     setListTexts(mcbox, codes_);
+}
+
+void CodingEntryPanel::installKeys(QWidget* workspace) {
+    addWorkspaceKey(workspace, QKeySequence(Qt::CTRL | Qt::Key_S), csaveBtn, str::TipSave);
+}
+
+void CodingEntryPanel::csaveBtnClick() {
+    ecod1->setFocus();
+    const std::string start = from();
+    const std::string end = to();
+    ctx_.guarded([&] {
+        if (coding::saveSegment(model_.paths().codingFile, start, end, codes(), ctx_.ui()) !=
+            coding::SaveSegmentOutcome::Saved)
+            return;
+        emit segmentSaved(start, end);
+        hide();
+    });
 }
 
 void CodingEntryPanel::mcboxClick() {

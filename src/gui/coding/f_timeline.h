@@ -23,8 +23,6 @@ public:
     f_timeline(GuiContext& ctx, const std::filesystem::path& catalogue,
                const text::Lines& codingLines, QWidget* parent = nullptr);
 
-    TimelineGrid* grid() const { return StringGrid1; }
-
 private:
     GuiContext& ctx_;
     TimelineGrid* StringGrid1;

@@ -2,7 +2,6 @@
 
 #include "core/app/application.h"
 #include "core/app/strings_workspace.h"
-#include "core/coding/coding_file.h"
 #include "core/coding/memo.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
@@ -18,12 +17,9 @@
 #include "gui/coding/segment_marker.h"
 #include "gui/coding/workspace_area.h"
 #include "gui/coding/workspace_bar.h"
-#include "gui/coding/workspace_keys.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace torva::gui {
@@ -53,13 +49,14 @@ bool faudioan::isTranscript() const {
 
 void faudioan::buildLayout(PlayerFactory playerFactory) {
     SG1 = new FileListPanel(ctx_, this);
-    WorkArea = new WorkspaceArea(ctx_, model_, std::move(playerFactory), this);
+    WorkArea = new WorkspaceArea(this);
+    Player = new PlayerPanel(std::move(playerFactory), WorkArea);
+    CG = new SegmentGrid(ctx_, model_, WorkArea);
+    Codieren = new CodingEntryPanel(ctx_, model_, WorkArea);
+    FRPanel = new SearchPanel(ctx_, model_, WorkArea);
+    MessYNC = new QuestionPanel(WorkArea);
+    WorkArea->arrange(Player, MessYNC, Codieren, FRPanel, CG);
     WorkArea->hide();
-    Player = WorkArea->Player;
-    CG = WorkArea->CG;
-    Codieren = WorkArea->Codieren;
-    FRPanel = WorkArea->FRPanel;
-    MessYNC = WorkArea->MessYNC;
     Bar = new WorkspaceBar(this);
     Marker = new SegmentMarker(ctx_, model_, Player, Codieren);
 
@@ -73,9 +70,12 @@ void faudioan::buildLayout(PlayerFactory playerFactory) {
 }
 
 void faudioan::wire() {
-    connect(SG1, &QTableWidget::cellClicked, this, [this](int row, int) { SG1Click(row); });
-    connect(CG, &QTableWidget::cellClicked, this, &faudioan::CGClick);
-    connect(Codieren, &CodingEntryPanel::saveWanted, this, &faudioan::csaveBtnClick);
+    connect(SG1, &FileListPanel::dataFileChosen, this, &faudioan::chooseDataFile);
+    connect(SG1, &FileListPanel::catalogueChosen, this, &faudioan::openTimeline);
+    connect(CG, &SegmentGrid::memoWanted, this, &faudioan::openMemo);
+    connect(CG, &SegmentGrid::deleteWanted, this, &faudioan::askDelete);
+    connect(CG, &SegmentGrid::segmentWanted, this, &faudioan::playSegment);
+    connect(Codieren, &CodingEntryPanel::segmentSaved, this, &faudioan::showSavedSegment);
     connect(Marker, &SegmentMarker::entryWanted, this, &faudioan::showCodingEntry);
     connect(FRPanel, &SearchPanel::segmentFound, this, [this](int row) { CG->showRow(row, 3); });
     connect(FRPanel, &SearchPanel::replaceAllAsked, this,
@@ -85,12 +85,13 @@ void faudioan::wire() {
         rebuildRegister();
     });
     connect(MessYNC, &QuestionPanel::answered, this, &faudioan::answerQuestion);
-    connect(Bar->searchB, &QPushButton::clicked, this, &faudioan::searchBClick);
-    connect(Bar->substitB, &QPushButton::clicked, this, &faudioan::substitBClick);
-    connect(Bar->BtnTimeLine, &QPushButton::clicked, this, &faudioan::BtnTimeLineClick);
-    connect(Bar->HBtn1, &QPushButton::clicked, this, &faudioan::HBtn1Click);
-    connect(Bar->CancBtn, &QPushButton::clicked, this, &faudioan::CancBtnClick);
-    installWorkspaceKeys(this, Player, Codieren);
+    connect(Bar, &WorkspaceBar::helpWanted, this, &faudioan::showHelp);
+    connect(Bar, &WorkspaceBar::searchWanted, this, [this] { startSearch(false); });
+    connect(Bar, &WorkspaceBar::substituteWanted, this, [this] { startSearch(true); });
+    connect(Bar, &WorkspaceBar::timelineWanted, this, &faudioan::showCatalogueChoice);
+    connect(Bar, &WorkspaceBar::closeWanted, this, &QDialog::accept);
+    Player->installKeys(this);
+    Codieren->installKeys(this);
 }
 
 // ---- Opening and the file list ---------------------------------------------------------------
@@ -103,8 +104,7 @@ void faudioan::FormShow() {
     model_.startSearch(false);
     showFileChoice(true);
     // Until a file is chosen only help, the timeline and closing are of use.
-    Bar->searchB->setEnabled(false);
-    Bar->substitB->setEnabled(false);
+    Bar->setFileOpen(false);
 }
 
 void faudioan::showFileChoice(bool show) {
@@ -123,19 +123,16 @@ void faudioan::leaveCatalogues() {
     showFileChoice(model_.dataFile().empty());
 }
 
-void faudioan::SG1Click(int row) {
-    const std::string name = SG1->nameAt(row);
-    if (name.empty())
-        return;
-    if (SG1->listsCatalogues()) {
-        ctx_.guarded([&] {
-            f_timeline timeline(ctx_, text::resolveInDir(ctx_.project().CodDir, name),
-                                model_.lines(), this);
-            timeline.exec();
-        });
-        leaveCatalogues();
-        return;
-    }
+void faudioan::openTimeline(const std::string& catalogue) {
+    ctx_.guarded([&] {
+        f_timeline timeline(ctx_, text::resolveInDir(ctx_.project().CodDir, catalogue),
+                            model_.lines(), this);
+        timeline.exec();
+    });
+    leaveCatalogues();
+}
+
+void faudioan::chooseDataFile(const std::string& name) {
     if (!model_.dataFile().empty())
         return;
     // The coding file is written beside the others, never elsewhere.
@@ -148,8 +145,7 @@ void faudioan::SG1Click(int row) {
 
 void faudioan::openDataFile(const std::string& name) {
     model_.open(ctx_.project(), name);
-    Bar->searchB->setEnabled(true);
-    Bar->substitB->setEnabled(true);
+    Bar->setFileOpen(true);
     setWindowTitle(qs(str::WorkspaceTitle) + qs(str::TitleFileSep) + fromUtf8(name));
     showFileChoice(false);
     reloadRegister();
@@ -192,56 +188,33 @@ void faudioan::rebuildRegister() {
 void faudioan::showRegisterCodes() {
     const std::vector<std::string> codes = model_.registerCodes();
     Codieren->setRegisterCodes(codes);
-    setListTexts(FRPanel->holmc, codes);
+    FRPanel->setRegisterCodes(codes);
 }
 
 // ---- Coding entry ---------------------------------------------------------------------------
 
 void faudioan::showCodingEntry() {
-    FRPanel->hide();
-    FRPanel->ListBox4->hide();
+    FRPanel->FRCBtnClick();
     Codieren->show();
 }
 
-void faudioan::csaveBtnClick() {
-    Codieren->ecod1->setFocus();
-    ctx_.guarded([&] {
-        const std::string from = us(Codieren->evon->text());
-        const std::string to = us(Codieren->ebis->text());
-        if (coding::saveSegment(model_.paths().codingFile, from, to, Codieren->codes(),
-                                ctx_.ui()) != coding::SaveSegmentOutcome::Saved)
-            return;
-        reloadCodingFile();
-        rebuildRegister();
-        Codieren->hide();
-        // Show the segment just saved.
-        const int row = model_.rowOf(from, to);
-        if (row >= 0)
-            CG->showRow(row, 1);
-    });
+void faudioan::showSavedSegment(const std::string& from, const std::string& to) {
+    reloadCodingFile();
+    rebuildRegister();
+    const int row = model_.rowOf(from, to);
+    if (row >= 0)
+        CG->showRow(row, 1);
 }
 
 // ---- Coded segments -------------------------------------------------------------------------
 
-void faudioan::CGClick(int row, int column) {
-    if (!model_.hasRow(row))
-        return;
-    switch (column) {
-    case 0:
-        openMemo(row);
-        break;
-    case 1:
-    case 2:
-        CG->selectRow(row);
-        model_.askDelete(row);
-        showQuestion(str::DeleteQuestion);
-        break;
-    case 3:
-        Marker->playSegment(model_.row(row));
-        break;
-    default:
-        break;
-    }
+void faudioan::askDelete(int row) {
+    model_.askDelete(row);
+    showQuestion(str::DeleteQuestion);
+}
+
+void faudioan::playSegment(int row) {
+    Marker->playSegment(model_.row(row));
 }
 
 void faudioan::openMemo(int row) {
@@ -292,19 +265,7 @@ void faudioan::startSearch(bool substitute) {
     showArmed();
 }
 
-void faudioan::searchBClick() {
-    startSearch(false);
-}
-
-void faudioan::substitBClick() {
-    startSearch(true);
-}
-
 // ---- Right-hand bar and closing -------------------------------------------------------------
-
-void faudioan::CancBtnClick() {
-    accept();
-}
 
 void faudioan::done(int result) {
     // Playback ends with the window.
@@ -329,7 +290,7 @@ void faudioan::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void faudioan::HBtn1Click() {
+void faudioan::showHelp() {
     const coding::WorkspaceView view = SG1->isVisibleTo(this) ? coding::WorkspaceView::FileList
                                        : Codieren->isVisibleTo(this)
                                            ? coding::WorkspaceView::CodingEntry
@@ -337,7 +298,7 @@ void faudioan::HBtn1Click() {
     ctx_.ui().inform(MessageKind::Message, coding::workspaceHelp(view));
 }
 
-void faudioan::BtnTimeLineClick() {
+void faudioan::showCatalogueChoice() {
     // A second click while the catalogues are listed goes back to where the user was.
     if (cataloguesShown()) {
         leaveCatalogues();

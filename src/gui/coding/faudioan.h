@@ -6,7 +6,8 @@
 // register is rebuilt.
 //
 // The dialog wires its panels together (file list, player, coded segments, coding entry,
-// search/replace, question, the right-hand bar); each panel handles its own controls. The
+// search/replace, question, the right-hand bar): each panel keeps its controls to itself and
+// handles them, and the dialog joins the panels' signals to the other panels' methods. The
 // rules of search, replace and delete and the open file's state are in
 // coding::WorkspaceModel, the file changes in core/coding/workspace.h.
 
@@ -41,19 +42,6 @@ public:
     explicit faudioan(GuiContext& ctx, PlayerFactory playerFactory = {}, QWidget* parent = nullptr);
     ~faudioan() override;
 
-    // ---- File list and timeline choice (SG1)
-    void SG1Click(int row);
-    void BtnTimeLineClick();
-    // ---- Coded segments (CG); `row` counts the segments from 0 (the header is not a row)
-    void CGClick(int row, int column);
-    // ---- Coding entry: the segment saved into the coding file
-    void csaveBtnClick();
-    // ---- Right-hand bar
-    void searchBClick();
-    void substitBClick();
-    void CancBtnClick();
-    void HBtn1Click();
-
     // What tests and the timeline look at.
     const std::string& currentDataFile() const { return model_.dataFile(); }
     const text::Lines& codingLines() const { return model_.lines(); }
@@ -75,7 +63,12 @@ private:
     void showFileChoice(bool show);
     bool cataloguesShown() const;
     void leaveCatalogues();
+    // ---- The file list: a data file to code, or a catalogue for the timeline
+    void chooseDataFile(const std::string& name);
     void openDataFile(const std::string& name);
+    void openTimeline(const std::string& catalogue);
+    // "Zeitlinie": the catalogues in the file list, or back from them.
+    void showCatalogueChoice();
     // The coding file's lines in the grid, with their memo marks.
     void reloadCodingFile();
     void showRows();
@@ -86,13 +79,20 @@ private:
     void showRegisterCodes();
     // The coding entry takes the place of the search panel.
     void showCodingEntry();
+    // A saved segment: the grid and the register anew, the segment shown.
+    void showSavedSegment(const std::string& from, const std::string& to);
+    // ---- A click on a segment of the grid
+    void openMemo(int row);
+    void askDelete(int row);
+    void playSegment(int row);
     // The question the model waits for, in the question panel, and the mode it stands for.
     void showQuestion(std::string_view text);
     void answerQuestion(bool yes);
     void showArmed();
     // A fresh register in the code list, and a search from the first segment on.
     void startSearch(bool substitute);
-    void openMemo(int row);
+    // The help text for what is shown.
+    void showHelp();
 
     GuiContext& ctx_;
     coding::WorkspaceModel model_;

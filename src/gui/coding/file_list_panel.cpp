@@ -19,6 +19,7 @@ FileListPanel::FileListPanel(GuiContext& ctx, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     horizontalHeader()->setStretchLastSection(true);
     setColumnWidth(0, 70);
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int) { SG1Click(row); });
 }
 
 void FileListPanel::showDataFiles() {
@@ -50,6 +51,16 @@ bool FileListPanel::showCatalogues() {
         setItem(static_cast<int>(i), 1, readOnlyCell(catalogues[i]));
     }
     return true;
+}
+
+void FileListPanel::SG1Click(int row) {
+    const std::string name = nameAt(row);
+    if (name.empty())
+        return;
+    if (catalogues_)
+        emit catalogueChosen(name);
+    else
+        emit dataFileChosen(name);
 }
 
 std::string FileListPanel::nameAt(int row) const {

@@ -20,10 +20,17 @@ public:
     // The code catalogues; when there is none, a warning says so and the list stays.
     bool showCatalogues();
     bool listsCatalogues() const { return catalogues_; }
+    // A click on a row: a data file or a catalogue is chosen.
+    void SG1Click(int row);
+
+signals:
+    void dataFileChosen(const std::string& name);
+    void catalogueChosen(const std::string& name);
+
+private:
     // The file name of a row; empty when there is none.
     std::string nameAt(int row) const;
 
-private:
     GuiContext& ctx_;
     bool catalogues_ = false;
 };

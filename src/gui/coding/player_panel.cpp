@@ -6,6 +6,7 @@
 #include "gui/coding/track_bar.h"
 #include "gui/coding/transcript_view.h"
 #include "gui/coding/video_area.h"
+#include "gui/coding/workspace_keys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,6 +96,10 @@ PlayerPanel::PlayerPanel(PlayerFactory playerFactory, QWidget* parent)
     connect(PauseBtn, &QPushButton::clicked, this, &PlayerPanel::PauseBtnClick);
     connect(ResumeBtn, &QPushButton::clicked, this, &PlayerPanel::ResumeBtnClick);
     connect(StopBtn, &QPushButton::clicked, this, &PlayerPanel::StopBtnClick);
+    connect(Pos1Btn, &QPushButton::clicked, this, &PlayerPanel::Pos1BtnClick);
+    connect(Pos2Btn, &QPushButton::clicked, this, &PlayerPanel::Pos2BtnClick);
+    connect(CodeBtn, &QPushButton::clicked, this, &PlayerPanel::CodeBtnClick);
+    connect(LoopBtn, &QPushButton::clicked, this, &PlayerPanel::LoopBtnClick);
     connect(MediaPlayer, &VideoArea::mouseDown, this, &PlayerPanel::MediaPlayerMouseDown);
     connect(ProgBar, &TrackBar::mouseDown, this, &PlayerPanel::ProgBarMouseDown);
     connect(ProgBar, &TrackBar::mouseUp, this, &PlayerPanel::ProgBarMouseUp);
@@ -108,7 +113,8 @@ void PlayerPanel::makePlayer() {
     connect(player, &media::Player::opening, this, &PlayerPanel::MediaPlayerOpening);
     connect(player, &media::Player::lengthChanged, this, &PlayerPanel::MediaPlayerLengthChanged);
     connect(player, &media::Player::timeChanged, this, &PlayerPanel::MediaPlayerTimeChanged);
-    connect(player, &media::Player::positionChanged, this, &PlayerPanel::positionChanged);
+    connect(player, &media::Player::positionChanged, this,
+            &PlayerPanel::MediaPlayerPositionChanged);
     connect(player, &media::Player::endReached, this, &PlayerPanel::MediaPlayerEndReached);
 }
 
@@ -169,6 +175,31 @@ bool PlayerPanel::paused() const {
 
 qint64 PlayerPanel::lengthTenths() const {
     return player_ ? std::max<qint64>(0, player_->length()) / 100 : 0;
+}
+
+coding::LineRange PlayerPanel::selectedLines() const {
+    const auto [first, last] = Transcript->selectedLines();
+    return {first, last};
+}
+
+void PlayerPanel::selectLines(int first, int last) {
+    Transcript->selectLines(first, last);
+}
+
+void PlayerPanel::highlightLines(int first, int last) {
+    Transcript->highlightLines(first, last);
+}
+
+void PlayerPanel::installKeys(QWidget* workspace) {
+    const QKeySequence playKey(Qt::Key_F5);
+    addWorkspaceKey(workspace, playKey, PlayBtn, str::TipPlayPause, [this] { PlayPauseKey(); });
+    for (QPushButton* b : {PauseBtn, ResumeBtn})
+        b->setToolTip(withShortcut(str::TipPlayPause, playKey));
+    StopBtn->setToolTip(qs(str::TipStop));
+    addWorkspaceKey(workspace, QKeySequence(Qt::Key_F6), Pos1Btn, str::TipPos1);
+    addWorkspaceKey(workspace, QKeySequence(Qt::Key_F7), Pos2Btn, str::TipPos2);
+    addWorkspaceKey(workspace, QKeySequence(Qt::Key_F8), CodeBtn, str::TipCode);
+    addWorkspaceKey(workspace, QKeySequence(Qt::Key_F9), LoopBtn, str::TipLoop);
 }
 
 // ---- The transport --------------------------------------------------------------------------
@@ -317,6 +348,31 @@ void PlayerPanel::stopForClose() {
         player_->stop();
 }
 
+// ---- The position buttons -------------------------------------------------------------------
+
+void PlayerPanel::markClicked(coding::MarkButton button) {
+    // A recording is marked where it halted, never while it runs.
+    if (playing())
+        return;
+    emit markWanted(button);
+}
+
+void PlayerPanel::Pos1BtnClick() {
+    markClicked(coding::MarkButton::Pos1);
+}
+
+void PlayerPanel::Pos2BtnClick() {
+    markClicked(coding::MarkButton::Pos2);
+}
+
+void PlayerPanel::CodeBtnClick() {
+    markClicked(coding::MarkButton::Code);
+}
+
+void PlayerPanel::LoopBtnClick() {
+    emit loopWanted();
+}
+
 // ---- The player's and the bar's events ------------------------------------------------------
 
 void PlayerPanel::MediaPlayerOpening() {
@@ -342,6 +398,10 @@ void PlayerPanel::MediaPlayerTimeChanged(qint64 ms) {
     showTime(ms);
     if (playToEnd_ && ProgBar->value() >= ProgBar->selEnd())
         player_->pause();
+}
+
+void PlayerPanel::MediaPlayerPositionChanged() {
+    emit lengthReported(lengthTenths());
 }
 
 void PlayerPanel::MediaPlayerEndReached() {

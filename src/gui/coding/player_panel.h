@@ -1,10 +1,10 @@
 #pragma once
 // The player panel of the coding workspace: the video area (or the transcript), the track bar
 // with its labels and the transport buttons, and what playback does with them: play, pause,
-// continue, jump to a segment and pause at its end, show the time. The transport buttons, the
-// track bar and the player's events are wired here; the position buttons fill the coding
-// entry and are wired by SegmentMarker.
+// continue, jump to a segment and pause at its end, show the time. The position buttons ask
+// for a mark through the panel's signals; SegmentMarker puts it into the coding entry.
 
+#include "core/coding/segment_marks.h"
 #include "gui/coding/player_factory.h"
 #include "media/player.h"
 
@@ -45,6 +45,18 @@ public:
     bool playing() const;
     bool paused() const;
     bool playToEnd() const { return playToEnd_; }
+    // The recording's length in tenths (0 while unknown).
+    qint64 lengthTenths() const;
+
+    // ---- The lines of a transcript (1-based)
+    // The selected lines; the cursor's line when nothing is selected.
+    coding::LineRange selectedLines() const;
+    void selectLines(int first, int last);
+    // Lines outside the text remove the highlight.
+    void highlightLines(int first, int last);
+
+    // F5 to F9 in `workspace`, each named in its button's tooltip.
+    void installKeys(QWidget* workspace);
 
     // ---- The transport
     void PlayBtnClick();
@@ -65,16 +77,44 @@ public:
     // Playback ends with the window.
     void stopForClose();
 
+    // ---- The position buttons: what they mark goes into the coding entry
+    // "Pos. 1", "Pos. 2" and "Code" ask for the mark; while a recording plays they do nothing.
+    void Pos1BtnClick();
+    void Pos2BtnClick();
+    void CodeBtnClick();
+    void LoopBtnClick();
+
     // ---- The player's and the bar's events
     void MediaPlayerOpening();
     void MediaPlayerLengthChanged(qint64 ms);
     void MediaPlayerTimeChanged(qint64 ms);
+    void MediaPlayerPositionChanged();
     void MediaPlayerEndReached();
     void MediaPlayerMouseDown(Qt::MouseButton button);
     void ProgBarMouseDown();
     void ProgBarMouseUp();
-    // The recording's length in tenths (0 while unknown).
-    qint64 lengthTenths() const;
+
+signals:
+    // A position button was pressed where it may mark.
+    void markWanted(coding::MarkButton button);
+    // "Loop" was pressed.
+    void loopWanted();
+    // The player's position event, with the recording's length in tenths.
+    void lengthReported(qint64 tenths);
+
+private:
+    // Makes the player and listens to its events.
+    void makePlayer();
+    void markClicked(coding::MarkButton button);
+
+    void showTime(qint64 ms);
+    void showClock();
+    // Jumps to a time, starting the recording first when it is not playing or paused.
+    void seekAndPlay(qint64 ms);
+    // Jumps to a time; the time events until the player reports the new place are stale.
+    void seek(qint64 ms);
+    // Whether a time event is still one from before the last jump.
+    bool staleTime(qint64 ms);
 
     QStackedWidget* PlayerStack;
     VideoArea* MediaPlayer;
@@ -92,23 +132,6 @@ public:
     QPushButton* Pos2Btn;
     QPushButton* CodeBtn;
     QPushButton* LoopBtn;
-
-signals:
-    // The player's position event, for what other panels show of it.
-    void positionChanged(double fraction);
-
-private:
-    // Makes the player and listens to its events.
-    void makePlayer();
-
-    void showTime(qint64 ms);
-    void showClock();
-    // Jumps to a time, starting the recording first when it is not playing or paused.
-    void seekAndPlay(qint64 ms);
-    // Jumps to a time; the time events until the player reports the new place are stale.
-    void seek(qint64 ms);
-    // Whether a time event is still one from before the last jump.
-    bool staleTime(qint64 ms);
 
     PlayerFactory playerFactory_;
     std::unique_ptr<media::Player> player_;

@@ -24,14 +24,15 @@ public:
     void NoBClick();
     void CaBClick();
 
+signals:
+    void answered(bool yes);
+
+private:
     QLabel* StaticText1;
     QListWidget* ListBox2;
     QPushButton* YesB;
     QPushButton* NoB;
     QPushButton* CaB;
-
-signals:
-    void answered(bool yes);
 };
 
 } // namespace torva::gui

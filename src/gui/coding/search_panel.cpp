@@ -74,6 +74,8 @@ SearchPanel::SearchPanel(GuiContext& ctx, coding::WorkspaceModel& model, QWidget
     connect(FRCBtn, &QPushButton::clicked, this, &SearchPanel::FRCBtnClick);
     connect(ListBox4, &QListWidget::itemDoubleClicked, this, &SearchPanel::ListBox4DblClick);
     connect(ListBox4, &QWidget::customContextMenuRequested, this, &SearchPanel::ListBox4RightClick);
+    // Shown by "Suchen" and "Ersetzen" of the workspace.
+    hide();
 }
 
 void SearchPanel::showMode(bool substitute) {
@@ -88,6 +90,10 @@ void SearchPanel::showMode(bool substitute) {
     LabFEdit->show();
     for (QWidget* w : std::initializer_list<QWidget*>{LabRLabel, LabREdit, RepEdit, RepBtn})
         w->setVisible(substitute);
+}
+
+void SearchPanel::setRegisterCodes(const std::vector<std::string>& codes) {
+    setListTexts(holmc, codes);
 }
 
 void SearchPanel::holmcClick() {

@@ -9,6 +9,7 @@
 #include <QFrame>
 
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -26,14 +27,10 @@ public:
 
     // Search (the replacement fields hidden) or substitute (shown, emptied).
     void showMode(bool substitute);
-    // A found segment: added to the result list; in substitute mode also shown for "OK".
-    void showFound(const std::string& resultText, const std::string& repText);
     // "OK" stands out while it would replace something.
     void showArmed(bool armed);
-    std::string searched() const;
-    std::string replacement() const;
-    // Hides the result list and empties it.
-    void clearResults();
+    // The register's codes to search and replace.
+    void setRegisterCodes(const std::vector<std::string>& codes);
 
     // A code of the list: searched or its replacement. A new code is searched from the first
     // segment on.
@@ -45,9 +42,30 @@ public:
     void AllBtnClick();
     // "OK": replaces the found segment's code, or every match after " JA ".
     void RepBtnClick();
+    // Closes the panel with its result list.
     void FRCBtnClick();
     void ListBox4DblClick();
     void ListBox4RightClick();
+
+signals:
+    // A segment was found (its row in the grid).
+    void segmentFound(int row);
+    // "Alle" in substitute mode waits for its question's answer.
+    void replaceAllAsked();
+    // The coding file was written.
+    void codesReplaced();
+
+private:
+    void searchStep(bool fromStart);
+    // A found segment: added to the result list; in substitute mode also shown for "OK".
+    void showFound(const std::string& resultText, const std::string& repText);
+    std::string searched() const;
+    std::string replacement() const;
+    // Hides the result list and empties it.
+    void clearResults();
+
+    GuiContext& ctx_;
+    coding::WorkspaceModel& model_;
 
     QListWidget* holmc;
     QLabel* LabFLabel;
@@ -61,20 +79,6 @@ public:
     QPushButton* RepBtn;
     QPushButton* FRCBtn;
     QListWidget* ListBox4;
-
-signals:
-    // A segment was found (its row in the grid).
-    void segmentFound(int row);
-    // "Alle" in substitute mode waits for its question's answer.
-    void replaceAllAsked();
-    // The coding file was written.
-    void codesReplaced();
-
-private:
-    void searchStep(bool fromStart);
-
-    GuiContext& ctx_;
-    coding::WorkspaceModel& model_;
 };
 
 } // namespace torva::gui

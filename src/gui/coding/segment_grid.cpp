@@ -31,6 +31,7 @@ SegmentGrid::SegmentGrid(GuiContext& ctx, const coding::WorkspaceModel& model, Q
         if (index.isValid())
             CGRightClick(index.row(), index.column());
     });
+    connect(this, &QTableWidget::cellClicked, this, &SegmentGrid::CGClick);
 }
 
 void SegmentGrid::showRows() {
@@ -59,6 +60,26 @@ void SegmentGrid::showMemoMarks() {
 void SegmentGrid::showRow(int row, int column) {
     selectRow(row);
     scrollToItem(item(row, column));
+}
+
+void SegmentGrid::CGClick(int row, int column) {
+    if (!model_.hasRow(row))
+        return;
+    switch (column) {
+    case 0:
+        emit memoWanted(row);
+        break;
+    case 1:
+    case 2:
+        selectRow(row);
+        emit deleteWanted(row);
+        break;
+    case 3:
+        emit segmentWanted(row);
+        break;
+    default:
+        break;
+    }
 }
 
 void SegmentGrid::CGRightClick(int row, int column) {

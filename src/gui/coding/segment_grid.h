@@ -1,7 +1,8 @@
 #pragma once
 // The grid of coded segments (CG): memo mark, start, end and code of every coding line of the
 // open data file, as the workspace's model holds them. A right click sends the grid to the
-// editor; what a left click does concerns the other panels, so the workspace handles it.
+// editor; a left click asks, through the grid's signals, for the memo, the delete question or
+// the segment played, which concern the other panels.
 
 #include "core/coding/workspace_model.h"
 
@@ -23,8 +24,17 @@ public:
     // Selects a row and scrolls it into view.
     void showRow(int row, int column);
 
+    // A click on a segment (`row` counts the segments from 0; the header is not a row): the
+    // memo column asks for the memo, a position for the delete question, the code for the
+    // segment to be played.
+    void CGClick(int row, int column);
     // A right click on a position or code: the grid's lines in the editor.
     void CGRightClick(int row, int column);
+
+signals:
+    void memoWanted(int row);
+    void deleteWanted(int row);
+    void segmentWanted(int row);
 
 private:
     GuiContext& ctx_;

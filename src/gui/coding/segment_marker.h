@@ -9,8 +9,6 @@
 
 #include <QObject>
 
-class QLineEdit;
-
 namespace torva::gui {
 
 class CodingEntryPanel;
@@ -20,17 +18,11 @@ class PlayerPanel;
 class SegmentMarker : public QObject {
     Q_OBJECT
 public:
-    // Wires the position buttons of `player` to the fields of `entry`; they act once the model
-    // has a data file open.
+    // Listens to the position buttons of `player` and fills the fields of `entry`; the
+    // buttons act once the model has a data file open.
     SegmentMarker(GuiContext& ctx, const coding::WorkspaceModel& model, PlayerPanel* player,
                   CodingEntryPanel* entry);
 
-    void Pos1BtnClick();
-    void Pos2BtnClick();
-    void CodeBtnClick();
-    void LoopBtnClick();
-    // While "bis" is empty it shows the recording's length.
-    void MediaPlayerPositionChanged();
     // A click in the code column: the segment's positions into the fields, then played (a
     // transcript selects its lines).
     void playSegment(const coding::SegmentRow& segment);
@@ -40,13 +32,14 @@ signals:
     void entryWanted();
 
 private:
-    // "Pos. 1" or "Pos. 2".
-    void markPosition(coding::MarkButton button);
-    // Pos. 1, Pos. 2 or Code in a transcript.
+    // "Pos. 1", "Pos. 2" or "Code".
+    void mark(coding::MarkButton button);
+    // The same in a transcript: the selected lines.
     void markLines(coding::MarkButton button);
-    // "Pos. 1" and "Pos. 2" of a recording: the paused position into the field and the
-    // track bar's selection.
-    void takePosition(QLineEdit* field, bool start);
+    // "Loop": what "von" and "bis" say, also when they were typed by hand.
+    void loop();
+    // While "bis" is empty it shows the recording's length.
+    void fillEmptyEnd(qint64 lengthTenths);
 
     GuiContext& ctx_;
     const coding::WorkspaceModel& model_;

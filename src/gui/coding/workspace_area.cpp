@@ -1,35 +1,23 @@
 #include "gui/coding/workspace_area.h"
 
-#include "gui/coding/coding_entry_panel.h"
-#include "gui/coding/player_panel.h"
-#include "gui/coding/question_panel.h"
-#include "gui/coding/search_panel.h"
-#include "gui/coding/segment_grid.h"
-
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 namespace torva::gui {
 
-WorkspaceArea::WorkspaceArea(GuiContext& ctx, coding::WorkspaceModel& model,
-                             PlayerFactory playerFactory, QWidget* parent)
-    : QWidget(parent) {
+WorkspaceArea::WorkspaceArea(QWidget* parent) : QWidget(parent) {
     setObjectName("WorkArea");
-    Player = new PlayerPanel(std::move(playerFactory), this);
-    CG = new SegmentGrid(ctx, model, this);
-    Codieren = new CodingEntryPanel(ctx, this);
-    Codieren->hide();
-    FRPanel = new SearchPanel(ctx, model, this);
-    FRPanel->hide();
-    MessYNC = new QuestionPanel(this);
+}
 
+void WorkspaceArea::arrange(QWidget* player, QWidget* question, QWidget* entry, QWidget* search,
+                            QWidget* grid) {
     auto* panels = new QHBoxLayout;
-    panels->addWidget(Codieren, 3);
-    panels->addWidget(FRPanel, 5);
+    panels->addWidget(entry, 3);
+    panels->addWidget(search, 5);
     auto* left = new QVBoxLayout;
-    left->addWidget(Player, 1);
-    left->addWidget(MessYNC);
+    left->addWidget(player, 1);
+    left->addWidget(question);
     left->addLayout(panels);
     // A splitter keeps the player and the grid where they are when panels come and go.
     auto* leftSide = new QWidget(this);
@@ -40,7 +28,7 @@ WorkspaceArea::WorkspaceArea(GuiContext& ctx, coding::WorkspaceModel& model,
     splitter->setObjectName("WorkSplitter");
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(leftSide);
-    splitter->addWidget(CG);
+    splitter->addWidget(grid);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({660, 400});

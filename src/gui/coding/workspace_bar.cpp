@@ -30,6 +30,37 @@ WorkspaceBar::WorkspaceBar(QWidget* parent) : QWidget(parent) {
     bar->addWidget(BtnTimeLine);
     bar->addStretch();
     bar->addWidget(CancBtn);
+
+    connect(HBtn1, &QPushButton::clicked, this, &WorkspaceBar::HBtn1Click);
+    connect(searchB, &QPushButton::clicked, this, &WorkspaceBar::searchBClick);
+    connect(substitB, &QPushButton::clicked, this, &WorkspaceBar::substitBClick);
+    connect(BtnTimeLine, &QPushButton::clicked, this, &WorkspaceBar::BtnTimeLineClick);
+    connect(CancBtn, &QPushButton::clicked, this, &WorkspaceBar::CancBtnClick);
+}
+
+void WorkspaceBar::setFileOpen(bool open) {
+    searchB->setEnabled(open);
+    substitB->setEnabled(open);
+}
+
+void WorkspaceBar::HBtn1Click() {
+    emit helpWanted();
+}
+
+void WorkspaceBar::searchBClick() {
+    emit searchWanted();
+}
+
+void WorkspaceBar::substitBClick() {
+    emit substituteWanted();
+}
+
+void WorkspaceBar::BtnTimeLineClick() {
+    emit timelineWanted();
+}
+
+void WorkspaceBar::CancBtnClick() {
+    emit closeWanted();
 }
 
 } // namespace torva::gui

@@ -1,6 +1,7 @@
 #pragma once
 // The right-hand bar of the workspace: help, the search and substitute buttons under the
-// "Code" label, the timeline, and closing at the bottom.
+// "Code" label, the timeline, and closing at the bottom. What the buttons do concerns the
+// whole workspace, so each asks for it through a signal.
 
 #include <QWidget>
 
@@ -14,6 +15,23 @@ class WorkspaceBar : public QWidget {
 public:
     explicit WorkspaceBar(QWidget* parent);
 
+    // Searching and substituting need an open data file.
+    void setFileOpen(bool open);
+
+    void HBtn1Click();
+    void searchBClick();
+    void substitBClick();
+    void BtnTimeLineClick();
+    void CancBtnClick();
+
+signals:
+    void helpWanted();
+    void searchWanted();
+    void substituteWanted();
+    void timelineWanted();
+    void closeWanted();
+
+private:
     QPushButton* HBtn1;
     QLabel* Label3;
     QPushButton* searchB;
