@@ -9,54 +9,20 @@
 
 #include <QApplication>
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
     torva::keepFreedMemoryForReuse();
-    namespace fs = std::filesystem;
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::string progDir = fs::current_path().string();
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (rest.empty() && (a == "--help" || a == "-h")) {
-            torva::cli::printHelp(std::cout);
-            return 0;
-        }
-        if (rest.empty() && a == "--version") {
-            std::cout << "torva8 " << TORVA8_VERSION << '\n';
-            return 0;
-        }
-        if (rest.empty() && a == "--prg") {
-            if (i + 1 >= args.size()) {
-                std::cerr << "torva8: --prg needs a directory\nusage: torva8 [--prg DIR] "
-                             "[COMMAND [ARG...]]\n";
-                return 2;
-            }
-            // A relative program directory is made absolute; stored directories never end
-            // in a separator.
-            fs::path p = fs::absolute(args[++i]).lexically_normal();
-            std::string s = p.string();
-            while (s.size() > 1 && s.back() == '/')
-                s.pop_back();
-            progDir = s;
-            continue;
-        }
-        if (rest.empty() && a.rfind("--", 0) == 0 && a != "--yes") {
-            std::cerr << "torva8: unknown option '" << a << "'; see 'torva8 --help'\n";
-            return 2;
-        }
-        rest.push_back(a);
-    }
-    if (!rest.empty())
-        return torva::cli::run(progDir, rest, std::cout, std::cerr);
+    const auto start = torva::cli::runCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+                                                  std::cout, std::cerr);
+    if (!start.desktop)
+        return start.status;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(torva::gui::qs(torva::str::AppTitle));
-    torva::gui::GuiContext ctx(progDir);
+    torva::gui::GuiContext ctx(start.progDir);
     torva::gui::MainWindow window(ctx);
     torva::gui::registerCommands(window, ctx);
     window.show();

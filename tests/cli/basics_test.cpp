@@ -7,7 +7,7 @@ using namespace torva::test;
 TEST(CliBasics, HelpVersionAndUsage) {
     auto help = runTorva({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: torva8"), std::string::npos);
+    EXPECT_NE(help.out.find("Aufruf: torva8"), std::string::npos);
 
     auto version = runTorva({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -16,7 +16,9 @@ TEST(CliBasics, HelpVersionAndUsage) {
     TempTree tree;
     auto unknown = runIn(tree, {"no-such-command"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(unknown.err.find("unknown command"), std::string::npos);
+    EXPECT_EQ(unknown.err, "torva8: unbekannter Befehl: no-such-command\n"
+                           "Aufruf: torva8 [--prg DIR] [COMMAND [ARG...]]; die Befehle zeigt "
+                           "torva8 --help\n");
     EXPECT_TRUE(unknown.out.empty());
 
     auto prgMissing = runTorva({"--prg"});
