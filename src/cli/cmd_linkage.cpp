@@ -135,7 +135,8 @@ int runConstruct(CliContext& ctx, const Arguments& args) {
         run.grid[k].op = operatorCell(rows[k][0]);
         run.grid[k].code = rows[k][1];
     }
-    run.distance = args.value("--distance");
+    if (args.given("--distance"))
+        run.distance = args.value("--distance");
     if (text::cpLength(run.distance) > 10)
         throw UsageError(str::CliDistanceLength, {run.distance});
     run.sequenceField = args.value("--sequence");

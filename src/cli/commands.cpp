@@ -211,7 +211,9 @@ std::span<const CommandSpec> commands() {
               .repeatable(5)
               .inGroup(SourceGroup)
               .required(),
-          option("--distance", "D", "der Abstand (nur Ziffern, höchstens 10)").required(),
+          option("--distance", "D",
+                 "der Abstand (nur Ziffern, höchstens 10; ohne Angabe 30, wie im Dialog "
+                 "voreingestellt)"),
           option("--sequence", "CODE",
                  "der Sequenzcode, der bei den gefundenen Verknüpfungen in die Codierdateien "
                  "eingefügt wird"),

@@ -70,9 +70,9 @@ inline constexpr Text CliLineBreak = "%s darf keinen Zeilenumbruch enthalten";
 inline constexpr Text CliSeparator = "%s darf \"%s\" nicht enthalten";
 inline constexpr Text CliEmptyNewCode = "NEW darf nicht leer sein";
 // Structure number, count: more codes or distances than the structure has fields for.
-inline constexpr Text CliStructureSlots = "Struktur %s hat %s Felder";
-inline constexpr Text CliStructureDistances = "Struktur %s hat %s Abstände";
-inline constexpr Text CliStructureCodes = "Struktur %s hat %s Codefelder";
+inline constexpr Text CliStructureSlots = "zu viele Felder für Struktur %s (höchstens %s)";
+inline constexpr Text CliStructureDistances = "zu viele Abstände für Struktur %s (höchstens %s)";
+inline constexpr Text CliStructureCodes = "zu viele Codes für Struktur %s (höchstens %s)";
 inline constexpr Text CliDistanceLength = "D hat höchstens 10 Zeichen: %s";
 inline constexpr Text CliTableNameLength = "NAME hat mehr als 60 Zeichen: %s";
 inline constexpr Text CliInvalidProjectName = "ungültiger Projektname: %s";

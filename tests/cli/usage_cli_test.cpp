@@ -40,7 +40,7 @@ const std::map<std::string, std::string> Usage = {
     {"table analyse", "table analyse DEFINITION (--codes | --frequencies) [--export]"},
     {"linkage", "linkage STRUCTURE --slots CODE... [--distances D...] [--sequence CODE] [--yes]"},
     {"speakers", "speakers STRUCTURE SPEAKER1 SPEAKER2 --codes CODE..."},
-    {"construct", "construct (--file NAME | --row OPERATOR CODE ...) --distance D "
+    {"construct", "construct (--file NAME | --row OPERATOR CODE ...) [--distance D] "
                   "[--sequence CODE] [--save NAME] [--yes]"},
     {"qca table", "qca table NAME (--data | --truth) ROW... [--yes]"},
     {"qca convert", "qca convert DATATABLE PERCENT NAME [--yes]"},
@@ -144,14 +144,14 @@ TEST(UsageCli, BadArgumentsOfEveryCommand) {
         {{"speakers", "14", "/$I", "/$B", "--codes", "A"},
          "STRUCTURE muss zwischen 1 und 13 liegen: 14"},
         {{"construct", "--distance", "6"}, "es fehlt --file oder --row"},
-        {{"construct", "--row", "UND", "--distance", "6"}, "nach --row fehlt CODE"},
-        {{"construct", "--file", "f", "--row", "UND", "A", "--distance", "6"},
-         "--file und --row schließen sich aus"},
-        {{"construct", "--row", "UND",   "A",     "--row", "UND",        "B",
-          "--row",     "UND",   "C",     "--row", "UND",   "D",          "--row",
-          "UND",       "E",     "--row", "UND",   "F",     "--distance", "6"},
+        {{"construct", "--row", "UND"}, "nach --row fehlt CODE"},
+        {{"construct", "--file", "f", "--row", "UND", "A"}, "--file und --row schließen sich aus"},
+        // clang-format off
+        {{"construct", "--row", "UND", "A", "--row", "UND", "B", "--row", "UND", "C",
+          "--row", "UND", "D", "--row", "UND", "E", "--row", "UND", "F"},
          "--row höchstens 5-mal angeben"},
-        {{"construct", "--row", "UND", "A", "--row", "UND", "B"}, "es fehlt --distance"},
+        // clang-format on
+        {{"construct", "--row", "UND", "A", "--distance"}, "nach --distance fehlt D"},
         {{"construct", "--row", "UND", "A", "--distance", "12345678901"},
          "D hat höchstens 10 Zeichen: 12345678901"},
         {{"qca", "table", "x", "1;2", "3;4"}, "es fehlt --data oder --truth"},
