@@ -8,20 +8,22 @@
 
 namespace torva::cli {
 
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string message(pattern);
+    std::size_t from = 0;
+    for (std::string_view v : values) {
+        const std::size_t at = message.find("%s", from);
+        if (at == std::string::npos)
+            break;
+        const std::string shown = text::quotedName(v);
+        message.replace(at, 2, shown);
+        from = at + shown.size();
+    }
+    return message;
+}
+
 UsageError::UsageError(std::string_view pattern, std::initializer_list<std::string_view> values)
-    : std::runtime_error([&] {
-          std::string message(pattern);
-          std::size_t from = 0;
-          for (std::string_view v : values) {
-              const std::size_t at = message.find("%s", from);
-              if (at == std::string::npos)
-                  break;
-              const std::string shown = text::quotedName(v);
-              message.replace(at, 2, shown);
-              from = at + shown.size();
-          }
-          return message;
-      }()) {}
+    : std::runtime_error(fillIn(pattern, values)) {}
 
 Parameter Parameter::required() const {
     Parameter p = *this;

@@ -13,11 +13,14 @@
 
 namespace torva::cli {
 
+// `pattern` with each "%s" replaced by the next of `values` (long ones are shortened as in
+// the program's messages).
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
+
 // Bad usage: exit status 2 with a one-line usage hint.
 class UsageError : public std::runtime_error {
 public:
-    // The message `pattern` with each "%s" replaced by the next of `values` (long ones are
-    // shortened as in the program's messages).
+    // The message `pattern` filled in with `values`.
     explicit UsageError(std::string_view pattern,
                         std::initializer_list<std::string_view> values = {});
 };

@@ -78,7 +78,7 @@ void printCommandLine(std::ostream& out, const CommandSpec& c) {
 
 // One section of COMMAND --help: each entry and what it means, in one column.
 void printSection(std::ostream& out, std::string_view heading,
-                  const std::vector<std::pair<std::string, std::string_view>>& entries) {
+                  const std::vector<std::pair<std::string, std::string>>& entries) {
     if (entries.empty())
         return;
     std::size_t width = 0;
@@ -157,11 +157,14 @@ void printHelp(std::ostream& out) {
 
 void printCommandHelp(std::ostream& out, const CommandSpec& c) {
     out << commandHint(c) << "\n\n" << c.summary << '\n';
-    std::vector<std::pair<std::string, std::string_view>> arguments;
-    std::vector<std::pair<std::string, std::string_view>> options;
+    std::vector<std::pair<std::string, std::string>> arguments;
+    std::vector<std::pair<std::string, std::string>> options;
     for (const auto& p : c.parameters) {
         if (p.isOption())
-            options.emplace_back(usageOf(p), p.meaning);
+            options.emplace_back(
+                usageOf(p),
+                std::string(p.meaning) +
+                    (p.needs.empty() ? std::string() : fillIn(str::CliOnlyWithNote, {p.needs})));
         else if (p.choices.empty())
             arguments.emplace_back(std::string(p.name), p.meaning);
         else

@@ -168,7 +168,7 @@ std::span<const CommandSpec> commands() {
           flag("--codes", "Analyse: Codes (112)").inGroup(ModeGroup).required(),
           flag("--frequencies", "Analyse: Häufigkeiten (113)").inGroup(ModeGroup).required(),
           flag("--export", "beantwortet die Frage, ob die Tabelle gespeichert werden soll, mit "
-                           "\" JA \" (ohne --export: \" NEIN \")")
+                           "\" JA \", ohne --export mit \" NEIN \"")
               .onlyWith("--frequencies")}},
         // linkage analysis
         {"linkage",

@@ -29,6 +29,8 @@ inline constexpr Text CliHelp =
 inline constexpr Text CliCommandsHeading = "Befehle:";
 inline constexpr Text CliArgumentsHeading = "Argumente:";
 inline constexpr Text CliOptionsHeading = "Optionen:";
+// After the meaning of an option that needs another one.
+inline constexpr Text CliOnlyWithNote = " (nur zusammen mit %s)";
 inline constexpr Text CliEndOfOptions =
     "Nach -- ist jedes Wort ein Argument, auch wenn es mit \"--\" beginnt.";
 // A question as the console shows it, with the answer given for the user.

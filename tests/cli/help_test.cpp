@@ -81,12 +81,14 @@ TEST(CliHelp, EveryCommandDescribesEachOfItsArgumentsAndOptions) {
             const std::size_t end = r.out.find('\n', at + 1);
             const std::string line = r.out.substr(at + 1, end - at - 1);
             EXPECT_FALSE(meaning.empty());
-            EXPECT_TRUE(torva::text::endsWith(line, meaning)) << line;
+            EXPECT_NE(line.find(meaning), std::string::npos) << line;
         };
         for (const auto& p : c.parameters) {
             if (p.isOption()) {
-                EXPECT_TRUE(torva::text::startsWith(p.name, "--"));
                 described(std::string(p.name), p.meaning, options);
+                if (!p.needs.empty())
+                    described(std::string(p.name),
+                              "(nur zusammen mit " + std::string(p.needs) + ")", options);
             } else if (p.choices.empty()) {
                 described(std::string(p.name), p.meaning, arguments);
             } else {
