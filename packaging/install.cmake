@@ -15,10 +15,10 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/torva8.svg
 set(CPACK_PACKAGE_NAME torva8)
 set(CPACK_PACKAGE_VENDOR "TORVA 8")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Qualitative Datenanalyse von Aufnahmen und Transkripten")
-set(CPACK_PACKAGE_DESCRIPTION
-    "TORVA 8 codes segments of recordings and transcripts and analyses the coded material: "
-    "code catalogues and retrieval, code-structure searches, code maintenance, code tables, "
-    "linkage analysis and qualitative comparative analysis. German user interface.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "TORVA 8 codes segments of recordings and transcripts and analyses the coded material: "
+       "code catalogues and retrieval, code-structure searches, code maintenance, code tables, "
+       "linkage analysis and qualitative comparative analysis. German user interface.")
 set(CPACK_PACKAGE_CONTACT "TORVA 8 <torva8@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

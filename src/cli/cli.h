@@ -1,6 +1,7 @@
 #pragma once
 // The batch commands: each runs one menu command without windows, on top of core only.
 
+#include "cli/arguments.h"
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
 
@@ -8,7 +9,6 @@
 #include <iosfwd>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,17 +23,16 @@ public:
     void inform(MessageKind kind, std::string_view text) override;
     bool ask(std::string_view title, std::string_view text) override;
     void progress(int, std::string_view) override {}
+    // Shows a question with the answer given for the user.
+    void showAnswer(std::string_view text, bool yes);
     bool yes() const { return yes_; }
+    // Whether a question was answered " NEIN ": the command then ends with status 1.
+    bool declined() const { return declined_; }
 
 private:
     std::ostream& err_;
     bool yes_;
-};
-
-// Bad usage: exit status 2 with a one-line usage hint.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+    bool declined_ = false;
 };
 
 struct CliContext {
@@ -44,31 +43,47 @@ struct CliContext {
     void reportWritten(const std::filesystem::path& path);
 };
 
-// One batch command, described once: the parser finds it by its name, `torva8 --help` lists
-// name, usage and summary, `torva8 COMMAND --help` adds the arguments, and a test holds the
-// README's command list to this table.
+// One batch command, described once: the parser finds it by its name and reads its words by
+// its parameters, `torva8 --help` lists name, usage and summary, `torva8 COMMAND --help` adds
+// what each parameter means, and a test holds the README's command list to this table.
 struct CommandSpec {
     std::string_view name;
-    std::string_view usage;   // arguments after the name
     std::string_view summary; // one line for --help
     // 0: ran to its end; 1: stopped at one of the program's own failure messages.
     // Throws UsageError for bad arguments.
-    int (*run)(CliContext& ctx, const std::vector<std::string>& args);
-    // What each argument means, one "NAME  meaning" per line, for COMMAND --help.
-    std::string_view arguments = {};
+    int (*run)(CliContext& ctx, const Arguments& args);
+    // The positional arguments and options in the order of the usage line.
+    std::vector<Parameter> parameters = {};
 };
 
 // Every command of the program (commands.cpp).
 std::span<const CommandSpec> commands();
 
+// The command's name and usage line: "retrieve MODE CATALOGUE [--by-speaker] ...".
+std::string commandUsage(const CommandSpec& command);
+
+// What the whole command line asks for: the desktop program in `progDir`, or a batch
+// command, help or version that has already run with exit status `status`.
+struct Start {
+    bool desktop = false;
+    std::string progDir;
+    bool progDirGiven = false; // --prg was given (otherwise progDir is the working directory)
+    // The desktop's double click on an archive starts the program on it: the one word after
+    // the options names an existing ".qdpx" file (any letter case).
+    std::optional<std::string> archive;
+    int status = 0;
+};
+// Reads --prg DIR, --help and --version before the command and runs the command.
+Start runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // Runs `args` (command name first) with the program directory `progDir` (absolute).
-int run(const std::string& progDir, std::vector<std::string> args, std::ostream& out,
+int run(const std::string& progDir, const std::vector<std::string>& args, std::ostream& out,
         std::ostream& err);
 
 // Prints the synopsis and the command list.
 void printHelp(std::ostream& out);
 
-// Prints one command's usage, summary and arguments (COMMAND --help).
+// Prints one command's usage, summary, arguments and options (COMMAND --help).
 void printCommandHelp(std::ostream& out, const CommandSpec& command);
 
 // A file argument: refused (UsageError) when it holds a path separator or ".."; `ext` (for
@@ -80,7 +95,13 @@ std::string fileArgument(const std::string& name, std::string_view ext);
 // A name with a path in it is a UsageError.
 std::optional<std::string> listedDataFile(CliContext& ctx, const std::string& dataFile);
 
-// A whole-number argument, or UsageError.
+// A whole-number argument (`what` names it in the message), or UsageError.
 long long intArgument(const std::string& value, std::string_view what);
+// The same within least .. most.
+long long intArgument(const std::string& value, std::string_view what, long long least,
+                      long long most);
+
+// A typed field stored on one line (a code, a memo key): a line break is a UsageError.
+void singleLine(const std::string& value, std::string_view what);
 
 } // namespace torva::cli

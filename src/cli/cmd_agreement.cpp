@@ -5,31 +5,15 @@
 
 namespace torva::cli {
 
-int runAgreement(CliContext& ctx, const std::vector<std::string>& args) {
+int runAgreement(CliContext& ctx, const Arguments& args) {
     agreement::AgreementRequest request;
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--overlap") {
-            if (i + 1 >= args.size())
-                throw UsageError("--overlap needs a percentage");
-            const long long v = intArgument(args[++i], "the overlap");
-            if (v < 1 || v > 100)
-                throw UsageError("the overlap must lie between 1 and 100: " + args[i]);
-            request.overlapPercent = static_cast<int>(v);
-        } else if (args[i] == "--catalogue") {
-            if (i + 1 >= args.size())
-                throw UsageError("--catalogue needs a name");
-            request.catalogueFile = fileArgument(args[++i], str::CatExtension);
-        } else if (args[i].rfind("--", 0) == 0) {
-            throw UsageError("unknown option: " + args[i]);
-        } else {
-            rest.push_back(args[i]);
-        }
-    }
-    if (rest.size() != 1)
-        throw UsageError("the other coder's code directory is needed");
+    if (args.given("--overlap"))
+        request.overlapPercent =
+            static_cast<int>(intArgument(args.value("--overlap"), "--overlap", 1, 100));
+    if (args.given("--catalogue"))
+        request.catalogueFile = fileArgument(args.value("--catalogue"), str::CatExtension);
     // The other installation's code directory is the one path the user names on purpose.
-    request.otherCodDir = rest[0];
+    request.otherCodDir = args.value("OTHER_CODE_DIR");
     const auto result = agreement::runAgreement(ctx.app, request, ctx.ui);
     for (const auto& f : result.written)
         ctx.reportWritten(f);

@@ -25,27 +25,21 @@ std::optional<std::filesystem::path> workspaceCodingFile(CliContext& ctx,
     return coding::codingFilePath(ctx.app.Project.CodDir, *listed);
 }
 
-// A code with a line break would split its coding line in two.
-void refuseLineBreaks(const std::string& value) {
-    if (value.find_first_of("\r\n") != std::string::npos)
-        throw UsageError("a code must not contain a line break");
-}
-
 } // namespace
 
-int runCode(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() < 4 || args.size() > 6)
-        throw UsageError("a data file, two positions and one to three codes are needed");
+int runCode(CliContext& ctx, const Arguments& args) {
+    const std::vector<std::string> codes = args.values("CODE");
     std::array<std::string, 3> entries;
-    for (std::size_t i = 3; i < args.size(); ++i) {
-        refuseLineBreaks(args[i]);
-        entries[i - 3] = args[i];
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        // A code with a line break would split its coding line in two.
+        singleLine(codes[i], "CODE");
+        entries[i] = codes[i];
     }
-    const auto codingFile = workspaceCodingFile(ctx, args[0]);
+    const auto codingFile = workspaceCodingFile(ctx, args.value("DATAFILE"));
     if (!codingFile)
         return 1;
     const ProjectState& p = ctx.app.Project;
-    if (coding::saveSegment(*codingFile, args[1], args[2], entries, ctx.ui) !=
+    if (coding::saveSegment(*codingFile, args.value("FROM"), args.value("TO"), entries, ctx.ui) !=
         coding::SaveSegmentOutcome::Saved)
         return 1;
     ctx.reportWritten(*codingFile);
@@ -56,23 +50,24 @@ int runCode(CliContext& ctx, const std::vector<std::string>& args) {
     return 0;
 }
 
-int runUncode(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() != 4)
-        throw UsageError("a data file, two positions and a code are needed");
-    refuseLineBreaks(args[3]);
-    const auto codingFile = workspaceCodingFile(ctx, args[0]);
+int runUncode(CliContext& ctx, const Arguments& args) {
+    const std::string& from = args.value("FROM");
+    const std::string& to = args.value("TO");
+    const std::string& code = args.value("CODE");
+    singleLine(code, "CODE");
+    const auto codingFile = workspaceCodingFile(ctx, args.value("DATAFILE"));
     if (!codingFile)
         return 1;
     // The workspace's delete of one grid row, the row given by its typed fields.
     coding::WorkspacePaths paths;
     paths.codingFile = *codingFile;
     paths.registerFile = coding::registerPath(ctx.app.Project);
-    const coding::SegmentRow row{" ", coding::formatPosition(args[1]),
-                                 coding::formatPosition(args[2]), args[3]};
+    const coding::SegmentRow row{" ", coding::formatPosition(from), coding::formatPosition(to),
+                                 code};
     const auto change = coding::deleteSegmentCode(ctx.app.Project, paths, row, ctx.ui);
     if (change.changed == 0) {
         ctx.ui.inform(MessageKind::Error,
-                      std::string(str::CodingNotFound) + args[1] + " " + args[2] + " " + args[3]);
+                      std::string(str::CodingNotFound) + from + " " + to + " " + code);
         return 1;
     }
     ctx.reportWritten(paths.codingFile);
@@ -82,9 +77,7 @@ int runUncode(CliContext& ctx, const std::vector<std::string>& args) {
     return 0;
 }
 
-int runRebuildRegister(CliContext& ctx, const std::vector<std::string>& args) {
-    if (!args.empty())
-        throw UsageError("no arguments are expected");
+int runRebuildRegister(CliContext& ctx, const Arguments&) {
     if (!openCodingWorkspace(ctx.app, ctx.ui))
         return 1;
     auto rebuilt = coding::rebuildRegister(ctx.app.Project, ctx.ui);

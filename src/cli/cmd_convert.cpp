@@ -6,10 +6,8 @@
 
 namespace torva::cli {
 
-int runConvertV7(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() != 1)
-        throw UsageError("the project file of the version-7 project is needed");
-    const std::string wanted = fileArgument(args[0], ".prj");
+int runConvertV7(CliContext& ctx, const Arguments& args) {
+    const std::string wanted = fileArgument(args.value("PROJECT"), ".prj");
     ProjectState& p = ctx.app.Project;
     const auto projects = coding::openV7Conversion(p, ctx.ui);
     if (!projects)

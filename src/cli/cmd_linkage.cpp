@@ -1,6 +1,7 @@
 // linkage, speakers and construct: what the linkage dialogs f_lipre, f_lipre2 and f_licon do
 // for the given choices, without windows.
 #include "cli/commands_list.h"
+#include "cli/strings_cli.h"
 #include "core/app/strings_linkage.h"
 #include "core/linkage/construction.h"
 #include "core/linkage/predefined.h"
@@ -16,29 +17,17 @@ namespace {
 // Distances the user leaves out keep the preset of the dialog's fields.
 constexpr const char* DistancePreset = "30";
 
-bool isOption(const std::string& a) {
-    return a.rfind("--", 0) == 0;
-}
-
-// The values after an option, up to the next option.
-std::vector<std::string> values(const std::vector<std::string>& args, std::size_t& i) {
-    std::vector<std::string> v;
-    while (i + 1 < args.size() && !isOption(args[i + 1]))
-        v.push_back(args[++i]);
-    return v;
-}
-
-std::string single(const std::vector<std::string>& args, std::size_t& i, std::string_view what) {
-    if (i + 1 >= args.size())
-        throw UsageError(std::string(what) + " needs a value");
-    return args[++i];
-}
-
 int structureArgument(const std::string& value, int last) {
-    const long long n = intArgument(value, "STRUCTURE");
-    if (n < 1 || n > last)
-        throw UsageError("STRUCTURE must lie between 1 and " + std::to_string(last) + ": " + value);
-    return static_cast<int>(n);
+    return static_cast<int>(intArgument(value, "STRUCTURE", 1, last));
+}
+
+// Without --yes the question whether to insert sequence codes is answered " NEIN " before
+// the analysis runs, so that the declined command writes nothing.
+bool sequenceDeclined(CliContext& ctx, const std::string& field) {
+    if (ctx.ui.yes() || text::trim(field).empty())
+        return false;
+    ctx.ui.ask(str::LinkQuestionTitle, str::LinkInsertQuestion);
+    return true;
 }
 
 // The codes the dialogs offer; nothing, after the dialog's message, without a register.
@@ -52,7 +41,7 @@ std::optional<std::vector<std::string>> offeredCodes(CliContext& ctx) {
 // A code the dialog could place: empty (a slot left empty) or a code of the register.
 void requireOffered(const std::vector<std::string>& offered, const std::string& code) {
     if (!code.empty() && std::find(offered.begin(), offered.end(), code) == offered.end())
-        throw UsageError("not a code of the code register: " + code);
+        throw UsageError(str::CliNotRegisterCode, {code});
 }
 
 int report(CliContext& ctx, const linkage::LinkageResult& result) {
@@ -63,29 +52,18 @@ int report(CliContext& ctx, const linkage::LinkageResult& result) {
 
 } // namespace
 
-int runLinkage(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.empty() || isOption(args[0]))
-        throw UsageError("a structure number is needed");
+int runLinkage(CliContext& ctx, const Arguments& args) {
     linkage::PredefinedRequest r;
-    r.structure = structureArgument(args[0], 12);
+    const std::string& number = args.value("STRUCTURE");
+    r.structure = structureArgument(number, 12);
     const linkage::StructureInfo& s = *linkage::predefinedStructure(r.structure);
-    std::vector<std::string> distances;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--slots")
-            r.codes = values(args, i);
-        else if (args[i] == "--distances")
-            distances = values(args, i);
-        else if (args[i] == "--sequence")
-            r.sequenceField = single(args, i, "--sequence");
-        else
-            throw UsageError("unexpected argument: " + args[i]);
-    }
+    r.codes = args.values("--slots");
+    const auto distances = args.values("--distances");
+    r.sequenceField = args.value("--sequence");
     if (r.codes.size() > s.slotNames.size())
-        throw UsageError("structure " + args[0] + " has " + std::to_string(s.slotNames.size()) +
-                         " slots");
+        throw UsageError(str::CliStructureSlots, {number, std::to_string(s.slotNames.size())});
     if (distances.size() > s.distances.size())
-        throw UsageError("structure " + args[0] + " has " + std::to_string(s.distances.size()) +
-                         " distances");
+        throw UsageError(str::CliStructureDistances, {number, std::to_string(s.distances.size())});
     r.codes.resize(s.slotNames.size());
     r.distances.assign(s.distances.size(), DistancePreset);
     std::copy(distances.begin(), distances.end(), r.distances.begin());
@@ -95,30 +73,21 @@ int runLinkage(CliContext& ctx, const std::vector<std::string>& args) {
         return 1;
     for (const auto& c : r.codes)
         requireOffered(*offered, c);
+    if (sequenceDeclined(ctx, r.sequenceField))
+        return 1;
     return report(ctx, linkage::runPredefined(ctx.app, r, ctx.ui));
 }
 
-int runSpeakers(CliContext& ctx, const std::vector<std::string>& args) {
-    std::vector<std::string> positional;
-    std::vector<std::string> codes;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--codes")
-            codes = values(args, i);
-        else if (isOption(args[i]))
-            throw UsageError("unknown option: " + args[i]);
-        else
-            positional.push_back(args[i]);
-    }
-    if (positional.size() != 3)
-        throw UsageError("a structure number and two speaker codes are needed");
+int runSpeakers(CliContext& ctx, const Arguments& args) {
+    const std::vector<std::string> codes = args.values("--codes");
     linkage::SpeakerRequest r;
-    r.structure = structureArgument(positional[0], 13);
-    r.speaker1 = positional[1];
-    r.speaker2 = positional[2];
+    const std::string& number = args.value("STRUCTURE");
+    r.structure = structureArgument(number, 13);
+    r.speaker1 = args.value("SPEAKER1");
+    r.speaker2 = args.value("SPEAKER2");
     const auto& s = *linkage::speakerStructure(r.structure);
     if (codes.size() > s.edits.size())
-        throw UsageError("structure " + positional[0] + " has " + std::to_string(s.edits.size()) +
-                         " codes");
+        throw UsageError(str::CliStructureCodes, {number, std::to_string(s.edits.size())});
     for (std::size_t k = 0; k < codes.size(); ++k)
         r.edit[static_cast<std::size_t>(s.edits[k] - 3)] = codes[k];
 
@@ -130,12 +99,12 @@ int runSpeakers(CliContext& ctx, const std::vector<std::string>& args) {
     for (const auto* speaker : {&r.speaker1, &r.speaker2}) {
         requireOffered(*offered, *speaker);
         if (!speaker->empty() && !text::startsWith(*speaker, "/$"))
-            throw UsageError("not a speaker code: " + *speaker);
+            throw UsageError(str::CliNotSpeakerCode, {*speaker});
     }
     for (const auto& c : codes) {
         requireOffered(*offered, c);
         if (text::startsWith(c, "/"))
-            throw UsageError("not a conceptual code: " + c);
+            throw UsageError(str::CliNotConceptualCode, {c});
     }
     return report(ctx, linkage::runSpeakers(ctx.app, r, ctx.ui));
 }
@@ -151,44 +120,32 @@ std::string operatorCell(const std::string& op) {
         return std::string(str::LiConOr);
     if (op == "NICHT")
         return std::string(str::LiConNot);
-    throw UsageError("OPERATOR must be UND, ODER or NICHT: " + op);
+    throw UsageError(str::CliOperator, {op});
 }
 
 } // namespace
 
-int runConstruct(CliContext& ctx, const std::vector<std::string>& args) {
+int runConstruct(CliContext& ctx, const Arguments& args) {
     linkage::ConstructionRun run;
     std::optional<std::string> file;
-    std::optional<std::string> saveAs;
-    std::size_t rows = 0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--file") {
-            file = fileArgument(single(args, i, "--file"), str::LiConExtension);
-        } else if (args[i] == "--row") {
-            if (i + 2 >= args.size())
-                throw UsageError("--row needs an operator and a code");
-            if (rows == run.grid.size())
-                throw UsageError("at most five rows");
-            run.grid[rows].op = operatorCell(args[i + 1]);
-            run.grid[rows].code = args[i + 2];
-            ++rows;
-            i += 2;
-        } else if (args[i] == "--distance") {
-            run.distance = single(args, i, "--distance");
-            if (text::cpLength(run.distance) > 10)
-                throw UsageError("the distance has at most 10 characters: " + run.distance);
-        } else if (args[i] == "--sequence") {
-            run.sequenceField = single(args, i, "--sequence");
-        } else if (args[i] == "--save") {
-            saveAs = single(args, i, "--save");
-            if (!saveAs->empty())
-                fileArgument(*saveAs, "");
-        } else {
-            throw UsageError("unexpected argument: " + args[i]);
-        }
+    if (args.given("--file"))
+        file = fileArgument(args.value("--file"), str::LiConExtension);
+    const auto& rows = args.each("--row");
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        run.grid[k].op = operatorCell(rows[k][0]);
+        run.grid[k].code = rows[k][1];
     }
-    if (file.has_value() == (rows > 0))
-        throw UsageError("either --file NAME or --row OPERATOR CODE is needed");
+    if (args.given("--distance"))
+        run.distance = args.value("--distance");
+    if (text::cpLength(run.distance) > 10)
+        throw UsageError(str::CliDistanceLength, {run.distance});
+    run.sequenceField = args.value("--sequence");
+    std::optional<std::string> saveAs;
+    if (args.given("--save")) {
+        saveAs = args.value("--save");
+        if (!saveAs->empty())
+            fileArgument(*saveAs, "");
+    }
 
     const ProjectState& p = ctx.app.Project;
     const auto offered = offeredCodes(ctx);
@@ -206,6 +163,8 @@ int runConstruct(CliContext& ctx, const std::vector<std::string>& args) {
         for (const auto& row : run.grid)
             requireOffered(*offered, row.code);
     }
+    if (sequenceDeclined(ctx, run.sequenceField))
+        return 1;
     std::optional<std::filesystem::path> saved;
     if (saveAs) {
         const auto s = linkage::saveConstruction(p, run.grid, *saveAs, ctx.ui);

@@ -2,6 +2,7 @@
 // dialogs f_delcod, f_repco, f_mcdef, f_metaco, f_appm, f_multco, f_master and f_MCrek do for
 // the given choices, without windows.
 #include "cli/commands_list.h"
+#include "cli/strings_cli.h"
 #include "core/app/strings_maintenance.h"
 #include "core/maintenance/code_in_all_files.h"
 #include "core/maintenance/metacode_apply.h"
@@ -22,109 +23,82 @@ void reportAll(CliContext& ctx, const maintenance::Written& written) {
         ctx.reportWritten(path);
 }
 
-// A code typed on the command line: a line break would split its coding line.
-void refuseLineBreaks(const std::string& value) {
-    if (value.find_first_of("\r\n") != std::string::npos)
-        throw UsageError("a code must not contain a line break");
-}
-
 // The dialogs offer only the codes of the register for choice.
 void requireRegisterCode(const std::vector<std::string>& codes, const std::string& code) {
     if (std::find(codes.begin(), codes.end(), code) == codes.end())
-        throw UsageError("not a code of the code register: " + code);
+        throw UsageError(str::CliNotRegisterCode, {code});
 }
 
 } // namespace
 
-int runDeleteCode(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() != 1)
-        throw UsageError("one code is needed");
-    refuseLineBreaks(args[0]);
+int runDeleteCode(CliContext& ctx, const Arguments& args) {
+    const std::string& code = args.value("CODE");
+    singleLine(code, "CODE");
     const ProjectState& p = ctx.app.Project;
     const auto opened = maintenance::openForDelete(p, ctx.ui);
     if (opened.outcome != maintenance::OpenCodesOutcome::Opened)
         return 1;
     // The chosen register code is deleted with blanks removed.
     const auto codes = opened.codes.codes();
-    const std::string_view wanted = text::trimView(args[0]);
+    const std::string_view wanted = text::trimView(code);
     if (wanted.empty() || std::none_of(codes.begin(), codes.end(), [&](const std::string& c) {
             return text::trimView(c) == wanted;
         }))
-        throw UsageError("not a code of the code register: " + args[0]);
-    reportAll(ctx, maintenance::deleteCodeInAllFiles(p, opened.codes, args[0], ctx.ui).written);
+        throw UsageError(str::CliNotRegisterCode, {code});
+    reportAll(ctx, maintenance::deleteCodeInAllFiles(p, opened.codes, code, ctx.ui).written);
     return 0;
 }
 
-int runReplaceCode(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() != 2)
-        throw UsageError("the old and the new code are needed");
-    refuseLineBreaks(args[1]);
-    if (args[1].empty())
-        throw UsageError("the new code must not be empty");
+int runReplaceCode(CliContext& ctx, const Arguments& args) {
+    const std::string& oldCode = args.value("OLD");
+    const std::string& newCode = args.value("NEW");
+    singleLine(newCode, "NEW");
+    if (newCode.empty())
+        throw UsageError(str::CliEmptyNewCode);
     const ProjectState& p = ctx.app.Project;
     const auto opened = maintenance::openForReplace(p, ctx.ui);
     if (opened.outcome != maintenance::OpenCodesOutcome::Opened)
         return 1;
-    requireRegisterCode(opened.codes.codes(), args[0]);
-    const auto r = maintenance::replaceCodeInAllFiles(p, opened.codes, args[0], args[1], ctx.ui);
-    // " NEIN " writes nothing and ends the command normally; a code that cannot be stored
-    // stops at its message.
-    if (!r.done && !r.declined)
+    requireRegisterCode(opened.codes.codes(), oldCode);
+    const auto r = maintenance::replaceCodeInAllFiles(p, opened.codes, oldCode, newCode, ctx.ui);
+    // " NEIN " writes nothing; a code that cannot be stored stops at its message.
+    if (!r.done)
         return 1;
     reportAll(ctx, r.written);
     return 0;
 }
 
-int runMetacodeDefine(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() < 3)
-        throw UsageError("a name, a metacode and at least one code are needed");
-    fileArgument(args[0], "");
-    if (maintenance::definitionFileName(args[0]).empty())
-        throw UsageError("invalid definition name: " + args[0]);
-    refuseLineBreaks(args[1]);
+int runMetacodeDefine(CliContext& ctx, const Arguments& args) {
+    const std::string& name = args.value("NAME");
+    const std::string& metacode = args.value("METACODE");
+    const std::vector<std::string> codes = args.values("CODE");
+    fileArgument(name, "");
+    if (maintenance::definitionFileName(name).empty())
+        throw UsageError(str::CliInvalidDefinitionName, {name});
+    singleLine(metacode, "METACODE");
     const ProjectState& p = ctx.app.Project;
     maintenance::warnSameDirectories(p, ctx.ui);
     const auto registerCodes = maintenance::definitionRegisterCodes(p, ctx.ui);
     if (!registerCodes)
         return 1;
     maintenance::MetacodeDefinition d;
-    d.metacode = text::cpLeft(args[1], maintenance::MetacodeWidth);
-    for (auto a = args.begin() + 2; a != args.end(); ++a)
-        requireRegisterCode(*registerCodes, *a);
-    retrieval::addToSelection(d.codes, {args.begin() + 2, args.end()});
+    d.metacode = text::cpLeft(metacode, maintenance::MetacodeWidth);
+    for (const auto& code : codes)
+        requireRegisterCode(*registerCodes, code);
+    retrieval::addToSelection(d.codes, codes);
     if (maintenance::checkDefinition(d, *registerCodes, ctx.ui) != maintenance::DefinitionCheck::Ok)
         return 1;
-    const auto r = maintenance::saveDefinition(p, args[0], d, ctx.ui);
-    switch (r.outcome) {
-    case maintenance::SaveDefinitionOutcome::Saved:
-        ctx.reportWritten(r.path);
-        return 0;
-    case maintenance::SaveDefinitionOutcome::Declined:
-        return 0;
-    default:
+    const auto r = maintenance::saveDefinition(p, name, d, ctx.ui);
+    if (r.outcome != maintenance::SaveDefinitionOutcome::Saved)
         return 1;
-    }
+    ctx.reportWritten(r.path);
+    return 0;
 }
 
-int runMetacodeApply(CliContext& ctx, const std::vector<std::string>& args) {
-    std::vector<std::string> rest;
-    int mode = 0;
-    for (const auto& a : args) {
-        if (a == "--replace" || a == "--add") {
-            const int m = a == "--replace" ? maintenance::ModeReplaceByMetacode
-                                           : maintenance::ModeAddMetacode;
-            if (mode != 0 && mode != m)
-                throw UsageError("either --replace or --add");
-            mode = m;
-        } else if (a.rfind("--", 0) == 0) {
-            throw UsageError("unknown option: " + a);
-        } else {
-            rest.push_back(a);
-        }
-    }
-    if (rest.size() != 1 || mode == 0)
-        throw UsageError("a definition and --replace or --add are needed");
-    const std::string name = fileArgument(rest[0], str::McdExtension);
+int runMetacodeApply(CliContext& ctx, const Arguments& args) {
+    const int mode =
+        args.given("--replace") ? maintenance::ModeReplaceByMetacode : maintenance::ModeAddMetacode;
+    const std::string name = fileArgument(args.value("DEFINITION"), str::McdExtension);
     const ProjectState& p = ctx.app.Project;
     if (!maintenance::checkSeparateDirectories(p, ctx.ui))
         return 1;
@@ -147,35 +121,35 @@ int runMetacodeApply(CliContext& ctx, const std::vector<std::string>& args) {
     }
 }
 
-int runMetacodeUndo(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() != 1)
-        throw UsageError("a backup set such as $mco03 is needed");
-    fileArgument(args[0], "");
+int runMetacodeUndo(CliContext& ctx, const Arguments& args) {
+    const std::string& set = args.value("SET");
+    fileArgument(set, "");
     const ProjectState& p = ctx.app.Project;
     const auto sets = maintenance::listMetacodeSets(p);
     if (std::none_of(sets.begin(), sets.end(),
-                     [&](const maintenance::MetacodeSet& s) { return s.setName() == args[0]; }))
-        throw UsageError("no backup set " + args[0] + " in the metacode directory");
-    const auto r = maintenance::restoreMetacodeSet(p, args[0], ctx.ui);
+                     [&](const maintenance::MetacodeSet& s) { return s.setName() == set; }))
+        throw UsageError(str::CliNoBackupSet, {set});
+    const auto r = maintenance::restoreMetacodeSet(p, set, ctx.ui);
     if (r.noDataFileList)
         return 1;
     reportAll(ctx, r.written);
     return 0;
 }
 
-int runMultipleCodes(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() < 2 || args.size() > 4)
-        throw UsageError("a base code and one to three codes to add are needed");
-    for (const auto& a : args)
-        refuseLineBreaks(a);
+int runMultipleCodes(CliContext& ctx, const Arguments& args) {
+    const std::string& base = args.value("BASE");
+    const std::vector<std::string> add = args.values("ADD");
+    singleLine(base, "BASE");
+    for (const auto& code : add)
+        singleLine(code, "ADD");
     const ProjectState& p = ctx.app.Project;
     const auto codes = maintenance::multipleCodesRegister(p, ctx.ui);
     if (!codes)
         return 1;
-    requireRegisterCode(*codes, args[0]);
+    requireRegisterCode(*codes, base);
     std::array<std::string, 3> added;
-    std::copy(args.begin() + 1, args.end(), added.begin());
-    const auto r = maintenance::insertMultipleCodes(p, args[0], added, ctx.ui);
+    std::copy(add.begin(), add.end(), added.begin());
+    const auto r = maintenance::insertMultipleCodes(p, base, added, ctx.ui);
     switch (r.outcome) {
     case maintenance::MultipleOutcome::Inserted:
         reportAll(ctx, r.written);
@@ -187,9 +161,7 @@ int runMultipleCodes(CliContext& ctx, const std::vector<std::string>& args) {
     }
 }
 
-int runRegisterDelete(CliContext& ctx, const std::vector<std::string>& args) {
-    if (!args.empty())
-        throw UsageError("only --yes is expected");
+int runRegisterDelete(CliContext& ctx, const Arguments&) {
     ProjectState& p = ctx.app.Project;
     maintenance::readRegisterLabel(p);
     if (!maintenance::labelRegisterLines(p)) {
@@ -202,15 +174,13 @@ int runRegisterDelete(CliContext& ctx, const std::vector<std::string>& args) {
         return 1;
     }
     if (!ctx.ui.ask(str::QuestionTitle, str::MasterQuestion))
-        return 0;
+        return 1;
     maintenance::deleteRegister(p, ctx.ui);
     return 0;
 }
 
-int runRegisterReconstruct(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() != 1)
-        throw UsageError("a data-file list is needed");
-    const std::string name = fileArgument(args[0], str::RekExtension);
+int runRegisterReconstruct(CliContext& ctx, const Arguments& args) {
+    const std::string name = fileArgument(args.value("LIST"), str::RekExtension);
     const auto r = maintenance::reconstructRegister(ctx.app.Project, name, ctx.ui);
     if (r.outcome != maintenance::ReconstructOutcome::Reconstructed)
         return 1;

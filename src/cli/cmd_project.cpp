@@ -1,5 +1,6 @@
 // new-project and open-project: the dialogs newpro and fopro without windows.
 #include "cli/commands_list.h"
+#include "cli/strings_cli.h"
 #include "core/app/config.h"
 #include "core/app/strings.h"
 #include "core/app/strings_project.h"
@@ -11,21 +12,19 @@
 
 namespace torva::cli {
 
-int runNewProject(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() < 2)
-        throw UsageError("a project name and at least one data file are needed");
-    const std::string& name = args[0];
+int runNewProject(CliContext& ctx, const Arguments& args) {
+    const std::string& name = args.value("NAME");
     if (!text::isSafeFileName(name))
-        throw UsageError("invalid project name: " + text::quotedName(name));
+        throw UsageError(str::CliInvalidProjectName, {name});
     // The dialog offers only the files of the base directory; take their names as they are
     // on disk.
     ProjectState derived;
     deriveDirectories(derived, ctx.app.StartDir);
     std::vector<std::string> chosen;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string dataFile = fileArgument(args[i], "");
+    for (const auto& argument : args.values("DATAFILE")) {
+        const std::string dataFile = fileArgument(argument, "");
         if (!text::existsInDir(derived.BaseDir, dataFile))
-            throw UsageError("no such data file in " + derived.BaseDir + ": " + dataFile);
+            throw UsageError(str::CliNoDataFile, {derived.BaseDir, dataFile});
         chosen.push_back(text::resolveInDir(derived.BaseDir, dataFile).filename().string());
     }
 
@@ -36,10 +35,9 @@ int runNewProject(CliContext& ctx, const std::vector<std::string>& args) {
     return result.outcome == project::CreateOutcome::Created ? 0 : 1;
 }
 
-int runOpenProject(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() != 1)
-        throw UsageError("one project name is needed");
-    const std::string wanted = fileArgument(args[0], ".prj");
+int runOpenProject(CliContext& ctx, const Arguments& args) {
+    const std::string& typed = args.value("NAME");
+    const std::string wanted = fileArgument(typed, ".prj");
     ProjectState& p = ctx.app.Project;
     ConfigFile config = project::showOpenProject(p);
     const auto projects = project::listProjects(p.CodDir);
@@ -51,7 +49,7 @@ int runOpenProject(CliContext& ctx, const std::vector<std::string>& args) {
         return text::sameNameIgnoringCase(prj, wanted);
     });
     if (it == projects.end()) {
-        ctx.ui.inform(MessageKind::Error, std::string(str::ProjectNotFound) + args[0]);
+        ctx.ui.inform(MessageKind::Error, std::string(str::ProjectNotFound) + typed);
         return 1;
     }
     auto result = project::chooseProject(ctx.app, config, *it);

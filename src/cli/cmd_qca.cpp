@@ -1,6 +1,7 @@
 // qca table, qca convert and qca minimise: the dialogs f_impldw, f_impltr, f_implgo and
 // f_implgn without windows.
 #include "cli/commands_list.h"
+#include "cli/strings_cli.h"
 #include "core/app/strings_qca.h"
 #include "core/qca/conversion.h"
 #include "core/qca/report.h"
@@ -27,7 +28,7 @@ std::filesystem::path tableArgument(const CliContext& ctx, const std::string& na
     else if (!text::endsWith(lower, str::TableExtension))
         file += suffix + std::string(str::TableExtension);
     if (!text::existsInDir(ctx.app.Project.ResDir, file))
-        throw UsageError("no such table in " + ctx.app.Project.ResDir + ": " + file);
+        throw UsageError(str::CliNoTable, {ctx.app.Project.ResDir, file});
     return text::resolveInDir(ctx.app.Project.ResDir, file);
 }
 
@@ -35,9 +36,9 @@ std::filesystem::path tableArgument(const CliContext& ctx, const std::string& na
 // left of it before its first ".".
 void checkNewTableName(const std::string& name, qca::TableKind kind) {
     if (!text::isSafeFileName(name))
-        throw UsageError("invalid table name: " + name);
+        throw UsageError(str::CliInvalidTableName, {name});
     if (qca::tableFileName(name, kind).empty())
-        throw UsageError("the table name is empty before its first \".\": " + name);
+        throw UsageError(str::CliTableNameEmpty, {name});
 }
 
 int saved(const qca::SaveResult& result) {
@@ -46,43 +47,26 @@ int saved(const qca::SaveResult& result) {
 
 } // namespace
 
-int runQcaTable(CliContext& ctx, const std::vector<std::string>& args) {
-    std::string name;
-    std::optional<qca::TableKind> kind;
-    std::vector<std::string> rows;
-    for (const auto& a : args) {
-        if (a == "--data" || a == "--truth") {
-            if (kind)
-                throw UsageError("give either --data or --truth, once");
-            kind = a == "--data" ? qca::TableKind::Data : qca::TableKind::Truth;
-        } else if (name.empty()) {
-            name = a;
-        } else {
-            rows.push_back(a);
-        }
-    }
-    if (name.empty() || !kind)
-        throw UsageError("a name and --data or --truth are needed");
-    checkNewTableName(name, *kind);
+int runQcaTable(CliContext& ctx, const Arguments& args) {
+    const std::string& name = args.value("NAME");
+    const auto kind = args.given("--data") ? qca::TableKind::Data : qca::TableKind::Truth;
+    const std::vector<std::string> rows = args.values("ROW");
+    checkNewTableName(name, kind);
     if (rows.size() < static_cast<std::size_t>(qca::kMinCases) ||
         rows.size() > static_cast<std::size_t>(qca::kMaxCases))
-        throw UsageError("a table has 2 to 1000 cases (ROW arguments)");
+        throw UsageError(str::CliTableCases);
     qca::Table table;
     for (const auto& row : rows)
         table.cells.push_back(text::split(row, ';'));
     table.conditions = static_cast<int>(table.cells.front().size());
     for (const auto& cells : table.cells)
         if (static_cast<int>(cells.size()) != table.conditions)
-            throw UsageError("every ROW needs the same number of values");
+            throw UsageError(str::CliUnevenRows);
     if (table.conditions < qca::kMinConditions || table.conditions > qca::kMaxConditions)
-        throw UsageError("a table has 2 to 12 conditions (values per ROW)");
-    if (!qca::cellsAcceptable(table, *kind))
-        throw UsageError(*kind == qca::TableKind::Data
-                             ? "a value is empty or holds a character other than -0123456789 "
-                               "and blank"
-                             : "a value is empty or holds a character other than the letters a "
-                               "to l, A to L and blank");
-    auto result = qca::saveEditedTable(ctx.app.Project, ctx.ui, table, *kind, name);
+        throw UsageError(str::CliTableConditions);
+    if (!qca::cellsAcceptable(table, kind))
+        throw UsageError(kind == qca::TableKind::Data ? str::CliDataCells : str::CliTruthCells);
+    auto result = qca::saveEditedTable(ctx.app.Project, ctx.ui, table, kind, name);
     if (result.outcome == qca::SaveOutcome::Saved) {
         ctx.reportWritten(result.table);
         ctx.reportWritten(result.copy);
@@ -91,22 +75,22 @@ int runQcaTable(CliContext& ctx, const std::vector<std::string>& args) {
     return saved(result);
 }
 
-int runQcaConvert(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() != 3)
-        throw UsageError("a data table, a percentage and a name are needed");
-    const auto path = tableArgument(ctx, args[0], qca::TableKind::Data);
-    const long long percent = intArgument(args[1], "PERCENT");
+int runQcaConvert(CliContext& ctx, const Arguments& args) {
+    const std::string& typedPercent = args.value("PERCENT");
+    const std::string& name = args.value("NAME");
+    const auto path = tableArgument(ctx, args.value("DATATABLE"), qca::TableKind::Data);
+    const long long percent = intArgument(typedPercent, "PERCENT");
     if (percent < qca::kMinPercent || percent > qca::kMaxPercent ||
         !qca::criticalZ(static_cast<int>(percent)))
-        throw UsageError("PERCENT must be a multiple of 5 from 5 to 95: " + args[1]);
-    checkNewTableName(args[2], qca::TableKind::Truth);
+        throw UsageError(str::CliPercent, {typedPercent});
+    checkNewTableName(name, qca::TableKind::Truth);
     const auto data = qca::loadTable(path, ctx.ui);
     if (!data)
         return 1;
     const auto truth = qca::convertToTruthTable(*data, static_cast<int>(percent), ctx.ui);
     if (!truth)
         return 1;
-    auto result = qca::saveConvertedTable(ctx.app.Project, ctx.ui, *truth, args[2]);
+    auto result = qca::saveConvertedTable(ctx.app.Project, ctx.ui, *truth, name);
     if (result.outcome == qca::SaveOutcome::Saved) {
         ctx.reportWritten(result.table);
         ctx.ui.inform(MessageKind::Message, qca::convertedTableSavedMessage(result));
@@ -114,34 +98,24 @@ int runQcaConvert(CliContext& ctx, const std::vector<std::string>& args) {
     return saved(result);
 }
 
-int runQcaMinimise(CliContext& ctx, const std::vector<std::string>& args) {
-    bool criterionTrue = true;
-    std::vector<std::string> rest;
-    for (const auto& a : args) {
-        if (a == "--false")
-            criterionTrue = false;
-        else
-            rest.push_back(a);
-    }
-    if (rest.size() != 2)
-        throw UsageError("a truth table and a criterion are needed");
-    const auto path = tableArgument(ctx, rest[0], qca::TableKind::Truth);
+int runQcaMinimise(CliContext& ctx, const Arguments& args) {
+    const std::string& typedCriterion = args.value("CRITERION");
+    const auto path = tableArgument(ctx, args.value("TRUTHTABLE"), qca::TableKind::Truth);
     const auto table = qca::loadTruthTable(path, ctx.ui);
     if (!table)
         return 1;
     // The criterion: a column number, or the column's letter in either case.
     long long criterion = 0;
-    const std::string upper = text::toUpper(rest[1]);
+    const std::string upper = text::toUpper(typedCriterion);
     const auto letter = str::ConditionLetters.find(upper);
     if (upper.size() == 1 && letter != std::string_view::npos)
         criterion = static_cast<long long>(letter) + 1;
     else
-        criterion = intArgument(rest[1], "CRITERION");
+        criterion = intArgument(typedCriterion, "CRITERION");
     if (criterion < 1 || criterion > table->conditions)
-        throw UsageError("CRITERION must be a column of the table (1 to " +
-                         std::to_string(table->conditions) + " or its letter): " + rest[1]);
-    const auto run =
-        qca::runMinimisation(ctx.app, ctx.ui, *table, static_cast<int>(criterion), criterionTrue);
+        throw UsageError(str::CliCriterion, {std::to_string(table->conditions), typedCriterion});
+    const auto run = qca::runMinimisation(ctx.app, ctx.ui, *table, static_cast<int>(criterion),
+                                          !args.given("--false"));
     if (!run.done)
         return 1;
     ctx.reportWritten(run.workFile);

@@ -1,6 +1,7 @@
 // catalogue and retrieve: what the catalogue dialog fcatco and the retrieval dialog f_retc do
 // for the given choices, without windows.
 #include "cli/commands_list.h"
+#include "cli/strings_cli.h"
 #include "core/app/strings_retrieval.h"
 #include "core/retrieval/catalogue.h"
 #include "core/retrieval/retrieval_run.h"
@@ -10,13 +11,10 @@
 
 namespace torva::cli {
 
-int runCatalogue(CliContext& ctx, const std::vector<std::string>& args) {
-    if (args.empty())
-        throw UsageError("a name and at least one code are needed");
-    if (args.size() < 2)
-        throw UsageError("at least one code is needed");
+int runCatalogue(CliContext& ctx, const Arguments& args) {
+    const std::string& name = args.value("NAME");
     // The name is reduced as the dialog does (cut before its first "."); a path is refused.
-    fileArgument(args[0], "");
+    fileArgument(name, "");
     ProjectState& p = ctx.app.Project;
     const auto registerCodes = retrieval::catalogueRegisterCodes(p);
     if (!registerCodes) {
@@ -26,10 +24,10 @@ int runCatalogue(CliContext& ctx, const std::vector<std::string>& args) {
     // The dialog offers only the codes of the register, and adds the selected ones in the
     // register's order.
     std::vector<std::size_t> chosen;
-    for (auto a = args.begin() + 1; a != args.end(); ++a) {
-        const auto at = std::find(registerCodes->begin(), registerCodes->end(), *a);
+    for (const auto& code : args.values("CODE")) {
+        const auto at = std::find(registerCodes->begin(), registerCodes->end(), code);
         if (at == registerCodes->end())
-            throw UsageError("not a code of the code register: " + *a);
+            throw UsageError(str::CliNotRegisterCode, {code});
         chosen.push_back(static_cast<std::size_t>(at - registerCodes->begin()));
     }
     std::sort(chosen.begin(), chosen.end());
@@ -38,41 +36,21 @@ int runCatalogue(CliContext& ctx, const std::vector<std::string>& args) {
         codes.push_back((*registerCodes)[i]);
     std::vector<std::string> selection;
     retrieval::addToSelection(selection, codes);
-    const auto result = retrieval::saveCatalogue(p, args[0], selection, ctx.ui);
+    const auto result = retrieval::saveCatalogue(p, name, selection, ctx.ui);
     if (result.outcome != retrieval::SaveCatalogueOutcome::Saved)
         return 1;
     ctx.reportWritten(result.path);
     return 0;
 }
 
-int runRetrieve(CliContext& ctx, const std::vector<std::string>& args) {
-    std::vector<std::string> rest;
-    bool bySpeaker = false;
-    bool omitZero = false;
-    long long distance = 3; // the entry the distance dialog preselects
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--by-speaker") {
-            bySpeaker = true;
-        } else if (args[i] == "--omit-zero") {
-            omitZero = true;
-        } else if (args[i] == "--distance") {
-            if (i + 1 >= args.size())
-                throw UsageError("--distance needs a number");
-            distance = intArgument(args[++i], "the distance");
-            if (distance < 0 || distance > 100)
-                throw UsageError("the distance must lie between 0 and 100: " + args[i]);
-        } else if (args[i].rfind("--", 0) == 0) {
-            throw UsageError("unknown option: " + args[i]);
-        } else {
-            rest.push_back(args[i]);
-        }
-    }
-    if (rest.size() != 2)
-        throw UsageError("a mode and a catalogue are needed");
-    const long long mode = intArgument(rest[0], "MODE");
+int runRetrieve(CliContext& ctx, const Arguments& args) {
+    const long long mode = intArgument(args.value("MODE"), "MODE");
     if (!retrieval::isSearchMode(mode))
-        throw UsageError("MODE must be 10, 20, 21, 22, 23, 24, 30 or 40: " + rest[0]);
-    const std::string name = fileArgument(rest[1], str::CatExtension);
+        throw UsageError(str::CliMode, {args.value("MODE")});
+    // 3 is the entry the distance dialog preselects.
+    const long long distance =
+        args.given("--distance") ? intArgument(args.value("--distance"), "--distance", 0, 100) : 3;
+    const std::string name = fileArgument(args.value("CATALOGUE"), str::CatExtension);
 
     const ProjectState& p = ctx.app.Project;
     if (retrieval::listCatalogues(p).empty()) {
@@ -88,11 +66,10 @@ int runRetrieve(CliContext& ctx, const std::vector<std::string>& args) {
 
     retrieval::RetrievalRequest request;
     request.settings.mode = static_cast<retrieval::SearchMode>(mode);
-    request.settings.bySpeaker = bySpeaker;
-    request.settings.countMissing = !omitZero;
+    request.settings.bySpeaker = args.given("--by-speaker");
+    request.settings.countMissing = !args.given("--omit-zero");
     request.catalogueFile = path.filename().string();
     request.searchCodes = retrieval::loadCatalogue(path);
-    ctx.app.ModeNumber = static_cast<int>(mode);
     if (mode == 24)
         ctx.app.CriticalDistance = static_cast<int>(distance);
     request.settings.distance = ctx.app.CriticalDistance;
@@ -100,7 +77,6 @@ int runRetrieve(CliContext& ctx, const std::vector<std::string>& args) {
     const auto result = retrieval::runRetrieval(ctx.app, request, ctx.ui);
     for (const auto& f : result.written)
         ctx.reportWritten(f);
-    ctx.app.ModeNumber = 0;
     return result.outcome == retrieval::RetrievalOutcome::Completed ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 // table define and table analyse: what the table definition dialog f_table and the table
 // analysis f_taban do for the given choices, without windows.
 #include "cli/commands_list.h"
+#include "cli/strings_cli.h"
 #include "core/app/strings_tables.h"
 #include "core/tables/table_analysis.h"
 #include "core/tables/table_definition.h"
@@ -13,59 +14,37 @@ namespace torva::cli {
 
 namespace {
 
-// The export question is answered " JA " by --export and " NEIN " without it; everything else
-// goes to the console.
+// The export question is answered " JA " by --export and " NEIN " without it, and shown as the
+// console shows any question; everything else goes to the console.
 class ExportAnswer : public Interaction {
 public:
-    ExportAnswer(Interaction& ui, bool answer) : ui_(ui), answer_(answer) {}
+    ExportAnswer(ConsoleInteraction& ui, bool answer) : ui_(ui), answer_(answer) {}
     void inform(MessageKind kind, std::string_view text) override { ui_.inform(kind, text); }
     bool ask(std::string_view, std::string_view text) override {
-        // Shown as the console shows any question with its answer.
-        ui_.inform(MessageKind::Message, std::string(text) + (answer_ ? "\r-> JA" : "\r-> NEIN"));
+        ui_.showAnswer(text, answer_);
         return answer_;
     }
     void progress(int percent, std::string_view item) override { ui_.progress(percent, item); }
 
 private:
-    Interaction& ui_;
+    ConsoleInteraction& ui_;
     bool answer_;
 };
 
 } // namespace
 
-int runTableDefine(CliContext& ctx, const std::vector<std::string>& args) {
-    std::string name;
-    // Levels 1 to 3, then the rows; which of them were given.
-    std::array<std::vector<std::string>, 4> lists;
-    std::array<bool, 4> given{};
-    int current = -1;
-    for (const auto& a : args) {
-        static const std::array<std::string_view, 4> options = {"--level1", "--level2", "--level3",
-                                                                "--rows"};
-        const auto option = std::find(options.begin(), options.end(), a);
-        if (option != options.end()) {
-            current = static_cast<int>(option - options.begin());
-            if (given[std::size_t(current)])
-                throw UsageError("give " + a + " once");
-            given[std::size_t(current)] = true;
-        } else if (current >= 0) {
-            lists[std::size_t(current)].push_back(a);
-        } else if (name.empty()) {
-            name = a;
-        } else {
-            throw UsageError("codes follow --level1, --level2, --level3 or --rows: " + a);
-        }
-    }
-    if (name.empty() || !given[0] || !given[3])
-        throw UsageError("a name, --level1 and --rows are needed");
-    if (given[2] && lists[1].empty())
-        throw UsageError("--level3 needs columns on --level2");
+int runTableDefine(CliContext& ctx, const Arguments& args) {
+    std::string name = args.value("NAME");
+    // Levels 1 to 3, then the rows.
+    const std::array<std::vector<std::string>, 4> lists = {
+        args.values("--level1"), args.values("--level2"), args.values("--level3"),
+        args.values("--rows")};
     // The name as the dialog takes it: without the extension, which may be given here.
     fileArgument(name, "");
     if (text::endsWith(text::toLower(name), str::TabExtension))
         name.resize(name.size() - str::TabExtension.size());
     if (text::cpLength(name) > tables::MaxNameLength)
-        throw UsageError("the name has more than 60 characters: " + name);
+        throw UsageError(str::CliTableNameLength, {name});
 
     const ProjectState& p = ctx.app.Project;
     const auto codes = tables::registerCodes(p);
@@ -77,7 +56,7 @@ int runTableDefine(CliContext& ctx, const std::vector<std::string>& args) {
     for (const auto& list : lists)
         for (const auto& code : list)
             if (std::find(codes->begin(), codes->end(), code) == codes->end())
-                throw UsageError("not a code of the code register: " + code);
+                throw UsageError(str::CliNotRegisterCode, {code});
 
     tables::TableDefinition d;
     for (int level = 1; level <= 3; ++level)
@@ -96,33 +75,13 @@ int runTableDefine(CliContext& ctx, const std::vector<std::string>& args) {
     return 0;
 }
 
-int runTableAnalyse(CliContext& ctx, const std::vector<std::string>& args) {
-    std::optional<tables::AnalysisKind> kind;
-    bool exportTable = false;
-    std::vector<std::string> rest;
-    for (const auto& a : args) {
-        if (a == "--codes" || a == "--frequencies") {
-            if (kind)
-                throw UsageError("give either --codes or --frequencies, once");
-            kind = a == "--codes" ? tables::AnalysisKind::Codes : tables::AnalysisKind::Frequencies;
-        } else if (a == "--export") {
-            exportTable = true;
-        } else if (text::startsWith(a, "--")) {
-            throw UsageError("unknown option: " + a);
-        } else {
-            rest.push_back(a);
-        }
-    }
-    if (rest.size() != 1 || !kind)
-        throw UsageError("a definition and --codes or --frequencies are needed");
-    if (exportTable && *kind != tables::AnalysisKind::Frequencies)
-        throw UsageError("--export goes with --frequencies");
-    const std::string file = fileArgument(rest[0], str::TabExtension);
+int runTableAnalyse(CliContext& ctx, const Arguments& args) {
+    const auto kind =
+        args.given("--codes") ? tables::AnalysisKind::Codes : tables::AnalysisKind::Frequencies;
+    const std::string file = fileArgument(args.value("DEFINITION"), str::TabExtension);
 
-    ExportAnswer ui(ctx.ui, exportTable);
-    ctx.app.ModeNumber = static_cast<int>(*kind);
-    const auto result = tables::runTableAnalysis(ctx.app, *kind, file, ui);
-    ctx.app.ModeNumber = 0;
+    ExportAnswer ui(ctx.ui, args.given("--export"));
+    const auto result = tables::runTableAnalysis(ctx.app, kind, file, ui);
     for (const auto& f : result.written)
         ctx.reportWritten(f);
     return result.outcome == tables::AnalysisOutcome::Completed ? 0 : 1;

@@ -64,11 +64,14 @@ TEST(LinkageCli, SequenceCodesOnlyWithYes) {
     const std::vector<std::string> args = {"linkage",     "12", "--slots",    "A",  "/$I", "B", "B",
                                            "--distances", "3",  "--sequence", "SEQ"};
     const std::string before = readFile(t.cod("a.aco"));
+    // " NEIN ": nothing is written, not even the listing.
     auto r = t.run(args);
-    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Wollen Sie die gefundenen Verknüpfungen als \nSequenz-Codes in die "
                      "Code-Dateien einfügen?\n-> NEIN\n");
+    EXPECT_EQ(r.out, "");
     EXPECT_EQ(readFile(t.cod("a.aco")), before);
+    EXPECT_FALSE(fs::exists(t.res("work.}}}")));
 
     auto args2 = args;
     args2.push_back("--yes");
@@ -120,11 +123,23 @@ TEST(LinkageCli, FailuresAndBadUsage) {
     };
     const std::vector<Case> cases = {
         {{"linkage", "1", "--slots", "A", ""}, 1, "Bitte, überprüfen Sie die Eingaben\n"},
-        {{"linkage", "13", "--slots", "A", "B"}, 2, "torva8: STRUCTURE must lie"},
-        {{"linkage", "1", "--slots", "A", "B", "C"}, 2, "torva8: structure 1 has 2 slots"},
-        {{"linkage", "1", "--slots", "A", "X"}, 2, "torva8: not a code of the code register: X"},
-        {{"speakers", "1", "/$I", "A", "--codes", "A", "B"}, 2, "torva8: not a speaker code: A"},
-        {{"construct", "--row", "UND", "A", "--row", "AUCH", "B"}, 2, "torva8: OPERATOR must"},
+        {{"linkage", "13", "--slots", "A", "B"},
+         2,
+         "torva8: STRUCTURE muss zwischen 1 und 12 liegen: 13\n"},
+        {{"linkage", "1", "--slots", "A", "B", "C"},
+         2,
+         "torva8: zu viele Felder für Struktur 1 (höchstens 2)\n"},
+        {{"linkage", "1", "--slots", "A", "B", "--distances", "1", "2"},
+         2,
+         "torva8: zu viele Abstände für Struktur 1 (höchstens 1)\n"},
+        {{"linkage", "1", "--slots", "A", "X"}, 2, "torva8: kein Code des Coderegisters: X\n"},
+        {{"speakers", "1", "/$I", "A", "--codes", "A", "B"}, 2, "torva8: kein Sprechercode: A\n"},
+        {{"speakers", "1", "/$I", "/$B", "--codes", "/$I"},
+         2,
+         "torva8: kein konzeptueller Code: /$I\n"},
+        {{"construct", "--row", "UND", "A", "--row", "AUCH", "B"},
+         2,
+         "torva8: OPERATOR muss UND, ODER oder NICHT sein: AUCH\n"},
         {{"construct", "--file", "../x"}, 2, "torva8: Ungültiger Dateiname"},
         {{"construct", "--file", "fehlt"},
          1,

@@ -54,7 +54,7 @@ TEST(MaintenanceCli, DeleteCode) {
 TEST(MaintenanceCli, ReplaceCodeAsksFirst) {
     MaintTree t;
     auto declined = t.run({"replace-code", "Angst", "Sorge"});
-    EXPECT_EQ(declined.status, 0);
+    EXPECT_EQ(declined.status, 1);
     EXPECT_EQ(declined.out, "");
     EXPECT_EQ(declined.err,
               "Wollen Sie wirklich diesen Code\nin allen Dateien ersetzen?\n-> NEIN\n");
@@ -78,7 +78,7 @@ TEST(MaintenanceCli, MetacodeDefineApplyAndUndo) {
     EXPECT_EQ(defined.err, "Metacode-Definition gespeichert!\n");
     EXPECT_EQ(t.get("gefuehle.mcd"), crlf({"Emotion" + std::string(53, ' '), "Angst", "Sorge"}));
     // an existing definition is overwritten only with --yes
-    EXPECT_EQ(t.run({"metacode", "define", "gefuehle", "Gefühl", "Angst"}).status, 0);
+    EXPECT_EQ(t.run({"metacode", "define", "gefuehle", "Gefühl", "Angst"}).status, 1);
     EXPECT_EQ(t.get("gefuehle.mcd"), crlf({"Emotion" + std::string(53, ' '), "Angst", "Sorge"}));
     auto taken = t.run({"metacode", "define", "x", "Freude", "Angst"});
     EXPECT_EQ(taken.status, 1);
@@ -130,7 +130,7 @@ TEST(MaintenanceCli, MultipleCodes) {
 TEST(MaintenanceCli, RegisterDeleteAndReconstruct) {
     MaintTree t;
     auto declined = t.run({"register", "delete"});
-    EXPECT_EQ(declined.status, 0);
+    EXPECT_EQ(declined.status, 1);
     EXPECT_TRUE(std::filesystem::exists(t.cod("P.amc")));
     auto deleted = t.run({"register", "delete", "--yes"});
     ASSERT_EQ(deleted.status, 0) << deleted.err;

@@ -49,7 +49,7 @@ TEST(MemoCli, AddListAndDelete) {
 
     // without --yes the question is answered " NEIN ": nothing is deleted
     auto declined = t.run({"memo", "delete", "int1.mp3", "35", "ANGST"});
-    EXPECT_EQ(declined.status, 0);
+    EXPECT_EQ(declined.status, 1);
     EXPECT_EQ(declined.out, "");
     EXPECT_NE(declined.err.find("Wollen Sie dieses Memo wirklich löschen?"), std::string::npos);
     auto deleted = t.run({"memo", "delete", "int1.mp3", "35", "ANGST", "--yes"});

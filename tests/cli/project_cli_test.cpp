@@ -169,7 +169,7 @@ TEST(ProjectCli, NewProjectRefusals) {
                                                {"open-project", "../x"}}) {
         auto r = t.run(args);
         EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
-        EXPECT_NE(r.err.find("usage: torva8"), std::string::npos);
+        EXPECT_NE(r.err.find("\nAufruf: torva8 [--prg DIR] " + args[0]), std::string::npos);
         EXPECT_EQ(readFile(t.ini()), ini);
     }
 }

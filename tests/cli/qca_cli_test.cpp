@@ -178,7 +178,8 @@ TEST(QcaCli, BadArgumentsAreUsageErrors) {
     for (const auto& args : cases) {
         auto r = runIn(tree, args);
         EXPECT_EQ(r.status, 2) << args[2] << " " << args.back();
-        EXPECT_NE(r.err.find("usage: torva8"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("\nAufruf: torva8 [--prg DIR] qca " + args[1]), std::string::npos)
+            << r.err;
         EXPECT_EQ(r.out, "");
     }
     EXPECT_EQ(fileCount(tree.res()), 2u);

@@ -84,7 +84,9 @@ TEST(RetrievalCli, FrequencyTableReplacesAFileOnlyWithYes) {
         if (yes)
             args.push_back("--yes");
         const auto r = t.run(args);
-        ASSERT_EQ(r.status, 0) << r.err;
+        // " NEIN " keeps the table and ends with status 1; the listing was written before
+        // the question, as the dialog writes it.
+        EXPECT_EQ(r.status, yes ? 0 : 1) << r.err;
         const std::string question = "Eine Tabelle \ntopics_DT.CSV\n ist schon vorhanden -\n"
                                      "wollen Sie diese Tabelle überschreiben?\n" +
                                      std::string(yes ? "-> JA\n" : "-> NEIN\n");
@@ -155,7 +157,7 @@ TEST(RetrievalCli, RetrieveUsage) {
          }) {
         const auto r = t.run(args);
         EXPECT_EQ(r.status, 2) << args.back();
-        EXPECT_NE(r.err.find("usage: torva8 [--prg DIR] retrieve MODE CATALOGUE"),
+        EXPECT_NE(r.err.find("\nAufruf: torva8 [--prg DIR] retrieve MODE CATALOGUE"),
                   std::string::npos);
     }
     EXPECT_FALSE(fs::exists(t.res("work.}}}")));
@@ -200,7 +202,7 @@ TEST(RetrievalCli, CatalogueUsage) {
          }) {
         const auto r = t.run(args);
         EXPECT_EQ(r.status, 2) << args.back();
-        EXPECT_NE(r.err.find("usage: torva8 [--prg DIR] catalogue NAME CODE..."),
+        EXPECT_NE(r.err.find("\nAufruf: torva8 [--prg DIR] catalogue NAME CODE..."),
                   std::string::npos);
     }
     EXPECT_FALSE(fs::exists(t.cod("x.cco")));

@@ -61,7 +61,8 @@ TEST(StrictInputCli, NumbersAreParsedStrictly) {
     // 2^32 + 10 is no mode 10.
     const auto wrapped = t.run({"retrieve", "4294967306", "topics"});
     EXPECT_EQ(wrapped.status, 2);
-    EXPECT_NE(wrapped.err.find("MODE must be"), std::string::npos);
+    EXPECT_NE(wrapped.err.find("MODE muss 10, 20, 21, 22, 23, 24, 30 oder 40 sein: 4294967306"),
+              std::string::npos);
     const auto distance = t.run({"retrieve", "24", "topics", "--distance", "3.5"});
     EXPECT_EQ(distance.status, 2);
     EXPECT_NE(distance.err.find("\"3.5\" ist keine gültige ganze Zahl."), std::string::npos);

@@ -2,7 +2,6 @@
 // it again as a new project, and the messages for a missing file and a refused archive.
 #include "core/app/config.h"
 #include "exchange_support.h"
-#include "gui/app/desktop_start.h"
 #include "gui/app/main_window.h"
 #include "gui/exchange/f_qdpxexp.h"
 #include "gui/exchange/f_qdpximp.h"
@@ -115,13 +114,6 @@ void ExchangeDialogsTest::menuItemsOpenTheDialogs() {
 void ExchangeDialogsTest::startedOnAnArchive() {
     GuiFixture f;
     const fs::path archive = f.tree.path() / "Studie Mai.QDPX";
-    writeFile(archive, "PK");
-    writeFile(f.tree.path() / "notes.txt", "x");
-    QVERIFY(gui::isArchiveArgument(archive.string()));
-    QVERIFY(!gui::isArchiveArgument((f.tree.path() / "missing.qdpx").string()));
-    QVERIFY(!gui::isArchiveArgument((f.tree.path() / "notes.txt").string()));
-    QVERIFY(!gui::isArchiveArgument("import-qdpx"));
-
     gui::MainWindow w(f.ctx);
     gui::registerCommands(w, f.ctx);
     QString name, file, project;

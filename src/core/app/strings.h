@@ -33,6 +33,7 @@ inline constexpr Text Yes = " JA ";
 inline constexpr Text No = " NEIN ";
 inline constexpr Text Cancel = "Abbruch";
 inline constexpr Text Close = "Schließen";
+inline constexpr Text Save = "Speichern";
 inline constexpr Text Help = "Hilfe";
 inline constexpr Text Ok = "OK";
 inline constexpr Text Next = "Weiter";

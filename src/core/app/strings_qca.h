@@ -30,7 +30,6 @@ inline constexpr Text TitleSuffixWriteDT = " (*.csv)";
 inline constexpr Text TitleSuffixEditDT = " (*_DT.csv)";
 inline constexpr Text TitleSuffixTT = " (*.att/*.csv)";
 inline constexpr Text EnterNameToSave = "Name zum Speichern eingeben";
-inline constexpr Text Save = "Speichern";
 inline constexpr Text OverwriteTitle = "Achtung:";
 // "Eine Tabelle " + "\r" + file name + "\r" + " ist schon vorhanden -\rwollen Sie ..."
 inline constexpr Text OverwriteTable1 = "Eine Tabelle ";

@@ -34,7 +34,6 @@ inline constexpr Text ColumnSep = "  ";
 inline constexpr Text CodingEntry = "Codieren";
 inline constexpr Text LabelFrom = "  von";
 inline constexpr Text LabelTo = "  bis";
-inline constexpr Text Save = "Speichern";
 inline constexpr Text ClearEntries = "Leeren";
 inline constexpr Text RegisterCodes = "Coderegister";
 

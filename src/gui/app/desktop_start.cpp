@@ -2,7 +2,6 @@
 
 #include "core/app/installation.h"
 #include "core/app/strings.h"
-#include "core/text/paths.h"
 #include "gui/app/gui_context.h"
 #include "gui/app/main_window.h"
 #include "gui/menu/commands.h"
@@ -16,13 +15,6 @@
 namespace torva::gui {
 
 namespace fs = std::filesystem;
-
-bool isArchiveArgument(const std::string& arg) {
-    const fs::path path(arg);
-    std::error_code ec;
-    return text::sameNameIgnoringCase(path.extension().string(), ".qdpx") &&
-           fs::is_regular_file(path, ec);
-}
 
 namespace {
 
@@ -46,10 +38,10 @@ int runDesktop(int argc, char** argv, const DesktopStart& start) {
 
     // A start from the desktop's menu or on an archive has no program directory of its own:
     // the tree in the user's home serves, made at the first such start.
-    std::string progDir = start.progDir.value_or(fs::current_path().string());
+    std::string progDir = start.progDir;
     std::string madeTree;
     std::string treeError;
-    if (!start.progDir && !isProgramDirectory(progDir)) {
+    if (!start.progDirGiven && !isProgramDirectory(progDir)) {
         const fs::path home = homeProgramDirectory(QDir::homePath().toStdString());
         try {
             if (ensureInstallation(home, helpSource()))
