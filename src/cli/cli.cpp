@@ -72,6 +72,8 @@ std::string commandUsage(const CommandSpec& c) {
 
 namespace {
 
+constexpr std::string_view YesOption = "--yes";
+
 void printCommandLine(std::ostream& out, const CommandSpec& c) {
     out << "  " << commandUsage(c) << "\n      " << c.summary << '\n';
 }
@@ -206,15 +208,19 @@ int run(const std::string& progDir, const std::vector<std::string>& args, std::o
                           str::CliTopUsage);
     }
 
+    // --yes answers every question of a command; scripts give it to commands that ask none
+    // as well, where it has nothing to answer (their help does not list it).
+    std::vector<Parameter> parameters(cmd->parameters.begin(), cmd->parameters.end());
+    if (std::none_of(parameters.begin(), parameters.end(),
+                     [](const Parameter& p) { return p.name == YesOption; }))
+        parameters.push_back(flag(YesOption, {}));
     Arguments parsed;
     try {
-        parsed = parseArguments(cmd->parameters, words);
+        parsed = parseArguments(parameters, words);
     } catch (const UsageError& e) {
         return usageError(err, e.what(), commandHint(*cmd));
     }
-    const bool asks = std::any_of(cmd->parameters.begin(), cmd->parameters.end(),
-                                  [](const Parameter& p) { return p.name == "--yes"; });
-    ConsoleInteraction ui(err, asks && parsed.given("--yes"));
+    ConsoleInteraction ui(err, parsed.given(YesOption));
     CliContext ctx{{}, ui, out};
     ctx.app.StartDir = progDir;
     // The same start as the desktop program: derived directories, then the stored lines.
@@ -249,8 +255,14 @@ bool isArchiveFile(const std::string& word) {
 Start runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Start start;
     start.progDir = std::filesystem::current_path().string();
+    bool yesBefore = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == YesOption && !yesBefore) {
+            // Before the command it answers that command's questions, as after it.
+            yesBefore = true;
+            continue;
+        }
         if (a == "--help" || a == "-h") {
             printHelp(out);
             return start;
@@ -278,7 +290,10 @@ Start runCommandLine(const std::vector<std::string>& args, std::ostream& out, st
             start.archive = std::filesystem::absolute(a).lexically_normal().string();
             break;
         }
-        start.status = run(start.progDir, {args.begin() + std::ptrdiff_t(i), args.end()}, out, err);
+        std::vector<std::string> command(args.begin() + std::ptrdiff_t(i), args.end());
+        if (yesBefore)
+            command.insert(std::find(command.begin(), command.end(), "--"), std::string(YesOption));
+        start.status = run(start.progDir, command, out, err);
         return start;
     }
     start.desktop = true;

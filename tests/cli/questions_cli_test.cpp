@@ -123,3 +123,20 @@ TEST(QuestionsCli, DeclinedWithoutYesAnsweredWithYes) {
         }
     }
 }
+
+// --yes is taken before the command as after it, and by commands that ask nothing, as
+// scripts give it.
+TEST(QuestionsCli, YesBeforeTheCommandAndWhereNothingIsAsked) {
+    Tree t;
+    auto r = runIn(t.tree, {"--yes", "register", "delete"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("\n-> JA\n"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(t.at("cod/p.amc")));
+
+    r = runIn(t.tree, {"rebuild-register", "--yes"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readFile(t.at("cod/p.amc")), crlf({"/$B|1", "/$I|1", "A|2", "B|2"}));
+    r = runIn(t.tree, {"--yes", "code", "a.txt", "1", "2", "--", "--yes"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(readFile(t.at("cod/a.aco")).find("    1    2--yes\r\n"), std::string::npos);
+}

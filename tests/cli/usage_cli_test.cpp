@@ -80,7 +80,6 @@ TEST(UsageCli, BadArgumentsOfEveryCommand) {
         {{"code", "a.mp3", "1", "2"}, "es fehlt CODE"},
         {{"code", "a.mp3", "1", "2", "A", "B", "C", "D"}, "überzähliges Argument: D"},
         {{"code", "a.mp3", "1", "2", "A\nB"}, "CODE darf keinen Zeilenumbruch enthalten"},
-        {{"uncode", "a.mp3", "1", "2", "A", "--yes"}, "unbekannte Option: --yes"},
         {{"rebuild-register", "x"}, "überzähliges Argument: x"},
         {{"memo", "add", "a.mp3", "1"}, "es fehlt CODE"},
         {{"memo", "add", "a.mp3", "1", "A|b|B", "x"}, "CODE darf \"|b|\" nicht enthalten"},
@@ -230,7 +229,7 @@ TEST(UsageCli, BeforeTheCommand) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "torva8: nach --prg fehlt DIR\nAufruf: torva8 [--prg DIR] [COMMAND "
                      "[ARG...]]; die Befehle zeigt torva8 --help\n");
-    r = runTorva({"--yes", "register", "delete"});
+    r = runTorva({"--yes", "--yes", "register", "delete"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "torva8: unbekannte Option: --yes\nAufruf: torva8 [--prg DIR] [COMMAND "
                      "[ARG...]]; die Befehle zeigt torva8 --help\n");
