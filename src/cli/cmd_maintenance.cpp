@@ -8,7 +8,7 @@
 #include "core/maintenance/metacode_definition.h"
 #include "core/maintenance/multiple_codes.h"
 #include "core/maintenance/register_repair.h"
-#include "core/retrieval/catalogue.h"
+#include "core/text/collation.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -91,7 +91,7 @@ int runMetacodeDefine(CliContext& ctx, const std::vector<std::string>& args) {
     d.metacode = text::cpLeft(args[1], maintenance::MetacodeWidth);
     for (auto a = args.begin() + 2; a != args.end(); ++a)
         requireRegisterCode(*registerCodes, *a);
-    retrieval::addToSelection(d.codes, {args.begin() + 2, args.end()});
+    text::addToSelection(d.codes, {args.begin() + 2, args.end()});
     if (maintenance::checkDefinition(d, *registerCodes, ctx.ui) != maintenance::DefinitionCheck::Ok)
         return 1;
     const auto r = maintenance::saveDefinition(p, args[0], d, ctx.ui);

@@ -4,6 +4,7 @@
 #include "core/app/strings_retrieval.h"
 #include "core/retrieval/catalogue.h"
 #include "core/retrieval/retrieval_run.h"
+#include "core/text/collation.h"
 #include "core/text/paths.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ int runCatalogue(CliContext& ctx, const std::vector<std::string>& args) {
     for (std::size_t i : chosen)
         codes.push_back((*registerCodes)[i]);
     std::vector<std::string> selection;
-    retrieval::addToSelection(selection, codes);
+    text::addToSelection(selection, codes);
     const auto result = retrieval::saveCatalogue(p, args[0], selection, ctx.ui);
     if (result.outcome != retrieval::SaveCatalogueOutcome::Saved)
         return 1;

@@ -500,7 +500,7 @@ TEST(TableAnalysis, SameListingAsTheStraightforwardReading) {
         d.level(1) = {"/$A", "/w", "/$B", "/m"};
         if (seed % 2 == 0)
             d.level(2) = {"/x", "/w"};
-        d.rows = {"Lob", "Tadel", "/$A", "Wut"};
+        d.rows = {"/$A", "Lob", "Tadel", "Wut"}; // the order the dialog keeps
         t.define("r.ata", definitionLines(d));
         ASSERT_EQ(t.run(AnalysisKind::Codes, "r.ata").outcome, AnalysisOutcome::Completed);
         EXPECT_EQ(t.res("work.}}}"), crlf(referenceListing(d, names, files)));

@@ -7,7 +7,6 @@
 #include "core/coding/coding_line.h"
 #include "core/coding/memo.h"
 #include "core/project/data_file_list.h"
-#include "core/retrieval/catalogue.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -215,7 +214,7 @@ std::optional<std::vector<std::string>> openV7Conversion(ProjectState& p, Intera
     const ConfigFile config = ConfigFile::load(p.ProgDir);
     if (config.exists())
         readOnConvertCreate(p, config);
-    auto projects = retrieval::listByMask(p.CodDir, str::ConvertProjectMask);
+    auto projects = text::listByMask(p.CodDir, str::ConvertProjectMask);
     if (projects.empty()) {
         ui.inform(MessageKind::Warning, str::NoProjectChooseNew);
         return std::nullopt;

@@ -6,7 +6,6 @@
 #include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
 #include "core/project/data_file_list.h"
-#include "core/retrieval/catalogue.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -78,7 +77,7 @@ std::optional<ChosenDefinition> chooseDefinition(const ProjectState& p, std::str
 
 std::string nextSetName(const ProjectState& p, Interaction& ui) {
     const auto dir = setDirectory(p);
-    const auto sets = retrieval::listByMask(dir, str::InfoMask);
+    const auto sets = text::listByMask(dir, str::InfoMask);
     if (sets.empty()) {
         const bool existed = std::filesystem::is_directory(dir);
         std::filesystem::create_directories(dir);
@@ -188,7 +187,7 @@ std::string MetacodeSet::setName() const {
 std::vector<MetacodeSet> listMetacodeSets(const ProjectState& p) {
     std::vector<MetacodeSet> sets;
     const auto dir = setDirectory(p);
-    for (const auto& name : retrieval::listByMask(dir, str::InfoMask)) {
+    for (const auto& name : text::listByMask(dir, str::InfoMask)) {
         const text::Lines lines = text::readLinesOrEmpty(dir / name);
         const auto line = [&](std::size_t i) {
             return i < lines.size() ? lines[i] : std::string();

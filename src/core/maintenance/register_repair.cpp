@@ -6,7 +6,6 @@
 #include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
 #include "core/project/data_file_list.h"
-#include "core/retrieval/catalogue.h"
 #include "core/text/collation.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
@@ -45,7 +44,7 @@ bool deleteRegister(const ProjectState& p, Interaction& ui) {
 }
 
 std::vector<std::string> listDataFileLists(const ProjectState& p) {
-    return retrieval::listByMask(p.CodDir, str::RekMask);
+    return text::listByMask(p.CodDir, str::RekMask);
 }
 
 std::optional<text::Lines> reconstructionFiles(const ProjectState& p, std::string_view listName) {

@@ -98,8 +98,7 @@ std::vector<std::string> progressLines(const TableDefinition& d,
 }
 
 std::string analysisCaption(const ProjectState& p, AnalysisKind kind) {
-    return std::string(str::TabAnCaption) + " " + std::string(str::ProjectSuffixOpen) +
-           p.ProjectName + std::string(str::TabCaptionClose) +
+    return std::string(str::TabAnCaption) + " " + projectSuffix(p.ProjectName) +
            std::string(kind == AnalysisKind::Codes ? str::TabAnSuffixCodes
                                                    : str::TabAnSuffixFrequencies);
 }

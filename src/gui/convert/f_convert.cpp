@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace torva::gui {

@@ -152,8 +152,8 @@ f_licon::f_licon(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
 }
 
 void f_licon::FormShow() {
-    setWindowTitle(qs(std::string(str::LiConTitle) + ": " + std::string(str::ProjectSuffixOpen) +
-                      ctx_.project().ProjectName + ")"));
+    setWindowTitle(
+        qs(std::string(str::LiConTitle) + ": " + projectSuffix(ctx_.project().ProjectName)));
     setGrid({});
     if (fillRegisterCodes(ctx_, SrcList, MessageKind::Message))
         p_load->show();

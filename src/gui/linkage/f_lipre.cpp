@@ -70,7 +70,7 @@ f_lipre::f_lipre(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
 
 void f_lipre::FormShow() {
     setWindowTitle(qs(std::string(str::LiPreTitle) + ": " + std::string(str::LiPreGeneral) +
-                      std::string(str::ProjectSuffixOpen) + ctx_.project().ProjectName + ")"));
+                      projectSuffix(ctx_.project().ProjectName)));
     if (fillRegisterCodes(ctx_, SrcList, MessageKind::Message))
         p_select->show();
 }

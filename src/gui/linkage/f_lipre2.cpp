@@ -79,7 +79,7 @@ f_lipre2::f_lipre2(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
 
 void f_lipre2::FormShow() {
     setWindowTitle(qs(std::string(str::LiPreTitle) + ": " + std::string(str::LiSpeakTitle) +
-                      std::string(str::ProjectSuffixOpen) + ctx_.project().ProjectLabel + ")"));
+                      projectSuffix(ctx_.project().ProjectLabel)));
     if (fillRegisterCodes(ctx_, SrcList, MessageKind::Warning))
         Panel1->show();
 }

@@ -10,7 +10,7 @@
 
 namespace torva::gui {
 
-FAppm::FAppm(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_appm::f_appm(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_appm");
     Label2 = makeLabel(this, "Label2", str::AppmLabel2);
     ListBox1 = makeList(this, "ListBox1");
@@ -53,15 +53,15 @@ FAppm::FAppm(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     buttons->addWidget(BitBtn2);
     grid->addLayout(buttons, 8, 0, 1, 3);
 
-    connect(ListBox1, &QListWidget::itemClicked, this, &FAppm::ListBox1Click);
-    connect(cbox, &QComboBox::activated, this, &FAppm::ListBox1Click);
-    connect(OKBtn, &QPushButton::clicked, this, &FAppm::OKBtnClick);
+    connect(ListBox1, &QListWidget::itemClicked, this, &f_appm::ListBox1Click);
+    connect(cbox, &QComboBox::activated, this, &f_appm::ListBox1Click);
+    connect(OKBtn, &QPushButton::clicked, this, &f_appm::OKBtnClick);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(b_help, &QPushButton::clicked, this, &FAppm::b_helpClick);
+    connect(b_help, &QPushButton::clicked, this, &f_appm::b_helpClick);
     resize(680, 480);
 }
 
-void FAppm::FormShow() {
+void f_appm::FormShow() {
     setWindowTitle(qs(str::AppmCaption));
     sets_ = maintenance::listMetacodeSets(ctx_.project());
     ListBox1->clear();
@@ -69,7 +69,7 @@ void FAppm::FormShow() {
         ListBox1->addItem(fromUtf8(s.metacode));
 }
 
-void FAppm::ListBox1Click() {
+void f_appm::ListBox1Click() {
     const int row = ListBox1->currentRow();
     if (row < 0 || static_cast<std::size_t>(row) >= sets_.size())
         return;
@@ -90,7 +90,7 @@ void FAppm::ListBox1Click() {
     });
 }
 
-void FAppm::OKBtnClick() {
+void f_appm::OKBtnClick() {
     ctx_.guarded([this] {
         const std::string setName =
             chosen_ < 0 ? std::string() : sets_[static_cast<std::size_t>(chosen_)].setName();
@@ -103,7 +103,7 @@ void FAppm::OKBtnClick() {
     });
 }
 
-void FAppm::b_helpClick() {
+void f_appm::b_helpClick() {
     ctx_.ui().inform(MessageKind::Message, str::AppmHelp);
 }
 

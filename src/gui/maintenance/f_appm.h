@@ -15,10 +15,10 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FAppm : public FormDialog {
+class f_appm : public FormDialog {
     Q_OBJECT
 public:
-    explicit FAppm(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_appm(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void ListBox1Click();

@@ -14,10 +14,10 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FDelcod : public FormDialog {
+class f_delcod : public FormDialog {
     Q_OBJECT
 public:
-    explicit FDelcod(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_delcod(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void mc_boxClick(QListWidgetItem* item);

@@ -12,10 +12,10 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FMCrek : public FormDialog {
+class f_MCrek : public FormDialog {
     Q_OBJECT
 public:
-    explicit FMCrek(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_MCrek(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void flbClick(QListWidgetItem* item);

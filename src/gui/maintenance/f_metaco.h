@@ -15,10 +15,10 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FMetaco : public FormDialog {
+class f_metaco : public FormDialog {
     Q_OBJECT
 public:
-    explicit FMetaco(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_metaco(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void mecoboxClick(QListWidgetItem* item);

@@ -13,10 +13,10 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FMultco : public FormDialog {
+class f_multco : public FormDialog {
     Q_OBJECT
 public:
-    explicit FMultco(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_multco(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void mc_BoxClick(QListWidgetItem* item);

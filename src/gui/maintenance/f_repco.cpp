@@ -1,8 +1,9 @@
 #include "gui/maintenance/f_repco.h"
 
 #include "core/app/strings_maintenance.h"
+#include "gui/app/progress_interaction.h"
+#include "gui/app/sorted_list.h"
 #include "gui/app/widgets.h"
-#include "gui/maintenance/maintenance_widgets.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -11,7 +12,7 @@
 
 namespace torva::gui {
 
-FRepco::FRepco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_repco::f_repco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_repco");
     Label4 = makeLabel(this, "Label4", str::RepLabel4);
     // The initial texts are hints: shown in the empty field, never taken as a code.
@@ -44,13 +45,13 @@ FRepco::FRepco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     grid->addLayout(buttons, 5, 0, 1, 3);
     grid->setRowStretch(4, 1);
 
-    connect(holmc, &QListWidget::itemClicked, this, &FRepco::holmcClick);
-    connect(b_OK, &QPushButton::clicked, this, &FRepco::b_OKClick);
+    connect(holmc, &QListWidget::itemClicked, this, &f_repco::holmcClick);
+    connect(b_OK, &QPushButton::clicked, this, &f_repco::b_OKClick);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     resize(600, 420);
 }
 
-bool FRepco::eventFilter(QObject* watched, QEvent* event) {
+bool f_repco::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == e_find || watched == e_replace) &&
         event->type() == QEvent::MouseButtonDblClick) {
         static_cast<QLineEdit*>(watched)->clear();
@@ -59,7 +60,7 @@ bool FRepco::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void FRepco::FormShow() {
+void f_repco::FormShow() {
     auto opened = maintenance::openForReplace(ctx_.project(), ctx_.ui());
     if (opened.outcome != maintenance::OpenCodesOutcome::Opened)
         return;
@@ -67,7 +68,7 @@ void FRepco::FormShow() {
     fillSorted(holmc, codes_.codes());
 }
 
-void FRepco::holmcClick() {
+void f_repco::holmcClick() {
     const auto chosen = holmc->selectedItems();
     if (chosen.isEmpty())
         return;
@@ -81,7 +82,7 @@ void FRepco::holmcClick() {
     holmc->clearSelection();
 }
 
-void FRepco::b_OKClick() {
+void f_repco::b_OKClick() {
     if (e_find->text().isEmpty() || e_replace->text().isEmpty())
         return;
     ctx_.guarded([this] {

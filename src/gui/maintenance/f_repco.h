@@ -14,10 +14,10 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FRepco : public FormDialog {
+class f_repco : public FormDialog {
     Q_OBJECT
 public:
-    explicit FRepco(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_repco(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void holmcClick();

@@ -104,7 +104,7 @@ void f_retc::FormShow() {
     CheckBox2->setText(qs(str::RetCheckBox2));
     Label3->setText(qs(str::RetLabel3));
     FileListBox1->clear();
-    for (const auto& name : retrieval::listByMask(ctx_.project().CodDir, mask_))
+    for (const auto& name : text::listByMask(ctx_.project().CodDir, mask_))
         FileListBox1->addItem(qs(name));
     CheckBox2->setVisible(mode == 40);
     if (FileListBox1->count() == 0)
