@@ -30,7 +30,7 @@ int runAgreement(CliContext& ctx, const std::vector<std::string>& args) {
         throw UsageError("the other coder's code directory is needed");
     // The other installation's code directory is the one path the user names on purpose.
     request.otherCodDir = rest[0];
-    const auto result = agreement::runAgreement(ctx.app, request, ctx.ui);
+    const auto result = agreement::runAgreement(ctx.app, request, ctx.ui, RunHooks{});
     for (const auto& f : result.written)
         ctx.reportWritten(f);
     return result.outcome == agreement::AgreementOutcome::Completed ? 0 : 1;

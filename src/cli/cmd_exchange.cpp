@@ -12,7 +12,7 @@ int runExportQdpx(CliContext& ctx, const std::vector<std::string>& args) {
         throw UsageError("one archive file name is needed");
     const std::string file = fileArgument(args[0], ".qdpx");
     const auto path = text::resolveInDir(ctx.app.Project.ResDir, file);
-    const auto result = exchange::exportProject(ctx.app.Project, path, ctx.ui);
+    const auto result = exchange::exportProject(ctx.app.Project, path, ctx.ui, RunHooks{});
     if (result.outcome != exchange::ExportOutcome::Exported)
         return 1;
     ctx.reportWritten(path);
@@ -28,7 +28,7 @@ int runImportQdpx(CliContext& ctx, const std::vector<std::string>& args) {
     if (!text::existsInDir(ctx.app.Project.ResDir, file))
         throw UsageError("no such archive in " + ctx.app.Project.ResDir + ": " + file);
     const auto path = text::resolveInDir(ctx.app.Project.ResDir, file);
-    const auto result = exchange::importProject(ctx.app, path, args[1], ctx.ui);
+    const auto result = exchange::importProject(ctx.app, path, args[1], ctx.ui, RunHooks{});
     for (const auto& written : result.written)
         ctx.reportWritten(written);
     return result.outcome == exchange::ImportOutcome::Imported ? 0 : 1;

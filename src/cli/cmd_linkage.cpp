@@ -95,7 +95,7 @@ int runLinkage(CliContext& ctx, const std::vector<std::string>& args) {
         return 1;
     for (const auto& c : r.codes)
         requireOffered(*offered, c);
-    return report(ctx, linkage::runPredefined(ctx.app, r, ctx.ui));
+    return report(ctx, linkage::runPredefined(ctx.app, r, ctx.ui, RunHooks{}));
 }
 
 int runSpeakers(CliContext& ctx, const std::vector<std::string>& args) {
@@ -137,7 +137,7 @@ int runSpeakers(CliContext& ctx, const std::vector<std::string>& args) {
         if (text::startsWith(c, "/"))
             throw UsageError("not a conceptual code: " + c);
     }
-    return report(ctx, linkage::runSpeakers(ctx.app, r, ctx.ui));
+    return report(ctx, linkage::runSpeakers(ctx.app, r, ctx.ui, RunHooks{}));
 }
 
 namespace {
@@ -214,7 +214,7 @@ int runConstruct(CliContext& ctx, const std::vector<std::string>& args) {
         else if (s.outcome != linkage::SaveConstructionOutcome::NoName)
             return 1;
     }
-    const auto result = linkage::runConstruction(ctx.app, run, ctx.ui);
+    const auto result = linkage::runConstruction(ctx.app, run, ctx.ui, RunHooks{});
     const int status = report(ctx, result);
     if (saved)
         ctx.reportWritten(*saved);

@@ -51,7 +51,9 @@ int runDeleteCode(CliContext& ctx, const std::vector<std::string>& args) {
             return text::trimView(c) == wanted;
         }))
         throw UsageError("not a code of the code register: " + args[0]);
-    reportAll(ctx, maintenance::deleteCodeInAllFiles(p, opened.codes, args[0], ctx.ui).written);
+    reportAll(
+        ctx,
+        maintenance::deleteCodeInAllFiles(p, opened.codes, args[0], ctx.ui, RunHooks{}).written);
     return 0;
 }
 
@@ -66,7 +68,8 @@ int runReplaceCode(CliContext& ctx, const std::vector<std::string>& args) {
     if (opened.outcome != maintenance::OpenCodesOutcome::Opened)
         return 1;
     requireRegisterCode(opened.codes.codes(), args[0]);
-    const auto r = maintenance::replaceCodeInAllFiles(p, opened.codes, args[0], args[1], ctx.ui);
+    const auto r =
+        maintenance::replaceCodeInAllFiles(p, opened.codes, args[0], args[1], ctx.ui, RunHooks{});
     // " NEIN " writes nothing and ends the command normally; a code that cannot be stored
     // stops at its message.
     if (!r.done && !r.declined)
@@ -135,7 +138,7 @@ int runMetacodeApply(CliContext& ctx, const std::vector<std::string>& args) {
     const auto chosen = maintenance::chooseDefinition(p, listed, ctx.ui);
     if (!chosen)
         return 1;
-    const auto r = maintenance::applyMetacode(p, *chosen, mode, ctx.ui);
+    const auto r = maintenance::applyMetacode(p, *chosen, mode, ctx.ui, RunHooks{});
     switch (r.outcome) {
     case maintenance::ApplyOutcome::Applied:
         reportAll(ctx, r.written);
@@ -156,7 +159,7 @@ int runMetacodeUndo(CliContext& ctx, const std::vector<std::string>& args) {
     if (std::none_of(sets.begin(), sets.end(),
                      [&](const maintenance::MetacodeSet& s) { return s.setName() == args[0]; }))
         throw UsageError("no backup set " + args[0] + " in the metacode directory");
-    const auto r = maintenance::restoreMetacodeSet(p, args[0], ctx.ui);
+    const auto r = maintenance::restoreMetacodeSet(p, args[0], ctx.ui, RunHooks{});
     if (r.noDataFileList)
         return 1;
     reportAll(ctx, r.written);
@@ -175,7 +178,7 @@ int runMultipleCodes(CliContext& ctx, const std::vector<std::string>& args) {
     requireRegisterCode(*codes, args[0]);
     std::array<std::string, 3> added;
     std::copy(args.begin() + 1, args.end(), added.begin());
-    const auto r = maintenance::insertMultipleCodes(p, args[0], added, ctx.ui);
+    const auto r = maintenance::insertMultipleCodes(p, args[0], added, ctx.ui, RunHooks{});
     switch (r.outcome) {
     case maintenance::MultipleOutcome::Inserted:
         reportAll(ctx, r.written);
@@ -211,7 +214,7 @@ int runRegisterReconstruct(CliContext& ctx, const std::vector<std::string>& args
     if (args.size() != 1)
         throw UsageError("a data-file list is needed");
     const std::string name = fileArgument(args[0], str::RekExtension);
-    const auto r = maintenance::reconstructRegister(ctx.app.Project, name, ctx.ui);
+    const auto r = maintenance::reconstructRegister(ctx.app.Project, name, ctx.ui, RunHooks{});
     if (r.outcome != maintenance::ReconstructOutcome::Reconstructed)
         return 1;
     reportAll(ctx, r.written);

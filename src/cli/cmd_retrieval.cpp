@@ -98,7 +98,7 @@ int runRetrieve(CliContext& ctx, const std::vector<std::string>& args) {
         ctx.app.CriticalDistance = static_cast<int>(distance);
     request.settings.distance = ctx.app.CriticalDistance;
 
-    const auto result = retrieval::runRetrieval(ctx.app, request, ctx.ui);
+    const auto result = retrieval::runRetrieval(ctx.app, request, ctx.ui, RunHooks{});
     for (const auto& f : result.written)
         ctx.reportWritten(f);
     ctx.app.ModeNumber = 0;

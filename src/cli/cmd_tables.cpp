@@ -24,7 +24,6 @@ public:
         ui_.inform(MessageKind::Message, std::string(text) + (answer_ ? "\r-> JA" : "\r-> NEIN"));
         return answer_;
     }
-    void progress(int percent, std::string_view item) override { ui_.progress(percent, item); }
 
 private:
     Interaction& ui_;
@@ -121,7 +120,7 @@ int runTableAnalyse(CliContext& ctx, const std::vector<std::string>& args) {
 
     ExportAnswer ui(ctx.ui, exportTable);
     ctx.app.ModeNumber = static_cast<int>(*kind);
-    const auto result = tables::runTableAnalysis(ctx.app, *kind, file, ui);
+    const auto result = tables::runTableAnalysis(ctx.app, *kind, file, ui, RunHooks{});
     ctx.app.ModeNumber = 0;
     for (const auto& f : result.written)
         ctx.reportWritten(f);

@@ -10,7 +10,7 @@
 
 namespace torva::gui {
 
-f_appm::f_appm(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_appm::f_appm(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_appm");
     Label2 = makeLabel(this, "Label2", str::AppmLabel2);
     ListBox1 = makeList(this, "ListBox1");
@@ -30,6 +30,7 @@ f_appm::f_appm(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     OKBtn = makeButton(this, "OKBtn", str::Ok);
     BitBtn2 = makeButton(this, "BitBtn2", str::Cancel);
     b_help = makeButton(this, "b_help", str::Help);
+    pb_progress = makeProgressBar(this, "pb_progress");
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit1),
                        static_cast<QWidget*>(Edit2)})
         w->hide();
@@ -46,18 +47,22 @@ f_appm::f_appm(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     grid->addWidget(e_dat, 4, 1);
     grid->addWidget(e_zeit, 4, 2);
     grid->addWidget(ListBox2, 5, 1, 3, 2);
+    grid->addWidget(pb_progress, 8, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(b_help);
     buttons->addStretch();
     buttons->addWidget(OKBtn);
     buttons->addWidget(BitBtn2);
-    grid->addLayout(buttons, 8, 0, 1, 3);
+    grid->addLayout(buttons, 9, 0, 1, 3);
 
     connect(ListBox1, &QListWidget::itemClicked, this, &f_appm::ListBox1Click);
     connect(cbox, &QComboBox::activated, this, &f_appm::ListBox1Click);
     connect(OKBtn, &QPushButton::clicked, this, &f_appm::OKBtnClick);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(b_help, &QPushButton::clicked, this, &f_appm::b_helpClick);
+    pb_progress->hide();
+    showProgressIn(pb_progress, nullptr, true);
+    setStopButton(BitBtn2);
     resize(680, 480);
 }
 
@@ -91,10 +96,10 @@ void f_appm::ListBox1Click() {
 }
 
 void f_appm::OKBtnClick() {
-    ctx_.guarded([this] {
+    runLong([this](const RunHooks& hooks) {
         const std::string setName =
             chosen_ < 0 ? std::string() : sets_[static_cast<std::size_t>(chosen_)].setName();
-        const auto r = maintenance::restoreMetacodeSet(ctx_.project(), setName, ctx_.ui());
+        const auto r = maintenance::restoreMetacodeSet(ctx_.project(), setName, ctx_.ui(), hooks);
         OKBtn->hide();
         BitBtn2->setText(qs(str::Close));
         // Backups that were not found were reported one by one; the dialog then closes.

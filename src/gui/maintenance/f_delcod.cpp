@@ -1,7 +1,6 @@
 #include "gui/maintenance/f_delcod.h"
 
 #include "core/app/strings_maintenance.h"
-#include "gui/app/progress_interaction.h"
 #include "gui/app/sorted_list.h"
 #include "gui/app/widgets.h"
 
@@ -12,7 +11,7 @@
 
 namespace torva::gui {
 
-f_delcod::f_delcod(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_delcod::f_delcod(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_delcod");
     Label1 = makeLabel(this, "Label1", str::DelLabel1);
     mc_box = makeList(this, "mc_box");
@@ -21,7 +20,7 @@ f_delcod::f_delcod(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     Edit1->setReadOnly(true);
     Edit1->installEventFilter(this);
     PB1 = makeProgressBar(this, "PB1");
-    PB1->hide();
+    PB1->hide(); // shown while the code is deleted
     b_ok = makeButton(this, "b_ok", str::Ok);
     b_cancel = makeButton(this, "b_cancel", str::Cancel);
 
@@ -41,6 +40,8 @@ f_delcod::f_delcod(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     connect(mc_box, &QListWidget::itemClicked, this, &f_delcod::mc_boxClick);
     connect(b_ok, &QPushButton::clicked, this, &f_delcod::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    showProgressIn(PB1, nullptr, true);
+    setStopButton(b_cancel);
     resize(560, 420);
 }
 
@@ -49,7 +50,7 @@ bool f_delcod::eventFilter(QObject* watched, QEvent* event) {
         Edit1Click();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return LongRunDialog::eventFilter(watched, event);
 }
 
 void f_delcod::FormShow() {
@@ -82,14 +83,10 @@ void f_delcod::b_okClick() {
     // Without a chosen code there is nothing to delete.
     if (Edit1->text().trimmed().isEmpty())
         return;
-    ctx_.guarded([this] {
-        PB1->setValue(0);
-        PB1->show();
-        ProgressInteraction ui(ctx_.ui(),
-                               [this](int percent, std::string_view) { PB1->setValue(percent); });
-        maintenance::deleteCodeInAllFiles(ctx_.project(), codes_, us(Edit1->text()), ui);
+    runLong([this](const RunHooks& hooks) {
+        maintenance::deleteCodeInAllFiles(ctx_.project(), codes_, us(Edit1->text()), ctx_.ui(),
+                                          hooks);
         ctx_.modeNumber() = 0;
-        PB1->hide();
         b_ok->hide();
         b_cancel->setText(qs(str::Close));
     });

@@ -3,7 +3,7 @@
 // from every coding file of the project, after a one-step backup of each file.
 
 #include "core/maintenance/code_in_all_files.h"
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace torva::gui {
 
-class f_delcod : public FormDialog {
+class f_delcod : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_delcod(GuiContext& ctx, QWidget* parent = nullptr);

@@ -2,7 +2,6 @@
 
 #include "core/app/strings_maintenance.h"
 #include "core/maintenance/register_repair.h"
-#include "gui/app/progress_interaction.h"
 #include "gui/app/widgets.h"
 
 #include <QGridLayout>
@@ -10,7 +9,7 @@
 
 namespace torva::gui {
 
-f_MCrek::f_MCrek(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_MCrek::f_MCrek(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_MCrek");
     Label2 = makeLabel(this, "Label2", str::RekLabel2);
     flb = makeList(this, "flb");
@@ -43,6 +42,10 @@ f_MCrek::f_MCrek(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     connect(bb_OK, &QPushButton::clicked, this, &f_MCrek::bb_OKClick);
     connect(bb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(bb_Help, &QPushButton::clicked, this, &f_MCrek::bb_HelpClick);
+    // The file at work stands in the label, and "Fertig" at the end.
+    showProgressIn(nullptr, progress);
+    connect(this, &LongRunDialog::progressReported, progress, &QWidget::show);
+    setStopButton(bb_Cancel);
     resize(600, 420);
 }
 
@@ -64,13 +67,9 @@ void f_MCrek::flbClick(QListWidgetItem* item) {
 }
 
 void f_MCrek::bb_OKClick() {
-    ctx_.guarded([this] {
-        const std::string chosen = Edit1->text() == qs(str::RekMask) ? "" : us(Edit1->text());
-        ProgressInteraction ui(ctx_.ui(), [this](int, std::string_view item) {
-            progress->show();
-            progress->setText(fromUtf8(std::string(item)));
-        });
-        const auto r = maintenance::reconstructRegister(ctx_.project(), chosen, ui);
+    const std::string chosen = Edit1->text() == qs(str::RekMask) ? "" : us(Edit1->text());
+    runLong([&](const RunHooks& hooks) {
+        const auto r = maintenance::reconstructRegister(ctx_.project(), chosen, ctx_.ui(), hooks);
         if (r.outcome != maintenance::ReconstructOutcome::Reconstructed)
             return;
         bb_OK->hide();

@@ -2,7 +2,7 @@
 // Reconstructing the code register from the coding files of a chosen data-file list; the
 // configuration file is rewritten in its 11-line form on the way.
 
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace torva::gui {
 
-class f_MCrek : public FormDialog {
+class f_MCrek : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_MCrek(GuiContext& ctx, QWidget* parent = nullptr);

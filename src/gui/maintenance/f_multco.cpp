@@ -14,7 +14,7 @@
 
 namespace torva::gui {
 
-f_multco::f_multco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_multco::f_multco(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_multco");
     p_entry = makePanel(this, "p_entry");
     Label1 = makeLabel(p_entry, "Label1", str::MultLabel1);
@@ -43,12 +43,15 @@ f_multco::f_multco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
 
     b_beispiel = makeButton(this, "b_beispiel", str::MultExample);
     b_cancel = makeButton(this, "b_cancel", str::Close);
+    pb_progress = makeProgressBar(this, "pb_progress");
+    pb_progress->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(b_beispiel);
     buttons->addStretch();
     buttons->addWidget(b_cancel);
     auto* all = new QVBoxLayout(this);
     all->addWidget(p_entry, 1);
+    all->addWidget(pb_progress);
     all->addLayout(buttons);
 
     connect(mc_Box, &QListWidget::itemClicked, this, &f_multco::mc_BoxClick);
@@ -56,6 +59,8 @@ f_multco::f_multco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     connect(entryb_cancel, &QPushButton::clicked, this, &f_multco::entryb_cancelClick);
     connect(b_beispiel, &QPushButton::clicked, this, &f_multco::b_beispielClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    showProgressIn(pb_progress, nullptr, true);
+    setStopButton(b_cancel);
     colourFields();
     resize(600, 420);
 }
@@ -69,7 +74,7 @@ bool f_multco::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return LongRunDialog::eventFilter(watched, event);
 }
 
 void f_multco::colourFields() {
@@ -119,11 +124,11 @@ void f_multco::b_beispielClick() {
 }
 
 void f_multco::entryb_okClick() {
-    ctx_.guarded([this] {
+    runLong([this](const RunHooks& hooks) {
         const std::array<std::string, 3> added = {us(mult1_e->text()), us(mult2_e->text()),
                                                   us(mult3_e->text())};
         const auto r = maintenance::insertMultipleCodes(ctx_.project(), us(e_codeentry->text()),
-                                                        added, ctx_.ui());
+                                                        added, ctx_.ui(), hooks);
         if (r.outcome != maintenance::MultipleOutcome::Inserted)
             return;
         p_entry->hide();

@@ -4,7 +4,7 @@
 // the project, after a one-step backup of each file; the register follows.
 
 #include "core/maintenance/code_in_all_files.h"
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace torva::gui {
 
-class f_repco : public FormDialog {
+class f_repco : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_repco(GuiContext& ctx, QWidget* parent = nullptr);
