@@ -79,7 +79,7 @@ void BM_Agreement(benchmark::State& state) {
     torva::agreement::AgreementRequest request;
     request.otherCodDir = c.b.project().CodDir;
     const auto report = torva::agreement::compareCoders(c.a.project().CodDir, request.otherCodDir,
-                                                        c.a.dataFiles, 90, std::nullopt);
+                                                        c.a.dataFiles, 90, std::nullopt, {});
     const auto outputs = {
         torva::agreement::agreementListing("Gross", c.a.project().CodDir, request, *report),
         torva::agreement::positionTable(*report), torva::agreement::segmentTable(*report)};
@@ -95,7 +95,7 @@ void BM_Agreement(benchmark::State& state) {
     double runBest = 1e9;
     for (auto _ : state) {
         const double t0 = cpuNow();
-        auto r = torva::agreement::runAgreement(c.a.app, request, ui);
+        auto r = torva::agreement::runAgreement(c.a.app, request, ui, {});
         runBest = std::min(runBest, cpuNow() - t0);
         if (r.outcome != torva::agreement::AgreementOutcome::Completed)
             state.SkipWithError("agreement failed");

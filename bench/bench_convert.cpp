@@ -68,8 +68,8 @@ struct V7Project {
     void convert(RecordingInteraction& ui) {
         const ProjectState& p = g.project();
         auto project = coding::readV7Project(p.CodDir, p.ProjectLabel, ui);
-        benchmark::DoNotOptimize(coding::convertV7CodingFiles(p.CodDir, *project, ui));
-        benchmark::DoNotOptimize(coding::convertV7RegisterAndMemos(p.CodDir, *project, ui));
+        benchmark::DoNotOptimize(coding::convertV7CodingFiles(p.CodDir, *project, ui, {}));
+        benchmark::DoNotOptimize(coding::convertV7RegisterAndMemos(p.CodDir, *project, ui, {}));
     }
 };
 

@@ -38,7 +38,7 @@ Exported& exportedFor(const benchmark::State& state) {
         e.archive = std::filesystem::path(e.project.project().ResDir) / "Gross.qdpx";
         torva::RecordingInteraction ui;
         ui.defaultAnswer = true;
-        torva::exchange::exportProject(e.project.project(), e.archive, ui);
+        torva::exchange::exportProject(e.project.project(), e.archive, ui, {});
         it = cache.emplace(key, std::move(e)).first;
     }
     return it->second;
@@ -49,7 +49,7 @@ void BM_ExportQdpx(benchmark::State& state) {
     for (auto _ : state) {
         torva::RecordingInteraction ui;
         ui.defaultAnswer = true;
-        auto r = torva::exchange::exportProject(e.project.project(), e.archive, ui);
+        auto r = torva::exchange::exportProject(e.project.project(), e.archive, ui, {});
         benchmark::DoNotOptimize(r.counts.codings);
     }
     state.counters["lines/s"] =
@@ -67,7 +67,7 @@ void BM_ImportQdpx(benchmark::State& state) {
         torva::deriveDirectories(app.Project, target->prg());
         state.ResumeTiming();
         torva::RecordingInteraction ui;
-        auto r = torva::exchange::importProject(app, e.archive, "Kopie", ui);
+        auto r = torva::exchange::importProject(app, e.archive, "Kopie", ui, {});
         benchmark::DoNotOptimize(r.counts.codings);
         state.PauseTiming(); // the tree is removed outside the timing
         target.reset();

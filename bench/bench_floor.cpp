@@ -128,7 +128,8 @@ retrieval::RetrievalRequest request(int mode, bool bySpeaker, std::vector<std::s
 bool runOnce(const AppContext& base, const retrieval::RetrievalRequest& r) {
     AppContext app = base;
     RecordingInteraction ui;
-    return retrieval::runRetrieval(app, r, ui).outcome == retrieval::RetrievalOutcome::Completed;
+    return retrieval::runRetrieval(app, r, ui, {}).outcome ==
+           retrieval::RetrievalOutcome::Completed;
 }
 
 // Reads every coding file and writes `bytes` bytes in place of a file of ResDir.

@@ -91,7 +91,7 @@ void BM_Linkage(benchmark::State& state) {
     RecordingInteraction ui;
 
     AppContext first = g.app;
-    const auto r = linkage::runLinkage(first, a, ui);
+    const auto r = linkage::runLinkage(first, a, ui, {});
     const text::Lines listing = text::readLinesOrEmpty(r.written.front());
     const Times base = baseline(g, listing);
 
@@ -99,7 +99,7 @@ void BM_Linkage(benchmark::State& state) {
     for (auto _ : state) {
         AppContext app = g.app;
         const Clocks c;
-        const auto result = linkage::runLinkage(app, a, ui);
+        const auto result = linkage::runLinkage(app, a, ui, {});
         best.keep(c);
         if (result.outcome != linkage::LinkageOutcome::Completed)
             state.SkipWithError("the run did not complete");

@@ -68,7 +68,7 @@ void BM_DeleteCode(benchmark::State& state) {
     measure(state, [&](int i) {
         const auto opened = mt::openForDelete(project().project(), ui);
         mt::deleteCodeInAllFiles(project().project(), opened.codes,
-                                 torva::bench::generatedCode(100 + i), ui);
+                                 torva::bench::generatedCode(100 + i), ui, {});
     });
 }
 
@@ -81,7 +81,7 @@ void BM_ReplaceCode(benchmark::State& state) {
         const std::string code = torva::bench::generatedCode(200);
         const std::string other = "Ersetzt 0200";
         mt::replaceCodeInAllFiles(project().project(), opened.codes, i % 2 ? other : code,
-                                  i % 2 ? code : other, ui);
+                                  i % 2 ? code : other, ui, {});
     });
 }
 
@@ -93,7 +93,7 @@ void applyMetacode(benchmark::State& state, int mode) {
         d.definition.metacode = "Meta " + std::to_string(mode);
         for (int c = 0; c < 10; ++c)
             d.definition.codes.push_back(torva::bench::generatedCode(300 + 20 * i + c));
-        mt::applyMetacode(project().project(), d, mode, ui);
+        mt::applyMetacode(project().project(), d, mode, ui, {});
     });
 }
 
@@ -108,15 +108,15 @@ void BM_MetacodeAdd(benchmark::State& state) {
 void BM_MultipleCodes(benchmark::State& state) {
     torva::RecordingInteraction ui;
     measure(state, [&](int) {
-        mt::insertMultipleCodes(project().project(), "/$Interviewer", {"$nicht zählen", "", ""},
-                                ui);
+        mt::insertMultipleCodes(project().project(), "/$Interviewer", {"$nicht zählen", "", ""}, ui,
+                                {});
     });
 }
 
 void BM_ReconstructRegister(benchmark::State& state) {
     torva::RecordingInteraction ui;
     measure(state, [&](int) {
-        mt::reconstructRegister(project().project(), project().project().NamFileName, ui);
+        mt::reconstructRegister(project().project(), project().project().NamFileName, ui, {});
     });
 }
 

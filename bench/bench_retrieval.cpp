@@ -67,7 +67,7 @@ void BM_Retrieve(benchmark::State& state) {
 
     // One run first: it warms the caches and gives the listing for the baseline.
     AppContext app = g.app;
-    retrieval::runRetrieval(app, r, ui);
+    retrieval::runRetrieval(app, r, ui, {});
     const auto workFile = std::filesystem::path(g.project().ResDir) / "work.}}}";
     const text::Lines listing = text::readLinesOrEmpty(workFile);
     const Times base = baseline(g, listing);
@@ -76,7 +76,7 @@ void BM_Retrieve(benchmark::State& state) {
     for (auto _ : state) {
         AppContext run = g.app;
         const Clocks c;
-        const auto result = retrieval::runRetrieval(run, r, ui);
+        const auto result = retrieval::runRetrieval(run, r, ui, {});
         best.keep(c);
         if (result.outcome != retrieval::RetrievalOutcome::Completed)
             state.SkipWithError("the run did not complete");

@@ -48,7 +48,7 @@ void BM_TableAnalysis(benchmark::State& state) {
 
     // One run first: it warms the caches and gives the result for the baseline.
     AppContext app = g.app;
-    tables::runTableAnalysis(app, kind, "bench.ata", ui);
+    tables::runTableAnalysis(app, kind, "bench.ata", ui, {});
     const text::Lines result =
         kind == tables::AnalysisKind::Codes
             ? text::readLinesOrEmpty(std::filesystem::path(g.project().ResDir) / "work.}}}")
@@ -69,7 +69,7 @@ void BM_TableAnalysis(benchmark::State& state) {
     for (auto _ : state) {
         AppContext run = g.app;
         const Clocks c;
-        const auto r = tables::runTableAnalysis(run, kind, "bench.ata", ui);
+        const auto r = tables::runTableAnalysis(run, kind, "bench.ata", ui, {});
         const auto [wall, cpu] = c.elapsed();
         bestWall = std::min(bestWall, wall);
         bestCpu = std::min(bestCpu, cpu);

@@ -22,7 +22,6 @@ public:
     ConsoleInteraction(std::ostream& err, bool yes) : err_(err), yes_(yes) {}
     void inform(MessageKind kind, std::string_view text) override;
     bool ask(std::string_view title, std::string_view text) override;
-    void progress(int, std::string_view) override {}
     // Shows a question with the answer given for the user.
     void showAnswer(std::string_view text, bool yes);
     bool yes() const { return yes_; }

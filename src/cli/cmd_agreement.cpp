@@ -14,7 +14,7 @@ int runAgreement(CliContext& ctx, const Arguments& args) {
         request.catalogueFile = fileArgument(args.value("--catalogue"), str::CatExtension);
     // The other installation's code directory is the one path the user names on purpose.
     request.otherCodDir = args.value("OTHER_CODE_DIR");
-    const auto result = agreement::runAgreement(ctx.app, request, ctx.ui);
+    const auto result = agreement::runAgreement(ctx.app, request, ctx.ui, RunHooks{});
     for (const auto& f : result.written)
         ctx.reportWritten(f);
     return result.outcome == agreement::AgreementOutcome::Completed ? 0 : 1;

@@ -21,7 +21,7 @@ int runConvertV7(CliContext& ctx, const Arguments& args) {
     if (!project)
         return 1;
     for (const auto& step : {coding::convertV7CodingFiles, coding::convertV7RegisterAndMemos})
-        for (const auto& path : step(p.CodDir, *project, ctx.ui).written)
+        for (const auto& path : step(p.CodDir, *project, ctx.ui, RunHooks{}).written)
             ctx.reportWritten(path);
     return 0;
 }

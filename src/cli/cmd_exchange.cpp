@@ -11,7 +11,7 @@ namespace torva::cli {
 int runExportQdpx(CliContext& ctx, const Arguments& args) {
     const std::string file = fileArgument(args.value("FILE"), ".qdpx");
     const auto path = text::resolveInDir(ctx.app.Project.ResDir, file);
-    const auto result = exchange::exportProject(ctx.app.Project, path, ctx.ui);
+    const auto result = exchange::exportProject(ctx.app.Project, path, ctx.ui, RunHooks{});
     if (result.outcome != exchange::ExportOutcome::Exported)
         return 1;
     ctx.reportWritten(path);
@@ -26,7 +26,7 @@ int runImportQdpx(CliContext& ctx, const Arguments& args) {
     if (!text::existsInDir(ctx.app.Project.ResDir, file))
         throw UsageError(str::CliNoArchive, {ctx.app.Project.ResDir, file});
     const auto path = text::resolveInDir(ctx.app.Project.ResDir, file);
-    const auto result = exchange::importProject(ctx.app, path, name, ctx.ui);
+    const auto result = exchange::importProject(ctx.app, path, name, ctx.ui, RunHooks{});
     for (const auto& written : result.written)
         ctx.reportWritten(written);
     return result.outcome == exchange::ImportOutcome::Imported ? 0 : 1;

@@ -75,7 +75,7 @@ int runLinkage(CliContext& ctx, const Arguments& args) {
         requireOffered(*offered, c);
     if (sequenceDeclined(ctx, r.sequenceField))
         return 1;
-    return report(ctx, linkage::runPredefined(ctx.app, r, ctx.ui));
+    return report(ctx, linkage::runPredefined(ctx.app, r, ctx.ui, RunHooks{}));
 }
 
 int runSpeakers(CliContext& ctx, const Arguments& args) {
@@ -106,7 +106,7 @@ int runSpeakers(CliContext& ctx, const Arguments& args) {
         if (text::startsWith(c, "/"))
             throw UsageError(str::CliNotConceptualCode, {c});
     }
-    return report(ctx, linkage::runSpeakers(ctx.app, r, ctx.ui));
+    return report(ctx, linkage::runSpeakers(ctx.app, r, ctx.ui, RunHooks{}));
 }
 
 namespace {
@@ -173,7 +173,7 @@ int runConstruct(CliContext& ctx, const Arguments& args) {
         else if (s.outcome != linkage::SaveConstructionOutcome::NoName)
             return 1;
     }
-    const auto result = linkage::runConstruction(ctx.app, run, ctx.ui);
+    const auto result = linkage::runConstruction(ctx.app, run, ctx.ui, RunHooks{});
     const int status = report(ctx, result);
     if (saved)
         ctx.reportWritten(*saved);

@@ -9,7 +9,7 @@
 #include "core/maintenance/metacode_definition.h"
 #include "core/maintenance/multiple_codes.h"
 #include "core/maintenance/register_repair.h"
-#include "core/retrieval/catalogue.h"
+#include "core/text/collation.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -45,7 +45,8 @@ int runDeleteCode(CliContext& ctx, const Arguments& args) {
             return text::trimView(c) == wanted;
         }))
         throw UsageError(str::CliNotRegisterCode, {code});
-    reportAll(ctx, maintenance::deleteCodeInAllFiles(p, opened.codes, code, ctx.ui).written);
+    reportAll(ctx,
+              maintenance::deleteCodeInAllFiles(p, opened.codes, code, ctx.ui, RunHooks{}).written);
     return 0;
 }
 
@@ -60,7 +61,8 @@ int runReplaceCode(CliContext& ctx, const Arguments& args) {
     if (opened.outcome != maintenance::OpenCodesOutcome::Opened)
         return 1;
     requireRegisterCode(opened.codes.codes(), oldCode);
-    const auto r = maintenance::replaceCodeInAllFiles(p, opened.codes, oldCode, newCode, ctx.ui);
+    const auto r =
+        maintenance::replaceCodeInAllFiles(p, opened.codes, oldCode, newCode, ctx.ui, RunHooks{});
     // " NEIN " writes nothing; a code that cannot be stored stops at its message.
     if (!r.done)
         return 1;
@@ -85,7 +87,7 @@ int runMetacodeDefine(CliContext& ctx, const Arguments& args) {
     d.metacode = text::cpLeft(metacode, maintenance::MetacodeWidth);
     for (const auto& code : codes)
         requireRegisterCode(*registerCodes, code);
-    retrieval::addToSelection(d.codes, codes);
+    text::addToSelection(d.codes, codes);
     if (maintenance::checkDefinition(d, *registerCodes, ctx.ui) != maintenance::DefinitionCheck::Ok)
         return 1;
     const auto r = maintenance::saveDefinition(p, name, d, ctx.ui);
@@ -109,7 +111,7 @@ int runMetacodeApply(CliContext& ctx, const Arguments& args) {
     const auto chosen = maintenance::chooseDefinition(p, listed, ctx.ui);
     if (!chosen)
         return 1;
-    const auto r = maintenance::applyMetacode(p, *chosen, mode, ctx.ui);
+    const auto r = maintenance::applyMetacode(p, *chosen, mode, ctx.ui, RunHooks{});
     switch (r.outcome) {
     case maintenance::ApplyOutcome::Applied:
         reportAll(ctx, r.written);
@@ -129,7 +131,7 @@ int runMetacodeUndo(CliContext& ctx, const Arguments& args) {
     if (std::none_of(sets.begin(), sets.end(),
                      [&](const maintenance::MetacodeSet& s) { return s.setName() == set; }))
         throw UsageError(str::CliNoBackupSet, {set});
-    const auto r = maintenance::restoreMetacodeSet(p, set, ctx.ui);
+    const auto r = maintenance::restoreMetacodeSet(p, set, ctx.ui, RunHooks{});
     if (r.noDataFileList)
         return 1;
     reportAll(ctx, r.written);
@@ -149,7 +151,7 @@ int runMultipleCodes(CliContext& ctx, const Arguments& args) {
     requireRegisterCode(*codes, base);
     std::array<std::string, 3> added;
     std::copy(add.begin(), add.end(), added.begin());
-    const auto r = maintenance::insertMultipleCodes(p, base, added, ctx.ui);
+    const auto r = maintenance::insertMultipleCodes(p, base, added, ctx.ui, RunHooks{});
     switch (r.outcome) {
     case maintenance::MultipleOutcome::Inserted:
         reportAll(ctx, r.written);
@@ -181,7 +183,7 @@ int runRegisterDelete(CliContext& ctx, const Arguments&) {
 
 int runRegisterReconstruct(CliContext& ctx, const Arguments& args) {
     const std::string name = fileArgument(args.value("LIST"), str::RekExtension);
-    const auto r = maintenance::reconstructRegister(ctx.app.Project, name, ctx.ui);
+    const auto r = maintenance::reconstructRegister(ctx.app.Project, name, ctx.ui, RunHooks{});
     if (r.outcome != maintenance::ReconstructOutcome::Reconstructed)
         return 1;
     reportAll(ctx, r.written);

@@ -5,6 +5,7 @@
 #include "core/app/strings_retrieval.h"
 #include "core/retrieval/catalogue.h"
 #include "core/retrieval/retrieval_run.h"
+#include "core/text/collation.h"
 #include "core/text/paths.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ int runCatalogue(CliContext& ctx, const Arguments& args) {
     for (std::size_t i : chosen)
         codes.push_back((*registerCodes)[i]);
     std::vector<std::string> selection;
-    retrieval::addToSelection(selection, codes);
+    text::addToSelection(selection, codes);
     const auto result = retrieval::saveCatalogue(p, name, selection, ctx.ui);
     if (result.outcome != retrieval::SaveCatalogueOutcome::Saved)
         return 1;
@@ -74,7 +75,7 @@ int runRetrieve(CliContext& ctx, const Arguments& args) {
         ctx.app.CriticalDistance = static_cast<int>(distance);
     request.settings.distance = ctx.app.CriticalDistance;
 
-    const auto result = retrieval::runRetrieval(ctx.app, request, ctx.ui);
+    const auto result = retrieval::runRetrieval(ctx.app, request, ctx.ui, RunHooks{});
     for (const auto& f : result.written)
         ctx.reportWritten(f);
     return result.outcome == retrieval::RetrievalOutcome::Completed ? 0 : 1;

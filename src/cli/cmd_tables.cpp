@@ -24,7 +24,6 @@ public:
         ui_.showAnswer(text, answer_);
         return answer_;
     }
-    void progress(int percent, std::string_view item) override { ui_.progress(percent, item); }
 
 private:
     ConsoleInteraction& ui_;
@@ -81,7 +80,7 @@ int runTableAnalyse(CliContext& ctx, const Arguments& args) {
     const std::string file = fileArgument(args.value("DEFINITION"), str::TabExtension);
 
     ExportAnswer ui(ctx.ui, args.given("--export"));
-    const auto result = tables::runTableAnalysis(ctx.app, kind, file, ui);
+    const auto result = tables::runTableAnalysis(ctx.app, kind, file, ui, RunHooks{});
     for (const auto& f : result.written)
         ctx.reportWritten(f);
     return result.outcome == tables::AnalysisOutcome::Completed ? 0 : 1;

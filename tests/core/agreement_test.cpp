@@ -43,7 +43,7 @@ struct Coders {
         AgreementRequest r;
         r.otherCodDir = other.str();
         r.overlapPercent = overlap;
-        return runAgreement(app, r, ui);
+        return runAgreement(app, r, ui, {});
     }
     std::string res(const std::string& name) { return readFile(tree.path() / "res" / name); }
 };
@@ -158,12 +158,12 @@ TEST(Agreement, RefusalsWriteNothing) {
     c.a("eins.aco", {"    0    4X"});
     AgreementRequest r;
     r.otherCodDir = (c.other.path() / "nicht-da").string();
-    EXPECT_EQ(runAgreement(c.app, r, c.ui).outcome, AgreementOutcome::NoOtherDir);
+    EXPECT_EQ(runAgreement(c.app, r, c.ui, {}).outcome, AgreementOutcome::NoOtherDir);
     r.otherCodDir = c.other.str();
     r.overlapPercent = 0;
-    EXPECT_EQ(runAgreement(c.app, r, c.ui).outcome, AgreementOutcome::BadOverlap);
+    EXPECT_EQ(runAgreement(c.app, r, c.ui, {}).outcome, AgreementOutcome::BadOverlap);
     r.overlapPercent = 90;
-    EXPECT_EQ(runAgreement(c.app, r, c.ui).outcome, AgreementOutcome::NothingCompared);
+    EXPECT_EQ(runAgreement(c.app, r, c.ui, {}).outcome, AgreementOutcome::NothingCompared);
     EXPECT_EQ(c.ui.messageTexts().back(),
               "Keine Datei des Projekts hat bei beiden Kodierern eine Kodierdatei:\res wurde "
               "nichts verglichen.");

@@ -90,34 +90,6 @@ TEST(CodeRegister, RebuildFailuresLeaveTheRegisterAsItWas) {
     }
 }
 
-TEST(CodeRegister, DecreaseLowersTheFirstMatchOrRemovesIt) {
-    struct Case {
-        const char* what;
-        std::vector<std::string> before;
-        const char* code;
-        std::vector<std::string> after;
-    };
-    const std::vector<Case> cases = {
-        {"two become one", {"Zorn|1", "X|2"}, "X", {"X|1", "Zorn|1"}},
-        {"the last one goes", {"X|1", "Zorn|1"}, "X", {"Zorn|1"}},
-        {"compared with the trimmed code", {"X|5"}, "  X ", {"X|4"}},
-        {"letter case counts", {"x|2", "X|2"}, "X", {"X|1", "x|2"}},
-        {"equal lines keep their order", {"X|2", "x|1"}, "X", {"X|1", "x|1"}},
-        {"only the first match", {"X|2", "X|7"}, "X", {"X|1", "X|7"}},
-        {"unknown code: only sorted", {"b|1", "A|1"}, "Q", {"A|1", "b|1"}},
-        {"a count that is no number stays", {"X|?"}, "X", {"X|?"}},
-    };
-    for (const auto& c : cases) {
-        Project pr;
-        pr.file("P.amc", c.before);
-        EXPECT_TRUE(decreaseCount(registerPath(pr.p), c.code)) << c.what;
-        EXPECT_EQ(pr.read("P.amc"), crlf(c.after)) << c.what;
-    }
-    Project none;
-    EXPECT_FALSE(decreaseCount(registerPath(none.p), "X"));
-    EXPECT_FALSE(std::filesystem::exists(none.tree.path() / "cod" / "P.amc"));
-}
-
 TEST(CodeRegister, LinesAndCounter) {
     EXPECT_EQ(registerLine({"ANGST", 17}), "ANGST|17");
     EXPECT_EQ(registerCode("A|B|3"), "A");

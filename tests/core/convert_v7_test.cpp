@@ -104,8 +104,8 @@ struct V7Fixture : ::testing::Test {
 
     void convertAll() {
         const auto p = project();
-        convertV7CodingFiles(tree.cod(), p, ui);
-        convertV7RegisterAndMemos(tree.cod(), p, ui);
+        convertV7CodingFiles(tree.cod(), p, ui, {});
+        convertV7RegisterAndMemos(tree.cod(), p, ui, {});
     }
 };
 
@@ -193,7 +193,7 @@ TEST_F(V7Fixture, OverviewOfTheChosenProject) {
 
 TEST_F(V7Fixture, ConvertsEveryFileAndKeepsTheOriginals) {
     const auto p = project();
-    const auto coding = convertV7CodingFiles(tree.cod(), p, ui);
+    const auto coding = convertV7CodingFiles(tree.cod(), p, ui, {});
     EXPECT_EQ(read("a.aco"),
               crlf({"   12  345Ängste", "    0  400/$Befragte", "    5   17Grüße an alle"}));
     // a blank line is no entry; a line without code keeps its positions
@@ -213,7 +213,7 @@ TEST_F(V7Fixture, ConvertsEveryFileAndKeepsTheOriginals) {
                                         "    3    3"}));
     EXPECT_FALSE(fs::exists(cod("b.aco")));
 
-    const auto rest = convertV7RegisterAndMemos(tree.cod(), p, ui);
+    const auto rest = convertV7RegisterAndMemos(tree.cod(), p, ui, {});
     EXPECT_EQ(read("alt.amc"), crlf({"Ängste|1", "/$Befragte|1", "ohne Zahl"}));
     EXPECT_EQ(read("alt.ame"), crlf({"a.mp3|a|   12|b|Ängste|c|Angst vor dem Blatt@",
                                      "c.mp3|a|    3|b|ANGST|c|kurz@"}));
@@ -295,7 +295,7 @@ TEST_F(V7Fixture, APositionBeyond99999LeavesTheFileAlone) {
     // the line is named by its number in the file, blank lines counted
     const std::string big = crlf({v7Coding("5", "7", "A"), "  ", v7Coding("99990", "100002", "B")});
     writeFile(cod("a.aco"), big);
-    const auto r = convertV7CodingFiles(tree.cod(), project(), ui);
+    const auto r = convertV7CodingFiles(tree.cod(), project(), ui, {});
     EXPECT_EQ(read("a.aco"), big);
     EXPECT_FALSE(fs::exists(cod("a.aco.v7")));
     EXPECT_EQ(read("c.aco"), crlf({"    1    2ANGST", "    3    3"}));
@@ -306,7 +306,7 @@ TEST_F(V7Fixture, APositionBeyond99999LeavesTheFileAlone) {
 
 TEST_F(V7Fixture, MemosTooShortAreLeftAlone) {
     writeFile(cod("alt.ame"), crlf({v7Memo("a.wav", "1", "A", "text"), "kurz"}));
-    convertV7RegisterAndMemos(tree.cod(), project(), ui);
+    convertV7RegisterAndMemos(tree.cod(), project(), ui, {});
     EXPECT_EQ(read("alt.ame"), crlf({v7Memo("a.wav", "1", "A", "text"), "kurz"}));
     EXPECT_EQ(read("alt.amc"), crlf({"Ängste|1", "/$Befragte|1", "ohne Zahl"}));
     EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{
@@ -352,7 +352,7 @@ TEST_F(V7Fixture, DataFilesLeadingOutOfTheCodeDirectoryAreNotConverted) {
     writeFile(cod("alt.nam"), crlf({"../x.wav", "c.txt", "C.TXT"}));
     const auto p = project();
     EXPECT_EQ(p.overview[5], "    NEIN ../x.aco");
-    const auto r = convertV7CodingFiles(tree.cod(), p, ui);
+    const auto r = convertV7CodingFiles(tree.cod(), p, ui, {});
     EXPECT_EQ(readFile(tree.path() / "x.aco"), outside);
     // two entries of one coding file: converted once
     EXPECT_EQ(r.written, (std::vector<fs::path>{cod("c.aco.v7"), cod("c.aco")}));

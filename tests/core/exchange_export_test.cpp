@@ -43,9 +43,8 @@ struct SmallProject {
     }
 
     exchange::ExportPlan plan() {
-        RecordingInteraction ui;
-        return exchange::planExport(p, {"film.mp4", "fehlt.wav", "gespräch.txt", "ton.mp3"},
-                                    "forscherin", ui);
+        return *exchange::planExport(p, {"film.mp4", "fehlt.wav", "gespräch.txt", "ton.mp3"},
+                                     "forscherin", {});
     }
 };
 
@@ -252,7 +251,7 @@ TEST(ExchangeExport, ArchiveHoldsProjectQdeAndSourcesAndIsRepeatable) {
     SmallProject sp;
     const auto archive = std::filesystem::path(sp.tree.res()) / "klein.qdpx";
     RecordingInteraction ui;
-    auto result = exchange::exportProject(sp.p, archive, ui);
+    auto result = exchange::exportProject(sp.p, archive, ui, {});
     ASSERT_EQ(result.outcome, exchange::ExportOutcome::Exported);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
@@ -291,14 +290,14 @@ TEST(ExchangeExport, ArchiveHoldsProjectQdeAndSourcesAndIsRepeatable) {
     // The same project again gives the same project.qde; an existing archive is replaced
     // only after " JA ".
     RecordingInteraction no;
-    EXPECT_EQ(exchange::exportProject(sp.p, archive, no).outcome,
+    EXPECT_EQ(exchange::exportProject(sp.p, archive, no, {}).outcome,
               exchange::ExportOutcome::Declined);
     ASSERT_EQ(no.questions.size(), 1u);
     EXPECT_EQ(no.questions[0].text,
               "Die Datei gibt es schon:\r" + archive.string() + "\r\rÜberschreiben?");
     RecordingInteraction yes;
     yes.defaultAnswer = true;
-    ASSERT_EQ(exchange::exportProject(sp.p, archive, yes).outcome,
+    ASSERT_EQ(exchange::exportProject(sp.p, archive, yes, {}).outcome,
               exchange::ExportOutcome::Exported);
     EXPECT_EQ(archiveEntry(archive, "project.qde"), qde);
 }
@@ -309,10 +308,10 @@ TEST(ExchangeExport, WithoutProjectOrListNothingIsWritten) {
     RecordingInteraction ui;
     ProjectState none = sp.p;
     none.ProjectName = "&";
-    EXPECT_EQ(exchange::exportProject(none, archive, ui).outcome,
+    EXPECT_EQ(exchange::exportProject(none, archive, ui, {}).outcome,
               exchange::ExportOutcome::NoProject);
     ProjectState unlisted = projectIn(sp.tree, "Anders");
-    EXPECT_EQ(exchange::exportProject(unlisted, archive, ui).outcome,
+    EXPECT_EQ(exchange::exportProject(unlisted, archive, ui, {}).outcome,
               exchange::ExportOutcome::NoDataFileList);
     EXPECT_EQ(ui.messageTexts(),
               (std::vector<std::string>{

@@ -124,7 +124,7 @@ TEST(ExchangeImport, HandWrittenProjectBecomesTheExpectedFiles) {
     writeArchive(archive, handWrittenEntries());
     AppContext app = appIn(tree);
     RecordingInteraction ui;
-    const auto result = exchange::importProject(app, archive, " Fremd ", ui);
+    const auto result = exchange::importProject(app, archive, " Fremd ", ui, {});
     ASSERT_EQ(result.outcome, exchange::ImportOutcome::Imported) << ui.messageTexts().front();
 
     const auto base = tree.path();
@@ -177,7 +177,7 @@ TEST(ExchangeImport, NamesAreMadeSafeAndUnique) {
     writeArchive(archive, handWrittenEntries());
     AppContext app = appIn(tree);
     RecordingInteraction ui;
-    ASSERT_EQ(exchange::importProject(app, archive, "Fremd", ui).outcome,
+    ASSERT_EQ(exchange::importProject(app, archive, "Fremd", ui, {}).outcome,
               exchange::ImportOutcome::Imported);
     EXPECT_EQ(readFile(tree.path() / "gespräch.m4a"), "old");
     EXPECT_EQ(readFile(tree.path() / "gespräch_2.m4a"), "m4a-bytes");
@@ -188,13 +188,13 @@ TEST(ExchangeImport, NamesAreMadeSafeAndUnique) {
     // A second import under the same name is refused before anything is read.
     const auto before = snapshot(tree.path());
     RecordingInteraction again;
-    EXPECT_EQ(exchange::importProject(app, archive, "fremd", again).outcome,
+    EXPECT_EQ(exchange::importProject(app, archive, "fremd", again, {}).outcome,
               exchange::ImportOutcome::ProjectExists);
     EXPECT_EQ(again.messageTexts(),
               std::vector<std::string>{"Ein Projekt mit diesem Namen gibt es schon: fremd"});
-    EXPECT_EQ(exchange::importProject(app, archive, "../x", again).outcome,
+    EXPECT_EQ(exchange::importProject(app, archive, "../x", again, {}).outcome,
               exchange::ImportOutcome::InvalidName);
-    EXPECT_EQ(exchange::importProject(app, archive, "***", again).outcome,
+    EXPECT_EQ(exchange::importProject(app, archive, "***", again, {}).outcome,
               exchange::ImportOutcome::NameMissing);
     EXPECT_EQ(snapshot(tree.path()), before);
 }
@@ -282,7 +282,7 @@ TEST(ExchangeImport, HostileAndBrokenArchivesAreRefusedWithNothingWritten) {
         const auto before = snapshot(tree.path());
         AppContext app = appIn(tree);
         RecordingInteraction ui;
-        const auto result = exchange::importProject(app, archive, "Fremd", ui);
+        const auto result = exchange::importProject(app, archive, "Fremd", ui, {});
         EXPECT_EQ(result.outcome, exchange::ImportOutcome::Refused);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
@@ -321,7 +321,7 @@ TEST(ExchangeImport, SourceNamesBecomeSafeFileNames) {
                            {"sources/" + guid(4) + ".mp4", "c"}});
     AppContext app = appIn(tree);
     RecordingInteraction ui;
-    ASSERT_EQ(exchange::importProject(app, archive, "N", ui).outcome,
+    ASSERT_EQ(exchange::importProject(app, archive, "N", ui, {}).outcome,
               exchange::ImportOutcome::Imported);
     // "cod" is the code directory's name: the recording gets another one.
     // "../../etc/passwd": each "/" and each ".." becomes "_".

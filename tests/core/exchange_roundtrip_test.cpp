@@ -17,7 +17,7 @@ TEST(ExchangeRoundTrip, DemoProjectComesBackByteForByte) {
     const ProjectState p = projectIn(from, "Demo");
     const auto archive = fs::path(from.res()) / "Demo.qdpx";
     RecordingInteraction exportUi;
-    const auto exported = exchange::exportProject(p, archive, exportUi);
+    const auto exported = exchange::exportProject(p, archive, exportUi, {});
     ASSERT_EQ(exported.outcome, exchange::ExportOutcome::Exported);
     EXPECT_TRUE(exported.notExported.empty());
     EXPECT_EQ(exported.counts.sources, 4u);
@@ -27,7 +27,7 @@ TEST(ExchangeRoundTrip, DemoProjectComesBackByteForByte) {
     TempTree to;
     AppContext app = appIn(to);
     RecordingInteraction importUi;
-    const auto imported = exchange::importProject(app, archive, "Demo", importUi);
+    const auto imported = exchange::importProject(app, archive, "Demo", importUi, {});
     ASSERT_EQ(imported.outcome, exchange::ImportOutcome::Imported)
         << importUi.messageTexts().front();
     EXPECT_EQ(imported.notTaken, std::vector<std::string>{});
@@ -48,7 +48,7 @@ TEST(ExchangeRoundTrip, DemoProjectComesBackByteForByte) {
     // the time the project was created.
     RecordingInteraction again;
     const auto archive2 = fs::path(to.res()) / "Demo2.qdpx";
-    ASSERT_EQ(exchange::exportProject(app.Project, archive2, again).outcome,
+    ASSERT_EQ(exchange::exportProject(app.Project, archive2, again, {}).outcome,
               exchange::ExportOutcome::Exported);
     auto withoutTime = [](std::string qde) {
         const auto at = qde.find("creationDateTime=\"");

@@ -100,7 +100,7 @@ TEST(LinkageConstruction, Combinations) {
         ConstructionRun run;
         run.grid = grid(c.rows);
         run.distance = "6";
-        ASSERT_EQ(runConstruction(p.app, run, p.ui).outcome, LinkageOutcome::Completed);
+        ASSERT_EQ(runConstruction(p.app, run, p.ui, {}).outcome, LinkageOutcome::Completed);
         std::vector<std::string> expected = {" VERKNÜPFUNGSANALYSE  : Daten in p.nam", " ",
                                              " Verknüpfungskonstruktion: Dist. 6"};
         for (const auto& [op, code] : c.rows)
@@ -122,7 +122,7 @@ TEST(LinkageConstruction, ASpeakerAnchorIgnoresTheDistanceAndSequencesAreInserte
     run.distance = "100";
     run.sequenceField = "Folge";
     p.ui.scriptAnswers({true});
-    ASSERT_EQ(runConstruction(p.app, run, p.ui).outcome, LinkageOutcome::Completed);
+    ASSERT_EQ(runConstruction(p.app, run, p.ui, {}).outcome, LinkageOutcome::Completed);
     EXPECT_EQ(readFile(p.cod("a.aco")), crlf({L("0", "10", "/$S"), L("0", "12", "Folge"),
                                               L("10", "12", "X"), L("11", "12", "X")}));
     EXPECT_EQ(readFile(p.cod("p.amc")), crlf({"/$S|1", "Folge|1", "X|2"}));
@@ -164,7 +164,7 @@ TEST(LinkageConstruction, ChecksBeforeARun) {
         ConstructionRun run;
         run.grid = grid(c.rows);
         run.distance = c.distance;
-        EXPECT_EQ(runConstruction(p.app, run, p.ui).outcome, LinkageOutcome::Invalid);
+        EXPECT_EQ(runConstruction(p.app, run, p.ui, {}).outcome, LinkageOutcome::Invalid);
         EXPECT_EQ(p.ui.messageTexts(), c.messages);
         EXPECT_FALSE(p.workExists());
         if (c.distance == "3 ") {
@@ -178,7 +178,7 @@ TEST(LinkageConstruction, AGapInTheGridIsCompacted) {
     ConstructionRun run;
     run.grid = grid({{U, "A"}, {U, "B"}, {"", ""}, {O, "C"}});
     run.distance = "6";
-    ASSERT_EQ(runConstruction(p.app, run, p.ui).outcome, LinkageOutcome::Completed);
+    ASSERT_EQ(runConstruction(p.app, run, p.ui, {}).outcome, LinkageOutcome::Completed);
     EXPECT_EQ(run.grid[2].op, O);
     EXPECT_EQ(run.grid[2].code, "C");
     EXPECT_EQ(run.grid[3].op, "");

@@ -6,6 +6,7 @@
 #include "core/app/project_state.h"
 #include "core/coding/code_register.h"
 #include "core/coding/coding_line.h"
+#include "run_recorder.h"
 #include "temp_tree.h"
 
 #include <filesystem>

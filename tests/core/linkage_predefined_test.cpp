@@ -179,7 +179,7 @@ TEST(LinkagePredefined, StructuresOnOneFile) {
         SCOPED_TRACE(c.name);
         LinkProject p({"a.txt"}, {{"a.aco", c.lines}});
         PredefinedRequest r{c.structure, c.slots, c.distances, ""};
-        const auto result = runPredefined(p.app, r, p.ui);
+        const auto result = runPredefined(p.app, r, p.ui, {});
         ASSERT_EQ(result.outcome, LinkageOutcome::Completed);
         EXPECT_EQ(p.work(), crlf(c.expected));
         EXPECT_TRUE(p.ui.questions.empty());
@@ -195,7 +195,7 @@ TEST(LinkagePredefined, ConditionsEndAFileWithoutThem) {
          {"b.aco", {L("1", "5", "A"), L("3", "4", "B"), L("90", "90", "K")}},
          {"c.aco", {L("1", "5", "A"), L("3", "4", "B")}}});
     PredefinedRequest r{7, {"A", "B", "K", "M"}, {"1"}, ""};
-    ASSERT_EQ(runPredefined(p.app, r, p.ui).outcome, LinkageOutcome::Completed);
+    ASSERT_EQ(runPredefined(p.app, r, p.ui, {}).outcome, LinkageOutcome::Completed);
     const auto expected = join(
         heading({" A UND B", Wide + "1. BEDINGUNG: K", Wide + "2. BEDINGUNG: M", " Distanz 1/2 1"}),
         {Header, " 1. BEDINGUNG: K", " 2. BEDINGUNG: M", "     1-    5: A",
@@ -207,7 +207,7 @@ TEST(LinkagePredefined, ConditionsEndAFileWithoutThem) {
     LinkProject q({"c.txt", "a.txt"}, {{"a.aco", {L("1", "5", "A"), L("90", "90", "K")}},
                                        {"c.aco", {L("1", "5", "A")}}});
     PredefinedRequest six{6, {"A", "A", "K"}, {"0"}, ""};
-    ASSERT_EQ(runPredefined(q.app, six, q.ui).outcome, LinkageOutcome::Completed);
+    ASSERT_EQ(runPredefined(q.app, six, q.ui, {}).outcome, LinkageOutcome::Completed);
     EXPECT_EQ(
         q.work(),
         crlf(join(heading({" A UND        A", Wide + " BEDINGUNG: K", " Distanz 1/2 0"}),
@@ -234,7 +234,7 @@ TEST(LinkagePredefined, ChecksStopTheRunWithoutAWorkFile) {
         SCOPED_TRACE(c.name);
         LinkProject p({"a.txt"}, {{"a.aco", {L("1", "5", "A")}}});
         p.app.OutputLines = {"old"};
-        EXPECT_EQ(runPredefined(p.app, c.r, p.ui).outcome, LinkageOutcome::Invalid);
+        EXPECT_EQ(runPredefined(p.app, c.r, p.ui, {}).outcome, LinkageOutcome::Invalid);
         EXPECT_EQ(p.ui.messageTexts(), c.messages);
         EXPECT_TRUE(p.app.OutputLines.empty());
         EXPECT_FALSE(p.workExists());
@@ -244,13 +244,13 @@ TEST(LinkagePredefined, ChecksStopTheRunWithoutAWorkFile) {
 TEST(LinkagePredefined, MissingCodingFilesAndEmptyListsRunNothing) {
     LinkProject p({"a.txt", "B.MP3", "c.wav"}, {{"a.aco", {L("1", "5", "A")}}});
     PredefinedRequest r{2, {"A", "A"}, {"0"}, ""};
-    EXPECT_EQ(runPredefined(p.app, r, p.ui).outcome, LinkageOutcome::MissingCodingFile);
+    EXPECT_EQ(runPredefined(p.app, r, p.ui, {}).outcome, LinkageOutcome::MissingCodingFile);
     EXPECT_EQ(p.ui.messageTexts(),
               (std::vector<std::string>{"b.aco nicht gefunden!", "c.aco nicht gefunden!"}));
     EXPECT_FALSE(p.workExists());
 
     LinkProject q({}, {});
-    EXPECT_EQ(runPredefined(q.app, r, q.ui).outcome, LinkageOutcome::NoDataFiles);
+    EXPECT_EQ(runPredefined(q.app, r, q.ui, {}).outcome, LinkageOutcome::NoDataFiles);
     EXPECT_FALSE(q.workExists());
 }
 
@@ -258,13 +258,14 @@ TEST(LinkagePredefined, EachCodingFileOnceForItsFirstEntry) {
     LinkProject p({"a.txt", "A.mp3", "b.txt"},
                   {{"a.aco", {L("1", "5", "A")}}, {"b.aco", {L("7", "9", "A")}}});
     PredefinedRequest r{2, {"A", "A"}, {"0"}, ""};
-    ASSERT_EQ(runPredefined(p.app, r, p.ui).outcome, LinkageOutcome::Completed);
+    test::RunRecorder run;
+    ASSERT_EQ(runPredefined(p.app, r, p.ui, run.hooks()).outcome, LinkageOutcome::Completed);
     EXPECT_EQ(p.work(), crlf(join(heading({" A UND A", " Distanz 0"}),
                                   {Header, "     1-    5: A", Gap11 + " UND " + "    1-    5: A",
                                    " 1 Bestätigung/en", " --> Datei: b.txt" + std::string(41, '-'),
                                    "     7-    9: A", Gap11 + " UND " + "    7-    9: A",
                                    " 1 Bestätigung/en"})));
-    EXPECT_EQ(p.ui.progressItems, (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(run.items, (std::vector<std::string>{"a.txt", "b.txt", ""}));
 }
 
 TEST(LinkagePredefined, SequenceCodesAreInsertedAndTheRegisterRebuilt) {
@@ -274,7 +275,7 @@ TEST(LinkagePredefined, SequenceCodesAreInsertedAndTheRegisterRebuilt) {
                    {"c.aco", {L("5", "9", "B"), L("9", "12", "C")}}});
     PredefinedRequest r{12, {"A", "B", "C", "C"}, {"0"}, "  SEQ "};
     p.ui.scriptAnswers({true});
-    const auto result = runPredefined(p.app, r, p.ui);
+    const auto result = runPredefined(p.app, r, p.ui, {});
     ASSERT_EQ(result.outcome, LinkageOutcome::Completed);
     ASSERT_EQ(p.ui.questions.size(), 1u);
     EXPECT_EQ(p.ui.questions[0].title, "Achtung:");
@@ -308,7 +309,7 @@ TEST(LinkagePredefined, SequenceCodesAreInsertedAndTheRegisterRebuilt) {
         LinkProject q({"a.txt"}, {{"a.aco", {L("30", "40", "B"), L("35", "36", "C")}}});
         const std::string before = readFile(q.cod("a.aco"));
         q.ui.scriptAnswers(c.answers);
-        ASSERT_EQ(runPredefined(q.app, c.r, q.ui).outcome, LinkageOutcome::Completed);
+        ASSERT_EQ(runPredefined(q.app, c.r, q.ui, {}).outcome, LinkageOutcome::Completed);
         EXPECT_EQ(q.ui.questions.size(), c.questions);
         EXPECT_EQ(readFile(q.cod("a.aco")), before);
         EXPECT_EQ(readFile(q.cod("p.amc")), crlf({"B|1", "C|1"}));

@@ -94,7 +94,7 @@ TEST(LinkageSpeakers, TurnsAndTheirAnswers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LinkProject p({"a.txt"}, {{"a.aco", c.lines}});
-        ASSERT_EQ(runSpeakers(p.app, c.r, p.ui).outcome, LinkageOutcome::Completed);
+        ASSERT_EQ(runSpeakers(p.app, c.r, p.ui, {}).outcome, LinkageOutcome::Completed);
         EXPECT_EQ(p.work(), crlf(c.expected));
         // The listing is cleared once it is written.
         EXPECT_TRUE(p.app.OutputLines.empty());
@@ -106,7 +106,7 @@ TEST(LinkageSpeakers, RequiredEditsAreChecked) {
          {request(2, "/$I", "/$B", {"A", "", "", "B"}), request(1, "", "/$B", {"A", "", "", "B"}),
           request(10, "/$I", "/$B", {"A", "B", "", "C"})}) {
         LinkProject p({"a.txt"}, {{"a.aco", Turns}});
-        EXPECT_EQ(runSpeakers(p.app, r, p.ui).outcome, LinkageOutcome::Invalid);
+        EXPECT_EQ(runSpeakers(p.app, r, p.ui, {}).outcome, LinkageOutcome::Invalid);
         ASSERT_EQ(p.ui.messages.size(), 1u);
         EXPECT_EQ(p.ui.messages[0].kind, MessageKind::Warning);
         EXPECT_EQ(p.ui.messages[0].text, "Bitte, überprüfen Sie die Eingaben");

@@ -25,7 +25,8 @@ TEST(MaintenanceDelete, KeepsOtherLinesInPlaceAndBacksUpTheFileAsLoaded) {
     auto opened = openForDelete(m.p, m.ui);
     ASSERT_EQ(opened.outcome, OpenCodesOutcome::Opened);
     EXPECT_EQ(opened.codes.codes(), (std::vector<std::string>{"X", "Y", " X", "Ärger"}));
-    const auto r = deleteCodeInAllFiles(m.p, opened.codes, " X", m.ui);
+    test::RunRecorder run;
+    const auto r = deleteCodeInAllFiles(m.p, opened.codes, " X", m.ui, run.hooks());
 
     EXPECT_TRUE(r.done);
     EXPECT_EQ(r.changed, 3);
@@ -37,7 +38,8 @@ TEST(MaintenanceDelete, KeepsOtherLinesInPlaceAndBacksUpTheFileAsLoaded) {
     EXPECT_EQ(m.get("P.amc"), crlf({"Y|1", "Ärger|1"}));
     EXPECT_TRUE(m.ui.messages.empty());
     EXPECT_EQ(m.ui.questions.size(), 0u); // no confirmation before deleting
-    EXPECT_EQ(m.ui.progressItems, (std::vector<std::string>{"a.mp3", "b.mp3", "c.mp3"}));
+    EXPECT_EQ(run.items, (std::vector<std::string>{"a.mp3", "b.mp3", "c.mp3", ""}));
+    EXPECT_EQ(run.percents, (std::vector<int>{0, 33, 66, 100}));
 }
 
 TEST(MaintenanceDelete, EmptyCodeChangesNothing) {
@@ -45,7 +47,7 @@ TEST(MaintenanceDelete, EmptyCodeChangesNothing) {
     m.put("a.aco", {"    1    5X", "    2    3"});
     m.put("P.amc", {"X|1"});
     auto opened = openForDelete(m.p, m.ui);
-    EXPECT_FALSE(deleteCodeInAllFiles(m.p, opened.codes, "  ", m.ui).done);
+    EXPECT_FALSE(deleteCodeInAllFiles(m.p, opened.codes, "  ", m.ui, {}).done);
     EXPECT_EQ(m.get("a.aco"), crlf({"    1    5X", "    2    3"}));
     EXPECT_FALSE(std::filesystem::exists(m.cod("a.ac_")));
 }
@@ -75,7 +77,7 @@ TEST(MaintenanceReplace, OntoACodeWithARegisterLineAddsTheCountAndMovesIt) {
     m.put("P.amc", {"A|4", "B|3", "C|1", " A|1"});
     m.ui.scriptAnswers({true});
     auto opened = openForReplace(m.p, m.ui);
-    const auto r = replaceCodeInAllFiles(m.p, opened.codes, "A", "B", m.ui);
+    const auto r = replaceCodeInAllFiles(m.p, opened.codes, "A", "B", m.ui, {});
 
     EXPECT_TRUE(r.done);
     EXPECT_EQ(r.changed, 4);
@@ -97,7 +99,7 @@ TEST(MaintenanceReplace, OntoANewCodeAppendsItsLine) {
     m.put("P.amc", {"A|4", "B|3"});
     m.ui.defaultAnswer = true;
     auto opened = openForReplace(m.p, m.ui);
-    replaceCodeInAllFiles(m.p, opened.codes, "A", "C", m.ui);
+    replaceCodeInAllFiles(m.p, opened.codes, "A", "C", m.ui, {});
     EXPECT_EQ(m.get("P.amc"), crlf({"B|3", "C|4"}));
 }
 
@@ -107,9 +109,9 @@ TEST(MaintenanceReplace, TwiceLeavesTheStateAfterTheFirstInTheBackup) {
     m.put("P.amc", {"A|1"});
     m.ui.defaultAnswer = true;
     auto opened = openForReplace(m.p, m.ui);
-    auto first = replaceCodeInAllFiles(m.p, opened.codes, "A", "B", m.ui);
+    auto first = replaceCodeInAllFiles(m.p, opened.codes, "A", "B", m.ui, {});
     opened = openForReplace(m.p, m.ui);
-    replaceCodeInAllFiles(m.p, opened.codes, "B", "C", m.ui);
+    replaceCodeInAllFiles(m.p, opened.codes, "B", "C", m.ui, {});
     EXPECT_EQ(first.registerLines, (text::Lines{"B|1"}));
     EXPECT_EQ(m.get("a.ac_"), crlf({"    1    5B"}));
     EXPECT_EQ(m.get("a.aco"), crlf({"    1    5C"}));
@@ -121,10 +123,10 @@ TEST(MaintenanceReplace, NoAnswerEmptyFieldOrBadCodeChangesNothing) {
     m.put("a.aco", {"    1    5A"});
     m.put("P.amc", {"A|1"});
     auto opened = openForReplace(m.p, m.ui);
-    EXPECT_FALSE(replaceCodeInAllFiles(m.p, opened.codes, "A", "B", m.ui).done); // " NEIN "
-    EXPECT_FALSE(replaceCodeInAllFiles(m.p, opened.codes, "", "B", m.ui).done);
-    EXPECT_FALSE(replaceCodeInAllFiles(m.p, opened.codes, "A", "", m.ui).done);
-    EXPECT_FALSE(replaceCodeInAllFiles(m.p, opened.codes, "A", "B|2", m.ui).done);
+    EXPECT_FALSE(replaceCodeInAllFiles(m.p, opened.codes, "A", "B", m.ui, {}).done); // " NEIN "
+    EXPECT_FALSE(replaceCodeInAllFiles(m.p, opened.codes, "", "B", m.ui, {}).done);
+    EXPECT_FALSE(replaceCodeInAllFiles(m.p, opened.codes, "A", "", m.ui, {}).done);
+    EXPECT_FALSE(replaceCodeInAllFiles(m.p, opened.codes, "A", "B|2", m.ui, {}).done);
     EXPECT_EQ(m.ui.questions.size(), 1u);
     EXPECT_EQ(m.get("a.aco"), crlf({"    1    5A"}));
     EXPECT_EQ(m.get("P.amc"), crlf({"A|1"}));
@@ -139,7 +141,7 @@ TEST(MaintenanceReplace, EachCodingFileOnceWhenTwoEntriesLeadToIt) {
     m.put("P.amc", {"A|2"});
     m.ui.defaultAnswer = true;
     auto opened = openForReplace(m.p, m.ui);
-    const auto r = replaceCodeInAllFiles(m.p, opened.codes, "A", "B", m.ui);
+    const auto r = replaceCodeInAllFiles(m.p, opened.codes, "A", "B", m.ui, {});
     EXPECT_EQ(r.changed, 2);
     EXPECT_EQ(m.get("interview.ac_"), crlf({"    1    5A", "    2    5A"}));
     EXPECT_EQ(m.get("P.amc"), crlf({"B|2"}));
@@ -171,7 +173,7 @@ TEST(MaintenanceInterrupt, KilledRunLeavesNoHalfWrittenFile) {
         if (child == 0) {
             RecordingInteraction ui;
             auto opened = openForDelete(m.p, ui);
-            deleteCodeInAllFiles(m.p, opened.codes, "Kategorie 3", ui);
+            deleteCodeInAllFiles(m.p, opened.codes, "Kategorie 3", ui, {});
             _exit(0);
         }
         usleep(static_cast<useconds_t>(delayUs));

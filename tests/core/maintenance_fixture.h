@@ -5,6 +5,7 @@
 #include "core/app/config.h"
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
+#include "run_recorder.h"
 #include "temp_tree.h"
 
 #include <filesystem>

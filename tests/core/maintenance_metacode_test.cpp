@@ -104,7 +104,7 @@ TEST_F(MetacodeApply, ReplaceMakesABackupSetAndUndoRestoresEveryByte) {
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->definition.codes, (std::vector<std::string>{"Angst", "Sorge"}));
     std::filesystem::remove(m.mco("reg"));
-    auto r = applyMetacode(m.p, *chosen, ModeReplaceByMetacode, m.ui, Noon);
+    auto r = applyMetacode(m.p, *chosen, ModeReplaceByMetacode, m.ui, {}, Noon);
     EXPECT_EQ(r.outcome, ApplyOutcome::Applied);
     EXPECT_EQ(r.setName, "$mco00");
     EXPECT_EQ(r.affected, 4);
@@ -137,11 +137,11 @@ TEST_F(MetacodeApply, ReplaceMakesABackupSetAndUndoRestoresEveryByte) {
 
     // a second application gets the next number
     m.ui.messages.clear();
-    auto second = applyMetacode(m.p, *chosen, ModeReplaceByMetacode, m.ui, Noon);
+    auto second = applyMetacode(m.p, *chosen, ModeReplaceByMetacode, m.ui, {}, Noon);
     EXPECT_EQ(second.setName, "$mco01");
 
     m.ui.messages.clear();
-    const auto restored = restoreMetacodeSet(m.p, "$mco00", m.ui);
+    const auto restored = restoreMetacodeSet(m.p, "$mco00", m.ui, {});
     EXPECT_EQ(restored.missing, 1);
     EXPECT_EQ(m.ui.messageTexts(), (std::vector<std::string>{" -- NICHTS GEFUNDEN -- "}));
     EXPECT_EQ(m.get("audio1.aco"), a1);
@@ -158,7 +158,7 @@ TEST_F(MetacodeApply, InformationFileComesWithTheFirstBackupAndNumbersWrapAfter9
     test::writeFile(m.mco("reg/$$mco05x.mco"), "");
     test::writeFile(m.mco("reg/$$mco99x.mco"), "");
     const ChosenDefinition chosen{"d.mcd", {"M", {"A"}}};
-    auto r = applyMetacode(m.p, chosen, ModeReplaceByMetacode, m.ui, Noon);
+    auto r = applyMetacode(m.p, chosen, ModeReplaceByMetacode, m.ui, {}, Noon);
     EXPECT_EQ(r.setName, "$mco01");
     EXPECT_TRUE(std::filesystem::exists(m.mco("reg/$$mco01b.mco")));
     EXPECT_EQ(test::readFile(m.mco("$mco01b.mco")), crlf({"    1    2A"}));
@@ -171,7 +171,7 @@ TEST_F(MetacodeApply, AddGivesOneMetacodeLinePerAffectedLine) {
     m.put("P.amc", {"Angst|1", "Sorge|1", "AngstSorge|1", "X|1"});
     // "Sorge " and "Sorge" are one covered code; a blank entry covers nothing
     const ChosenDefinition chosen{"d.mcd", {"  Emotion  ", {"Angst", "Sorge", "Sorge ", "  "}}};
-    auto r = applyMetacode(m.p, chosen, ModeAddMetacode, m.ui, Noon);
+    auto r = applyMetacode(m.p, chosen, ModeAddMetacode, m.ui, {}, Noon);
     EXPECT_EQ(r.affected, 2);
     EXPECT_EQ(m.get("a.aco"), crlf({"    1    5Angst", "    1    5Emotion", "    1    5Emotion",
                                     "    1    5Sorge", "    2    8AngstSorge", "    3    4X"}));
@@ -191,9 +191,9 @@ TEST_F(MetacodeApply, ChoosingAndRefusing) {
     auto same = m.p;
     same.McoDir = same.CodDir;
     EXPECT_FALSE(checkSeparateDirectories(same, m.ui));
-    EXPECT_EQ(applyMetacode(m.p, {"d.mcd", {"  ", {"A"}}}, 170, m.ui, Noon).outcome,
+    EXPECT_EQ(applyMetacode(m.p, {"d.mcd", {"  ", {"A"}}}, 170, m.ui, {}, Noon).outcome,
               ApplyOutcome::BlankMetacode);
-    EXPECT_EQ(applyMetacode(m.p, {"d.mcd", {"M", {}}}, 170, m.ui, Noon).outcome,
+    EXPECT_EQ(applyMetacode(m.p, {"d.mcd", {"M", {}}}, 170, m.ui, {}, Noon).outcome,
               ApplyOutcome::NothingChosen);
     EXPECT_EQ(m.get("a.aco"), crlf({"    1    5A"}));
     EXPECT_EQ(m.ui.messageTexts(),

@@ -20,7 +20,8 @@ TEST(MultipleCodes, CompanionLinesSortedIntoPlaceAndRegisterRebuilt) {
     m.put("b.aco", {"    7    9/$Interviewer", "    7    9$nicht zählen"});
     m.put("P.amc", {"/$Interviewer|3", "X|1", "Z|1", "$nicht zählen|1", " /$Interviewer|1"});
     ASSERT_TRUE(multipleCodesRegister(m.p, m.ui));
-    const auto r = insertMultipleCodes(m.p, "/$Interviewer", {"$nicht zählen", "", "Frage "}, m.ui);
+    const auto r =
+        insertMultipleCodes(m.p, "/$Interviewer", {"$nicht zählen", "", "Frage "}, m.ui, {});
     EXPECT_EQ(r.outcome, MultipleOutcome::Inserted);
     EXPECT_EQ(r.added, 5);
     EXPECT_EQ(m.get("a.aco"),
@@ -42,7 +43,7 @@ TEST(MultipleCodes, NothingToAddAndMissingFiles) {
     m.put("P.amc", {"A|1"});
     std::filesystem::remove(m.cod("P.nam"));
     EXPECT_EQ(multipleCodesRegister(m.p, m.ui), (std::vector<std::string>{"A"}));
-    EXPECT_EQ(insertMultipleCodes(m.p, "A", {" ", "", ""}, m.ui).outcome,
+    EXPECT_EQ(insertMultipleCodes(m.p, "A", {" ", "", ""}, m.ui, {}).outcome,
               MultipleOutcome::NothingToAdd);
     EXPECT_EQ(m.ui.messageTexts(),
               (std::vector<std::string>{" Kein  Coderegister  vorhanden!",
@@ -88,7 +89,8 @@ TEST(RegisterRepair, ReconstructCountsTrimmedCodesEachCodingFileOnce) {
     EXPECT_EQ(listDataFileLists(started), (std::vector<std::string>{"P.nam"}));
     EXPECT_EQ(reconstructionFiles(started, "P.nam"),
               (text::Lines{"fehlt.mp3", "x.mp3", "X.MP3", "y.mp3"}));
-    const auto r = reconstructRegister(started, "P.nam", m.ui);
+    test::RunRecorder run;
+    const auto r = reconstructRegister(started, "P.nam", m.ui, run.hooks());
     EXPECT_EQ(r.outcome, ReconstructOutcome::Reconstructed);
     EXPECT_EQ(m.get("P.amc"), crlf({"A|3", "b|1", "B|2"}));
     EXPECT_EQ(m.get("tva8{mem.fil"), crlf({"y.mp3", "x.mp3", "X.MP3", "fehlt.mp3"}));
@@ -97,13 +99,13 @@ TEST(RegisterRepair, ReconstructCountsTrimmedCodesEachCodingFileOnce) {
                     "P.nam", "C:\\aux.exe", "C:\\editor.exe"}));
     // the line without a code is named by its data file
     EXPECT_EQ(m.ui.messageTexts(), (std::vector<std::string>{"x.mp3"}));
-    EXPECT_EQ(m.ui.progressItems.back(), "Fertig");
+    EXPECT_EQ(run.items.back(), "Fertig");
 }
 
 TEST(RegisterRepair, ReconstructWithoutAChosenList) {
     MaintenanceProject m({"a.mp3"});
-    EXPECT_EQ(reconstructRegister(m.p, "", m.ui).outcome, ReconstructOutcome::NoList);
-    EXPECT_EQ(reconstructRegister(m.p, "fehlt.nam", m.ui).outcome, ReconstructOutcome::NoList);
+    EXPECT_EQ(reconstructRegister(m.p, "", m.ui, {}).outcome, ReconstructOutcome::NoList);
+    EXPECT_EQ(reconstructRegister(m.p, "fehlt.nam", m.ui, {}).outcome, ReconstructOutcome::NoList);
     ASSERT_EQ(m.ui.messages.size(), 2u);
     EXPECT_EQ(m.ui.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(m.ui.messages[0].text, "Kein Dateiverzeichnis ausgewählt!");

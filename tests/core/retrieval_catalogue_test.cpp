@@ -2,6 +2,8 @@
 // overwrite question, the selection, file lists by mask.
 
 #include "core/retrieval/catalogue.h"
+#include "core/text/collation.h"
+#include "core/text/paths.h"
 
 #include "temp_tree.h"
 
@@ -47,8 +49,8 @@ TEST(Catalogue, RegisterCodesSortedAndCutAtTheBar) {
 
 TEST(Catalogue, SelectionKeepsItselfSortedAndUnique) {
     std::vector<std::string> sel;
-    addToSelection(sel, {"b", "A", "Ärger"});
-    addToSelection(sel, {"A", "a", "Zorn"});
+    text::addToSelection(sel, {"b", "A", "Ärger"});
+    text::addToSelection(sel, {"A", "a", "Zorn"});
     EXPECT_EQ(sel, (std::vector<std::string>{"A", "a", "Ärger", "b", "Zorn"}));
 }
 
@@ -133,7 +135,7 @@ TEST(Catalogue, ListsByMaskAndReadsNames) {
     for (const char* n : {"b.cco", "A.CCO", "c.cco.bak", "d.aco", "x.ccoo"})
         writeFile(t.cod(n), "A\r\n");
     EXPECT_EQ(listCatalogues(t.p), (std::vector<std::string>{"A.CCO", "b.cco"}));
-    EXPECT_EQ(listByMask(t.tree.cod(), "?.*co"),
+    EXPECT_EQ(text::listByMask(t.tree.cod(), "?.*co"),
               (std::vector<std::string>{"A.CCO", "b.cco", "d.aco"}));
     EXPECT_EQ(catalogueName("topics.cco"), "topics");
     EXPECT_EQ(catalogueName("a.b.cco"), "a");

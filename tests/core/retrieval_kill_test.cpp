@@ -68,7 +68,7 @@ TEST(RetrievalKill, WorkFileIsAlwaysTheOldOrTheNewOne) {
     const fs::path work = fs::path(p.tree.res()) / "work.}}}";
     RecordingInteraction ui;
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(runRetrieval(p.app, p.request, ui).outcome, RetrievalOutcome::Completed);
+    ASSERT_EQ(runRetrieval(p.app, p.request, ui, {}).outcome, RetrievalOutcome::Completed);
     const auto took = std::chrono::steady_clock::now() - start;
     const std::string fresh = readFile(work);
     ASSERT_GT(fresh.size(), 1000000u);
@@ -85,7 +85,7 @@ TEST(RetrievalKill, WorkFileIsAlwaysTheOldOrTheNewOne) {
         if (child == 0) {
             RecordingInteraction childUi;
             AppContext app = p.app;
-            runRetrieval(app, p.request, childUi);
+            runRetrieval(app, p.request, childUi, {});
             ::_exit(0);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(when(rng)));

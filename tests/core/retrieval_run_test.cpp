@@ -4,6 +4,7 @@
 #include "core/retrieval/retrieval_run.h"
 
 #include "core/retrieval/catalogue.h"
+#include "run_recorder.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ struct Project {
     TempTree tree;
     AppContext app;
     RecordingInteraction ui;
+    RunRecorder recorder; // the progress of run()
     std::vector<std::string> opened;
 
     explicit Project(const std::string& nam = "study.nam") {
@@ -41,7 +43,7 @@ struct Project {
         r.settings.distance = distance;
         r.catalogueFile = "topics.cco";
         r.searchCodes = loadCatalogue(fs::path(tree.cod()) / "topics.cco");
-        RetrievalHooks hooks;
+        RunHooks hooks = recorder.hooks();
         hooks.openEditor = [this](const fs::path& p) { opened.push_back(p.string()); };
         return runRetrieval(app, r, ui, hooks);
     }
@@ -108,21 +110,19 @@ TEST(RetrievalRun, FrequencyTableFiles) {
 
 TEST(RetrievalRun, MissingCodingFileOfTheThirdFileEndsTheRun) {
     Project p("broken.nam");
-    std::vector<std::string> seen;
     RetrievalRequest r;
     r.settings.mode = SearchMode::Particular;
     r.catalogueFile = "topics.cco";
     r.searchCodes = {"A", "B"};
-    RetrievalHooks hooks;
-    hooks.onFile = [&](std::size_t, std::size_t n, const std::string& name) {
-        EXPECT_EQ(n, 5u);
-        seen.push_back(name);
-        return true;
-    };
+    RunRecorder run;
+    RunHooks hooks = run.hooks();
     hooks.openEditor = [&](const fs::path& f) { p.opened.push_back(f.string()); };
     const auto result = runRetrieval(p.app, r, p.ui, hooks);
     EXPECT_EQ(result.outcome, RetrievalOutcome::MissingCodingFile);
-    EXPECT_EQ(seen, (std::vector<std::string>{"a.txt", "interview.txt", "c.txt"}));
+    // Two of the five files searched; the third was reached and has no coding file.
+    EXPECT_EQ(run.items, (std::vector<std::string>{"a.txt", "interview.txt", "c.txt"}));
+    EXPECT_EQ(run.percents, (std::vector<int>{0, 20, 40}));
+    EXPECT_EQ(run.asked, 3u);
     ASSERT_EQ(p.ui.messages.size(), 1u);
     EXPECT_EQ(p.ui.messages[0].text, "Datei c.aco nicht gefunden!");
     EXPECT_EQ(p.res("work.}}}"), expected("10-broken"));
@@ -159,7 +159,7 @@ TEST(RetrievalRun, RefusalsBeforeTheRun) {
         Project p;
         RetrievalRequest r;
         r.catalogueFile = "topics.cco";
-        const auto result = runRetrieval(p.app, r, p.ui);
+        const auto result = runRetrieval(p.app, r, p.ui, {});
         EXPECT_EQ(result.outcome, RetrievalOutcome::NoSearchCodes);
         EXPECT_EQ(p.ui.messages.size(), 1u);
         EXPECT_FALSE(fs::exists(fs::path(p.tree.res()) / "work.}}}"));
@@ -176,7 +176,7 @@ TEST(RetrievalRun, SpeakerCodeMessageOncePerRun) {
     r.settings.bySpeaker = true;
     r.catalogueFile = "speakers.cco";
     r.searchCodes = {"/$Anna", "A"};
-    const auto result = runRetrieval(p.app, r, p.ui);
+    const auto result = runRetrieval(p.app, r, p.ui, {});
     EXPECT_EQ(result.outcome, RetrievalOutcome::Completed);
     ASSERT_EQ(p.ui.messages.size(), 2u);
     EXPECT_EQ(p.ui.messages[0].text,
@@ -195,10 +195,11 @@ TEST(RetrievalRun, StoppedBetweenFiles) {
     r.settings.mode = SearchMode::Particular;
     r.catalogueFile = "topics.cco";
     r.searchCodes = {"A", "B"};
-    RetrievalHooks hooks;
-    hooks.onFile = [](std::size_t i, std::size_t, const std::string&) { return i < 2; };
-    const auto result = runRetrieval(p.app, r, p.ui, hooks);
+    RunRecorder run;
+    run.stopAt = 2; // asked before the third file
+    const auto result = runRetrieval(p.app, r, p.ui, run.hooks());
     EXPECT_EQ(result.outcome, RetrievalOutcome::Stopped);
+    EXPECT_TRUE(run.opened.empty());
     // The work file holds the two files searched before the stop.
     EXPECT_EQ(p.res("work.}}}"), expected("10-broken"));
 }
@@ -210,10 +211,10 @@ TEST(RetrievalRun, WorkFileIsReplacedWholeWhenTheRunEnds) {
     r.settings.mode = SearchMode::Particular;
     r.catalogueFile = "topics.cco";
     r.searchCodes = {"A", "B"};
-    RetrievalHooks hooks;
+    RunHooks hooks;
     const fs::path work = fs::path(p.tree.res()) / "work.}}}";
     writeFile(work, "old result\r\n");
-    hooks.onFile = [&](std::size_t, std::size_t, const std::string&) {
+    hooks.keepGoing = [&] {
         snapshots.push_back(readFile(work));
         return true;
     };
@@ -252,14 +253,15 @@ TEST(RetrievalRun, EntriesWithAPathAreRefused) {
 
 TEST(RetrievalRun, ProgressReachesItsEndBeforeTheTableIsSaved) {
     // The last report before the table message is 100. The second "a.txt" leads to the coding
-    // file already searched, so three files are searched: 33, 66, 100 (not 25, 50, 75).
+    // file already searched, so three files are searched: each is named with the share done
+    // before it, 0, 33, 66 (not 25, 50, 75), and the end is 100.
     Project p;
     writeFile(fs::path(p.tree.cod()) / "study.nam",
               crlf({"a.txt", "Interview.TXT", "b.mp3", "a.txt"}));
     const auto r = p.run(40);
     EXPECT_EQ(r.outcome, RetrievalOutcome::Completed);
-    EXPECT_EQ(p.ui.progressPercents, (std::vector<int>{33, 66, 100}));
-    EXPECT_EQ(p.ui.progressItems, (std::vector<std::string>{"a.txt", "interview.txt", "b.mp3"}));
+    EXPECT_EQ(p.recorder.percents, (std::vector<int>{0, 33, 66, 100}));
+    EXPECT_EQ(p.recorder.items, (std::vector<std::string>{"a.txt", "interview.txt", "b.mp3", ""}));
 }
 
 TEST(RetrievalRun, FrequencyTableAsksBeforeReplacingAFile) {

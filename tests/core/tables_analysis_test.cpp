@@ -9,6 +9,7 @@
 #include "core/qca/table_file.h"
 #include "core/text/collation.h"
 #include "core/text/paths.h"
+#include "run_recorder.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ struct Project {
     AppContext app;
     RecordingInteraction ui;
     std::vector<std::string> opened;
-    std::vector<std::vector<std::string>> progress;
+    RunRecorder progress;
     std::optional<FrequencyGrid> shown;
 
     Project() {
@@ -59,11 +60,10 @@ struct Project {
         write(name, lines);
     }
     AnalysisResult run(AnalysisKind kind, const std::string& chosen) {
-        AnalysisHooks hooks;
+        RunHooks hooks = progress.hooks();
         hooks.openEditor = [this](const fs::path& p) { opened.push_back(p.string()); };
-        hooks.onProgress = [this](const std::vector<std::string>& l) { progress.push_back(l); };
-        hooks.onGrid = [this](const FrequencyGrid& g) { shown = g; };
-        return runTableAnalysis(app, kind, chosen, ui, hooks);
+        return runTableAnalysis(app, kind, chosen, ui, hooks,
+                                [this](const FrequencyGrid& g) { shown = g; });
     }
     std::string res(const std::string& name) const { return readFile(fs::path(tree.res()) / name); }
     fs::path resPath(const std::string& name) const { return fs::path(tree.res()) / name; }
@@ -187,10 +187,10 @@ TEST(TableAnalysis, CodingsListingPerColumnAndFile) {
     EXPECT_TRUE(t.app.OutputLines.empty());
     EXPECT_TRUE(t.ui.messages.empty());
     // The progress starts with the sizes, then follows every row of every column.
-    ASSERT_EQ(t.progress.size(), 7u);
-    EXPECT_EQ(t.progress.front(), (std::vector<std::string>{"2 Spalten ", "3 Zeilen  "}));
-    EXPECT_EQ(t.progress.back(),
-              (std::vector<std::string>{"2 Spalten - fertig 2", "3 Zeilen  - fertig 3"}));
+    ASSERT_EQ(t.progress.items.size(), 7u);
+    EXPECT_EQ(t.progress.items.front(), "2 Spalten \n3 Zeilen  ");
+    EXPECT_EQ(t.progress.items.back(), "2 Spalten - fertig 2\n3 Zeilen  - fertig 3");
+    EXPECT_EQ(t.progress.percents, (std::vector<int>{0, 16, 33, 50, 66, 83, 100}));
 }
 
 TEST(TableAnalysis, SpeakerColumnsSplitAFile) {
@@ -500,7 +500,7 @@ TEST(TableAnalysis, SameListingAsTheStraightforwardReading) {
         d.level(1) = {"/$A", "/w", "/$B", "/m"};
         if (seed % 2 == 0)
             d.level(2) = {"/x", "/w"};
-        d.rows = {"Lob", "Tadel", "/$A", "Wut"};
+        d.rows = {"/$A", "Lob", "Tadel", "Wut"}; // the order the dialog keeps
         t.define("r.ata", definitionLines(d));
         ASSERT_EQ(t.run(AnalysisKind::Codes, "r.ata").outcome, AnalysisOutcome::Completed);
         EXPECT_EQ(t.res("work.}}}"), crlf(referenceListing(d, names, files)));

@@ -234,4 +234,19 @@ TEST(TableDefinition, LoadingAStoredDefinition) {
     EXPECT_EQ(two.outcome, LoadOutcome::Loaded);
     EXPECT_EQ(two.fileName, "Two.ATA");
     EXPECT_EQ(two.definition.level(1), (std::vector<std::string>{"/a", "/b"}));
+
+    // A file written elsewhere: each level keeps the columns it can hold, the rows are sorted.
+    text::Lines wide = {"17", "7", "0", "3"};
+    for (int i = 1; i <= 17; ++i)
+        wide.push_back("/A" + std::to_string(i));
+    for (int i = 1; i <= 7; ++i)
+        wide.push_back("/b" + std::to_string(i));
+    wide.insert(wide.end(), {"zorn", "Ärger", "angst"});
+    writeFile(t.cod("Wide.ata"), crlf(wide));
+    const auto cut = loadDefinition(t.p, "Wide.ata", ui);
+    EXPECT_EQ(cut.definition.level(1).size(), 16u);
+    EXPECT_EQ(cut.definition.level(1).back(), "/A16");
+    EXPECT_EQ(cut.definition.level(2),
+              (std::vector<std::string>{"/b1", "/b2", "/b3", "/b4", "/b5", "/b6"}));
+    EXPECT_EQ(cut.definition.rows, (std::vector<std::string>{"angst", "Ärger", "zorn"}));
 }

@@ -34,11 +34,11 @@ void ExchangeDialogsTest::exportThenImportAsNewProject() {
 
     gui::f_qdpxexp exp(f.ctx);
     QCOMPARE(exp.windowTitle(), QString("Projekt exportieren (REFI-QDA)"));
+    exp.show(); // the project and its archive are filled in when the dialog is shown
     QCOMPARE(child<QLabel>(&exp, "l_project")->text(), QString("Projekt: Demo"));
     const auto archive = fs::path(f.tree.res()) / "Demo.qdpx";
     QCOMPARE(child<QLineEdit>(&exp, "e_file")->text(), QString::fromStdString(archive.string()));
     QCOMPARE(child<QPushButton>(&exp, "b_ok")->text(), QString("Exportieren"));
-    exp.show();
     QTest::mouseClick(child<QPushButton>(&exp, "b_ok"), Qt::LeftButton);
     QCOMPARE(exp.result(), int(QDialog::Accepted));
     QCOMPARE(child<QProgressBar>(&exp, "pb_progress")->value(), 100);

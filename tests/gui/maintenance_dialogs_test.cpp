@@ -75,7 +75,7 @@ private slots:
 
 void MaintenanceDialogsTest::deleteCode() {
     MaintFixture f;
-    gui::FDelcod dlg(f.ctx);
+    gui::f_delcod dlg(f.ctx);
     QVERIFY(showAndWait(dlg));
     QCOMPARE(dlg.windowTitle(), QString("Code in  a l l e n  Dateien löschen"));
     QCOMPARE(child<QLabel>(&dlg, "Label2")->text(), QString("Dieser Code wird gelöscht:"));
@@ -106,7 +106,7 @@ void MaintenanceDialogsTest::deleteCode() {
 
 void MaintenanceDialogsTest::replaceCode() {
     MaintFixture f(502);
-    gui::FRepco dlg(f.ctx);
+    gui::f_repco dlg(f.ctx);
     QVERIFY(showAndWait(dlg));
     auto* find = child<QLineEdit>(&dlg, "e_find");
     auto* replace = child<QLineEdit>(&dlg, "e_replace");
@@ -143,7 +143,7 @@ void MaintenanceDialogsTest::replaceCode() {
 void MaintenanceDialogsTest::defineMetacode() {
     MaintFixture f;
     {
-        gui::FMcdef dlg(f.ctx);
+        gui::f_mcdef dlg(f.ctx);
         QVERIFY(showAndWait(dlg));
         QCOMPARE(dlg.windowTitle(), QString("Definition eines Metacodes aufstellen/ändern"));
         QVERIFY(child<QPushButton>(&dlg, "OKBtn")->isHidden());
@@ -169,7 +169,7 @@ void MaintenanceDialogsTest::defineMetacode() {
         QCOMPARE(f.ui.messages.back().text, std::string("Metacode-Definition gespeichert!"));
     }
     // the saved definition is offered for change; its codes leave the register list
-    gui::FMcdef dlg(f.ctx);
+    gui::f_mcdef dlg(f.ctx);
     QVERIFY(showAndWait(dlg));
     click(&dlg, "YesBtn");
     QVERIFY(child<QWidget>(&dlg, "p_seldef")->isVisible());
@@ -187,7 +187,7 @@ void MaintenanceDialogsTest::applyAndUndoMetacode() {
     const auto before = f.snapshot();
     writeFile(f.cod("gefuehle.mcd"), crlf({"Emotion" + std::string(53, ' '), "Angst", "Sorge"}));
     {
-        gui::FMetaco dlg(f.ctx);
+        gui::f_metaco dlg(f.ctx);
         QVERIFY(showAndWait(dlg));
         QCOMPARE(dlg.windowTitle(),
                  QString("Codes durch einen Metacode ersetzen (Projekt: P.prj)"));
@@ -203,7 +203,7 @@ void MaintenanceDialogsTest::applyAndUndoMetacode() {
         QVERIFY(child<QPushButton>(&dlg, "OKBtn")->isHidden());
     }
     f.ctx.modeNumber() = 301;
-    gui::FAppm undo(f.ctx);
+    gui::f_appm undo(f.ctx);
     QVERIFY(showAndWait(undo));
     QCOMPARE(undo.windowTitle(), QString("Zurück: Alte Codes wieder herstellen"));
     auto* sets = child<QListWidget>(&undo, "ListBox1");
@@ -223,7 +223,7 @@ void MaintenanceDialogsTest::applyAndUndoMetacode() {
     MaintFixture add(171), batch;
     for (const auto* m : {&add, &batch})
         writeFile(m->cod("gefuehle.mcd"), crlf({"Emotion", "Angst", "Sorge"}));
-    gui::FMetaco dlg(add.ctx);
+    gui::f_metaco dlg(add.ctx);
     QVERIFY(showAndWait(dlg));
     QCOMPARE(dlg.windowTitle(), QString("Metacode hinzufügen (Projekt: P.prj)"));
     clickListItem(child<QListWidget>(&dlg, "mecobox"), "gefuehle.mcd");
@@ -236,7 +236,7 @@ void MaintenanceDialogsTest::applyAndUndoMetacode() {
 
 void MaintenanceDialogsTest::multipleCodes() {
     MaintFixture f;
-    gui::FMultco dlg(f.ctx);
+    gui::f_multco dlg(f.ctx);
     QVERIFY(showAndWait(dlg));
     QCOMPARE(dlg.windowTitle(), QString("Multiple Codes hinzufügen"));
     // the example fills two fields and hides OK until it is taken back
@@ -266,7 +266,7 @@ void MaintenanceDialogsTest::multipleCodes() {
 void MaintenanceDialogsTest::deleteRegister() {
     MaintFixture f;
     {
-        gui::FMaster dlg(f.ctx);
+        gui::f_master dlg(f.ctx);
         QVERIFY(showAndWait(dlg));
         QCOMPARE(dlg.windowTitle(), QString("Coderegister löschen!"));
         QCOMPARE(f.ctx.project().ProjectLabel, std::string("P"));
@@ -280,7 +280,7 @@ void MaintenanceDialogsTest::deleteRegister() {
         QCOMPARE(f.ui.messages.back().kind, MessageKind::Information);
         QCOMPARE(child<QPushButton>(&dlg, "BtnCancel")->text(), QString("Schließen"));
     }
-    gui::FMaster dlg(f.ctx);
+    gui::f_master dlg(f.ctx);
     QVERIFY(showAndWait(dlg));
     click(&dlg, "BtnOK");
     QCOMPARE(listTexts(child<QListWidget>(&dlg, "ListBox1")),
@@ -292,7 +292,7 @@ void MaintenanceDialogsTest::reconstructRegister() {
     MaintFixture f;
     f.ctx.project().EditorPath = "C:\\ed.exe";
     writeFile(f.cod("P.amc"), crlf({"alt|9"}));
-    gui::FMCrek dlg(f.ctx);
+    gui::f_MCrek dlg(f.ctx);
     QVERIFY(showAndWait(dlg));
     QCOMPARE(dlg.windowTitle(), QString("Coderegister rekonstruieren (Projekt: P.prj)"));
     QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("*.nam"));

@@ -250,13 +250,16 @@ void RetrievalDialogsTest::retrievalParticularBySpeaker() {
     gui::f_retc dlg(f.ctx);
     openWithCatalogue(f, dlg, "topics.cco");
     child<QCheckBox>(&dlg, "CheckBox1")->setChecked(true);
+    QStringList items;
+    QObject::connect(&dlg, &gui::LongRunDialog::progressReported,
+                     [&](int, const QString& item) { items << item; });
     click(&dlg, "b_ok");
     QCOMPARE(readFile(f.res("work.}}}")), expected("10-speaker"));
     QCOMPARE(f.opened, std::vector<std::string>{f.res("work.}}}").string()});
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(!dlg.isVisible());
-    // The progress view named every data file, in lower case.
-    QCOMPARE(f.ui.progressItems, (std::vector<std::string>{"a.txt", "interview.txt", "b.mp3"}));
+    // The progress view named every data file, in lower case; the end names nothing new.
+    QCOMPARE(items, QStringList({"a.txt", "interview.txt", "b.mp3", ""}));
     QCOMPARE(child<QLineEdit>(&dlg, "Edit2")->text(), QString("b.mp3"));
     QVERIFY(f.ctx.app().OutputLines.empty());
 }
@@ -295,13 +298,16 @@ void RetrievalDialogsTest::retrievalFrequencies() {
     openWithCatalogue(f, dlg, "topics.cco");
     child<QCheckBox>(&dlg, "CheckBox1")->setChecked(bySpeaker);
     child<QCheckBox>(&dlg, "CheckBox2")->setChecked(countMissing);
+    QList<int> percents;
+    QObject::connect(&dlg, &gui::LongRunDialog::progressReported,
+                     [&](int percent) { percents << percent; });
     click(&dlg, "b_ok");
     for (const char* file : {"work.}}}", "topics.txt", "topics_DT.CSV"})
         QCOMPARE(readFile(f.res(file)), expected(dir.toStdString(), file));
     QCOMPARE(f.opened, std::vector<std::string>{f.res("work.}}}").string()});
     QCOMPARE(f.ui.messages.back().text,
              "Die Tabelle wird gespeichert in " + f.res("topics_DT.CSV").string());
-    QCOMPARE(f.ui.progressPercents, (std::vector<int>{33, 66, 100}));
+    QCOMPARE(percents, QList<int>({0, 33, 66, 100}));
     QCOMPARE(child<QProgressBar>(&dlg, "Gauge")->value(), 100);
     auto* SG = child<QTableWidget>(&dlg, "SG");
     QCOMPARE(SG->rowCount(), 4);

@@ -60,10 +60,10 @@ struct Totals {
 
 } // namespace
 
-std::optional<AgreementReport>
-compareCoders(const std::string& codDirA, const std::string& codDirB, const text::Lines& dataFiles,
-              int overlapPercent, const std::optional<std::vector<std::string>>& codes,
-              const std::function<bool(std::size_t, std::size_t, const std::string&)>& onFile) {
+std::optional<AgreementReport> compareCoders(const std::string& codDirA, const std::string& codDirB,
+                                             const text::Lines& dataFiles, int overlapPercent,
+                                             const std::optional<std::vector<std::string>>& codes,
+                                             const RunHooks& hooks) {
     std::optional<std::unordered_set<std::string, Hash, std::equal_to<>>> wanted;
     if (codes) {
         wanted.emplace();
@@ -77,8 +77,9 @@ compareCoders(const std::string& codDirA, const std::string& codDirB, const text
     const auto files = project::codingFilesOnce(codDirA, dataFiles);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& f = files[i];
-        if (onFile && !onFile(i, files.size(), f.dataFile))
+        if (hooks.stopped())
             return std::nullopt;
+        hooks.progress(percentDone(i, files.size()), f.dataFile);
         if (!text::isSafeFileName(f.dataFile)) {
             report.notCompared.push_back({f.dataFile, Missing::PathInName});
             continue;
@@ -294,7 +295,7 @@ text::Lines agreementListing(const std::string& projectName, const std::string& 
 }
 
 AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, Interaction& ui,
-                             const AgreementHooks& hooks) {
+                             const RunHooks& hooks) {
     AgreementResult result;
     const ProjectState& p = app.Project;
     auto fail = [&](AgreementOutcome outcome, const std::string& text) {
@@ -325,19 +326,13 @@ AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, I
         codes = retrieval::loadCatalogue(text::resolveInDir(p.CodDir, *request.catalogueFile));
     }
 
-    auto onFile = [&](std::size_t i, std::size_t n, const std::string& name) {
-        if (hooks.onFile && !hooks.onFile(i, n, name))
-            return false;
-        ui.progress(static_cast<int>(i * 100 / std::max<std::size_t>(n, 1)), name);
-        return true;
-    };
     auto report = compareCoders(p.CodDir, request.otherCodDir, *dataFiles, request.overlapPercent,
-                                codes, onFile);
+                                codes, hooks);
     if (!report) {
         result.outcome = AgreementOutcome::Stopped;
         return result;
     }
-    ui.progress(100, {});
+    hooks.progress(100, {});
     if (report->comparedFiles == 0) {
         result.report = std::move(report);
         return fail(AgreementOutcome::NothingCompared, std::string(str::AgrNothingCompared));
@@ -352,8 +347,7 @@ AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, I
         text::writeLines(path, lines);
         result.written.push_back(path);
     }
-    if (hooks.openEditor)
-        hooks.openEditor(result.written.front());
+    hooks.openWork(result.written.front());
     std::string saved(str::AgrSaved);
     for (std::size_t i = 1; i < result.written.size(); ++i)
         saved += (i > 1 ? "\r" : "") + result.written[i].string();

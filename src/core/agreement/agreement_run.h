@@ -7,10 +7,10 @@
 #include "core/agreement/agreement.h"
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
+#include "core/app/run_hooks.h"
 #include "core/text/text_file.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,12 +60,12 @@ struct AgreementReport {
 };
 
 // Compares the two coders' lines of the given data files. `codes`, when set, restricts the
-// codes compared (trimmed). `onFile` is called before each data file (index, count, name);
-// returning false stops the comparison (nothing is returned then).
-std::optional<AgreementReport>
-compareCoders(const std::string& codDirA, const std::string& codDirB, const text::Lines& dataFiles,
-              int overlapPercent, const std::optional<std::vector<std::string>>& codes,
-              const std::function<bool(std::size_t, std::size_t, const std::string&)>& onFile = {});
+// codes compared (trimmed). Before each data file the hooks are asked whether to go on (a stop
+// returns nothing) and get its name with the share of files done before it.
+std::optional<AgreementReport> compareCoders(const std::string& codDirA, const std::string& codDirB,
+                                             const text::Lines& dataFiles, int overlapPercent,
+                                             const std::optional<std::vector<std::string>>& codes,
+                                             const RunHooks& hooks);
 
 // A figure with a decimal comma and `decimals` places; empty when there is none.
 std::string decimalComma(const std::optional<double>& value, int decimals);
@@ -86,12 +86,7 @@ enum class AgreementOutcome {
     BadOverlap,      // not within 1 .. 100
     NoCatalogue,     // the named catalogue does not exist
     NothingCompared, // no data file has a coding file on both sides
-    Stopped,
-};
-
-struct AgreementHooks {
-    std::function<bool(std::size_t index, std::size_t count, const std::string& name)> onFile;
-    std::function<void(const std::filesystem::path& workFile)> openEditor;
+    Stopped,         // the hooks asked to stop: nothing is written
 };
 
 struct AgreementResult {
@@ -101,8 +96,9 @@ struct AgreementResult {
 };
 
 // Runs the comparison for the current project and writes its three results. Messages go to
-// `ui`; a file that cannot be written throws text::FileError.
+// `ui`, the progress to the hooks (100 once every file is compared); a file that cannot be
+// written throws text::FileError.
 AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, Interaction& ui,
-                             const AgreementHooks& hooks = {});
+                             const RunHooks& hooks);
 
 } // namespace torva::agreement

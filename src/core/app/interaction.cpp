@@ -23,11 +23,6 @@ Reply RecordingInteraction::question(std::string_view title, std::string_view te
     return Reply::None;
 }
 
-void RecordingInteraction::progress(int percent, std::string_view item) {
-    progressItems.emplace_back(item);
-    progressPercents.push_back(percent);
-}
-
 std::vector<std::string> RecordingInteraction::messageTexts() const {
     std::vector<std::string> out;
     out.reserve(messages.size());

@@ -1,8 +1,8 @@
 #pragma once
 // How core talks to the user without showing anything itself.
 //
-// The GUI answers with message boxes and progress bars, the batch commands with standard
-// error and --yes, tests with RecordingInteraction.
+// The GUI answers with message boxes, the batch commands with standard error and --yes, tests
+// with RecordingInteraction. How far a long run is goes through RunHooks (run_hooks.h).
 
 #include <string>
 #include <string_view>
@@ -27,8 +27,6 @@ public:
     virtual Reply question(std::string_view title, std::string_view text) {
         return ask(title, text) ? Reply::Yes : Reply::No;
     }
-    // Progress of a long run: percent done and the item being worked on.
-    virtual void progress(int percent, std::string_view item) = 0;
 };
 
 // Keeps every message and question; answers questions from a script (then `defaultAnswer`).
@@ -46,7 +44,6 @@ public:
     void inform(MessageKind kind, std::string_view text) override;
     bool ask(std::string_view title, std::string_view text) override;
     Reply question(std::string_view title, std::string_view text) override;
-    void progress(int percent, std::string_view item) override;
 
     // Answers for the coming questions, in order.
     void scriptAnswers(std::vector<bool> answers);
@@ -56,8 +53,6 @@ public:
 
     std::vector<Message> messages;
     std::vector<Question> questions;
-    std::vector<std::string> progressItems;
-    std::vector<int> progressPercents;
     bool defaultAnswer = false;
     // The next question() is closed without an answer (recorded like any question).
     bool dismissNext = false;

@@ -1,5 +1,6 @@
 #include "core/app/project_state.h"
 
+#include "core/app/strings.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -17,6 +18,10 @@ void deriveDirectories(ProjectState& state, const std::string& progDir) {
     state.CodDir = base + "cod";
     state.McoDir = base + "mco";
     state.ResDir = base + "res";
+}
+
+std::string projectSuffix(std::string_view name) {
+    return std::string(str::ProjectSuffixOpen) + std::string(name) + ")";
 }
 
 } // namespace torva

@@ -3,6 +3,7 @@
 // holds everything the dialogs share.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torva {
@@ -23,6 +24,9 @@ struct ProjectState {
 // ProgDir := progDir; BaseDir := ProgDir without its last 4 characters (whatever they are);
 // CodDir, McoDir, ResDir := BaseDir + "cod", "mco", "res".
 void deriveDirectories(ProjectState& state, const std::string& progDir);
+
+// The end of a window title that names the project: " (Projekt: " + name + ")".
+std::string projectSuffix(std::string_view name);
 
 // The state every dialog shares. `StartDir` plays the role of the process's working
 // directory: the program directory is derived from it whenever the program re-derives it.

@@ -66,6 +66,12 @@ inline constexpr Text ImportAttributeNotInteger = "Attribut ist keine ganze Zahl
 inline constexpr Text ImportUnknownGuid = "verweist auf eine unbekannte GUID: ";
 inline constexpr Text ImportNoText = "Textquelle ohne Text: ";
 
+// Import: the last step, moving the staged files into the installation; a request to stop waits
+// for its end (our own).
+inline constexpr Text ImportMovingIn =
+    "Die Dateien werden in die Installation übernommen - dieser Schritt kann nicht "
+    "abgebrochen werden, bitte warten ...";
+
 // Import: the closing message and the report file
 inline constexpr Text ImportDone = "REFI-QDA-Import abgeschlossen: Projekt ";
 inline constexpr Text ImportNotTaken = "Nicht übernommen:";

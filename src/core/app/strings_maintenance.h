@@ -18,10 +18,15 @@ inline constexpr Text MaintReconstructRegister =
     "rekonstruieren\" im\r Untermenü \"Codes bearbeiten\".";
 inline constexpr Text MaintSameDirs = "Originalcodes und Metacodes müssen in\runterschiedlichen "
                                       "Verzeichnissen gespeichert werden!";
-inline constexpr Text MaintCaptionEnd = ")";
 // Our own: a code with a line break or a "|" would break a coding line or a register line.
 inline constexpr Text MaintBadCode =
     "Ein Code darf keinen Zeilenumbruch und kein \"|\" enthalten:\r";
+// Our own: a run stopped between two files ("Abgebrochen nach 3 von 12 Dateien. ...").
+inline constexpr Text MaintStoppedAfter = "Abgebrochen nach ";
+inline constexpr Text MaintStoppedOf = " von ";
+inline constexpr Text MaintStoppedRest =
+    " Dateien.\rDie übrigen Dateien sind unverändert, das Coderegister ist auf dem Stand der "
+    "Dateien.";
 
 // ---- Delete a code in all files (f_delcod) ------------------------------------------------
 inline constexpr Text DelCaption = "Code in  a l l e n  Dateien löschen";

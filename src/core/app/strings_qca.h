@@ -19,7 +19,6 @@ inline constexpr Text TruthTableCharacters = "abcdefghijkl ABCDEFGHIJKL";
 // ---- Table editor f_impldw ----------------------------------------------------------------
 inline constexpr Text ImpldwCaptionData = "Datentabelle schreiben/editieren";
 inline constexpr Text ImpldwCaptionTruth = "Wahrheitstabelle schreiben/editieren";
-inline constexpr Text ProjectSuffixClose = ")";
 inline constexpr Text ImpldwRows = "Fälle";
 inline constexpr Text ImpldwCols = "Bedingungen";
 inline constexpr Text ImpldwChooseText = "Text auswählen:";

@@ -9,7 +9,6 @@ namespace torva::str {
 // ---- Table definitions (f_table) ----------------------------------------------------------
 inline constexpr Text TabCaptionCreate = "Tabellenanalyse: Eine Tabelle definieren:";
 inline constexpr Text TabCaptionEdit = "Tabellenanalyse: Eine Tabelle editieren:";
-inline constexpr Text TabCaptionClose = ")";
 inline constexpr Text TabColumns = " Spalten ";
 inline constexpr Text TabRows = " Zeilen  ";
 inline constexpr Text TabLevel = "   Ebene: ";

@@ -213,24 +213,4 @@ void forgetCodeCounts() {
     countCache().clear();
 }
 
-bool decreaseCount(const std::filesystem::path& registerFile, std::string_view code) {
-    auto lines = text::readLines(registerFile);
-    if (!lines)
-        return false;
-    const std::string key = text::trim(code);
-    for (auto it = lines->begin(); it != lines->end(); ++it) {
-        if (registerCode(*it) != key)
-            continue;
-        const long long count = registerCount(*it);
-        if (count > 1)
-            *it = registerLine({key, count - 1});
-        else if (count == 1)
-            lines->erase(it);
-        break;
-    }
-    text::sortCaseBlind(*lines);
-    text::writeLines(registerFile, *lines);
-    return true;
-}
-
 } // namespace torva::coding

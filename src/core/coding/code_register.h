@@ -86,10 +86,4 @@ RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui);
 // Forgets the kept code counts: the next rebuild reads every coding file.
 void forgetCodeCounts();
 
-// Lowers the count of `code` (compared with the trimmed code) after one coding line with
-// it was deleted: the first matching line loses 1, or is removed when its count was 1. The
-// register is saved sorted. Returns false (and writes nothing) when the register does not
-// exist.
-bool decreaseCount(const std::filesystem::path& registerFile, std::string_view code);
-
 } // namespace torva::coding

@@ -7,7 +7,6 @@
 #include "core/coding/coding_line.h"
 #include "core/coding/memo.h"
 #include "core/project/data_file_list.h"
-#include "core/retrieval/catalogue.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -215,7 +214,7 @@ std::optional<std::vector<std::string>> openV7Conversion(ProjectState& p, Intera
     const ConfigFile config = ConfigFile::load(p.ProgDir);
     if (config.exists())
         readOnConvertCreate(p, config);
-    auto projects = retrieval::listByMask(p.CodDir, str::ConvertProjectMask);
+    auto projects = text::listByMask(p.CodDir, str::ConvertProjectMask);
     if (projects.empty()) {
         ui.inform(MessageKind::Warning, str::NoProjectChooseNew);
         return std::nullopt;
@@ -275,7 +274,7 @@ std::optional<V7Project> readV7Project(const std::string& codDir, std::string_vi
 // ---- The two conversion steps ----------------------------------------------------------------
 
 V7StepResult convertV7CodingFiles(const std::string& codDir, const V7Project& project,
-                                  Interaction& ui) {
+                                  Interaction& ui, const RunHooks& hooks) {
     V7StepResult r;
     text::Lines safe;
     for (const auto& d : project.dataFiles)
@@ -283,12 +282,15 @@ V7StepResult convertV7CodingFiles(const std::string& codDir, const V7Project& pr
             safe.push_back(d);
     const auto files = project::codingFilesOnce(codDir, safe);
     const FileLayout layout{checkV7CodingLine, convertV7CodingLine};
-    std::size_t done = 0;
-    for (const auto& f : files) {
-        ++done;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto& f = files[i];
+        if (hooks.stopped()) {
+            r.stopped = true;
+            break;
+        }
         if (!f.exists)
             continue;
-        ui.progress(static_cast<int>(done * 100 / files.size()), f.codingFile.filename().string());
+        hooks.progress(percentDone(i, files.size()), f.codingFile.filename().string());
         auto c = convertFile(f.codingFile, layout, r);
         // Both lists name the file, so that each new line stands beside its old one.
         for (auto* view : {&r.oldView, &r.newView})
@@ -296,28 +298,36 @@ V7StepResult convertV7CodingFiles(const std::string& codDir, const V7Project& pr
         r.oldView.insert(r.oldView.end(), c.oldLines.begin(), c.oldLines.end());
         r.newView.insert(r.newView.end(), c.newLines.begin(), c.newLines.end());
     }
+    if (!r.stopped)
+        hooks.progress(100, {});
     informSkipped(r, ui);
     return r;
 }
 
 V7StepResult convertV7RegisterAndMemos(const std::string& codDir, const V7Project& project,
-                                       Interaction& ui) {
+                                       Interaction& ui, const RunHooks& hooks) {
     V7StepResult r;
     const text::DirectoryIndex dir(codDir);
     const std::string registerName = project.projectName + owned(str::ConvertRegisterExt);
     if (dir.exists(registerName)) {
         const auto path = dir.resolve(registerName);
+        hooks.progress(0, path.filename().string());
         auto c = convertFile(path, {checkV7RegisterLine, convertV7RegisterLine}, r);
         r.oldView.push_back(owned(str::ConvertRegister) + ": " + path.filename().string());
         r.oldView.insert(r.oldView.end(), c.newLines.begin(), c.newLines.end());
     }
     const std::string memoName = project.projectName + owned(str::ConvertMemoExt);
-    if (dir.exists(memoName)) {
+    if (hooks.stopped()) {
+        r.stopped = true;
+    } else if (dir.exists(memoName)) {
         const auto path = dir.resolve(memoName);
+        hooks.progress(50, path.filename().string());
         auto c = convertFile(path, {checkV7MemoLine, convertV7MemoLine}, r);
         r.newView.push_back(owned(str::ConvertMemos) + ": " + path.filename().string());
         r.newView.insert(r.newView.end(), c.newLines.begin(), c.newLines.end());
     }
+    if (!r.stopped)
+        hooks.progress(100, {});
     informSkipped(r, ui);
     return r;
 }

@@ -14,6 +14,7 @@
 
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
+#include "core/app/run_hooks.h"
 #include "core/text/text_file.h"
 
 #include <filesystem>
@@ -82,16 +83,19 @@ struct V7StepResult {
     std::vector<std::string> newView;           // and in Ncode
     std::vector<std::filesystem::path> written; // each new ".v7" copy, then the converted file
     std::vector<V7SkippedFile> skipped;
+    bool stopped = false; // the hooks stopped the step between two files
 };
 
 // Converts the coding file of every listed data file that has one. Files that are not in the
-// old layout are left alone and named in one message at the end.
+// old layout are left alone and named in one message at the end. The hooks are asked before
+// each file; a stopped step leaves the files not reached as they were (converting them later
+// does no harm to those done).
 V7StepResult convertV7CodingFiles(const std::string& codDir, const V7Project& project,
-                                  Interaction& ui);
+                                  Interaction& ui, const RunHooks& hooks);
 
 // Converts the project's register and memo file (each when it exists), the same way.
 V7StepResult convertV7RegisterAndMemos(const std::string& codDir, const V7Project& project,
-                                       Interaction& ui);
+                                       Interaction& ui, const RunHooks& hooks);
 
 // The end message naming every file left alone and why.
 std::string v7SkippedMessage(const std::vector<V7SkippedFile>& skipped);

@@ -365,8 +365,8 @@ std::string exportingUser() {
     return std::string(str::VersionText);
 }
 
-ExportPlan planExport(const ProjectState& p, const text::Lines& dataFiles,
-                      std::string_view userName, Interaction& ui) {
+std::optional<ExportPlan> planExport(const ProjectState& p, const text::Lines& dataFiles,
+                                     std::string_view userName, const RunHooks& hooks) {
     ExportPlan plan;
     plan.time = projectTime(p);
     std::vector<Source> sources;
@@ -376,7 +376,9 @@ ExportPlan planExport(const ProjectState& p, const text::Lines& dataFiles,
     std::vector<ExportPlan::Member> dataMembers;
     for (std::size_t i = 0; i < codingFiles.size(); ++i) {
         const auto& cf = codingFiles[i];
-        ui.progress(static_cast<int>(50 * i / codingFiles.size()), cf.dataFile);
+        if (hooks.stopped())
+            return std::nullopt;
+        hooks.progress(percentDone(i, codingFiles.size()) / 2, cf.dataFile);
         if (!text::isSafeFileName(cf.dataFile) || !base.exists(cf.dataFile)) {
             plan.notExported.push_back(std::string(str::ExportDataFileMissing) + cf.dataFile);
             continue;
@@ -444,7 +446,8 @@ std::string listForMessage(const std::vector<std::string>& items, std::size_t li
     return out;
 }
 
-ExportResult exportProject(const ProjectState& p, const fs::path& archive, Interaction& ui) {
+ExportResult exportProject(const ProjectState& p, const fs::path& archive, Interaction& ui,
+                           const RunHooks& hooks) {
     ExportResult result;
     result.archive = archive;
     const std::string name = text::trim(p.ProjectName);
@@ -467,7 +470,12 @@ ExportResult exportProject(const ProjectState& p, const fs::path& archive, Inter
         return result;
     }
 
-    ExportPlan plan = planExport(p, *dataFiles, exportingUser(), ui);
+    auto planned = planExport(p, *dataFiles, exportingUser(), hooks);
+    if (!planned) {
+        result.outcome = ExportOutcome::Stopped;
+        return result;
+    }
+    ExportPlan& plan = *planned;
     ZipWriter zip(archive);
     zip.addBytes(std::string(ProjectEntry), std::move(plan.projectXml), true, plan.time);
     for (auto& m : plan.members) {
@@ -476,8 +484,15 @@ ExportResult exportProject(const ProjectState& p, const fs::path& archive, Inter
         else
             zip.addFile(m.entry, m.file, m.deflate, plan.time);
     }
-    zip.close(
-        [&](double done) { ui.progress(50 + static_cast<int>(50 * done), archive.string()); });
+    if (!zip.close(
+            [&](double done) {
+                hooks.progress(50 + static_cast<int>(50 * done), archive.string());
+            },
+            [&] { return hooks.stopped(); })) {
+        result.outcome = ExportOutcome::Stopped;
+        return result;
+    }
+    hooks.progress(100, archive.string());
 
     result.counts = plan.counts;
     result.notExported = plan.notExported;

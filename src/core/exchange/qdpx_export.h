@@ -11,11 +11,13 @@
 
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
+#include "core/app/run_hooks.h"
 #include "core/text/text_file.h"
 
 #include <cstddef>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,11 +54,18 @@ struct ExportPlan {
 // The person exporting: the login name from the environment, "TORVA 8" without one.
 std::string exportingUser();
 
-// Prepares the export of the project `p` over its data files.
-ExportPlan planExport(const ProjectState& p, const text::Lines& dataFiles,
-                      std::string_view userName, Interaction& ui);
+// Prepares the export of the project `p` over its data files; the hooks get the progress of
+// the data files (0 to 50 percent) and are asked before each one. Nothing when they stop it.
+std::optional<ExportPlan> planExport(const ProjectState& p, const text::Lines& dataFiles,
+                                     std::string_view userName, const RunHooks& hooks);
 
-enum class ExportOutcome { Exported, NoProject, NoDataFileList, Declined };
+enum class ExportOutcome {
+    Exported,
+    NoProject,
+    NoDataFileList,
+    Declined,
+    Stopped, // the hooks asked to stop: an existing archive stays as it was
+};
 
 struct ExportResult {
     ExportOutcome outcome = ExportOutcome::Exported;
@@ -67,9 +76,10 @@ struct ExportResult {
 
 // Exports the current project to `archive` (asking before an existing file is replaced) and
 // shows one closing message with what was exported and what could not be. The archive is
-// written to a temporary file and renamed at the end.
+// written to a temporary file and renamed at the end; the hooks are asked between the data
+// files while the export is prepared and while the archive is written.
 ExportResult exportProject(const ProjectState& p, const std::filesystem::path& archive,
-                           Interaction& ui);
+                           Interaction& ui, const RunHooks& hooks);
 
 // The closing message's list: at most `limit` items, then how many more.
 std::string listForMessage(const std::vector<std::string>& items, std::size_t limit = 15);

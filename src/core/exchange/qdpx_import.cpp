@@ -229,7 +229,8 @@ public:
     std::set<std::string> usedCodes;
     std::size_t codings = 0;
 
-    void run(Interaction& ui) {
+    // False when the hooks stopped it.
+    bool run(const RunHooks& hooks) {
         nameCodes();
         std::map<std::string, std::vector<const QdeValue*>> caseValues; // source GUID -> values
         for (const auto& c : project_.cases) {
@@ -241,7 +242,9 @@ public:
         }
         for (std::size_t i = 0; i < project_.sources.size(); ++i) {
             const auto& s = project_.sources[i];
-            ui.progress(static_cast<int>(40 * i / project_.sources.size()), s.name);
+            if (hooks.stopped())
+                return false;
+            hooks.progress(percentDone(i, project_.sources.size()) * 40 / 100, s.name);
             planSource(s, i, caseValues[s.guid]);
         }
         planMemos();
@@ -260,6 +263,7 @@ public:
             lost.push_back(std::string(str::LostGraphs) + std::to_string(project_.graphs));
         if (project_.described)
             lost.push_back(std::string(str::LostProjectDescription));
+        return true;
     }
 
 private:
@@ -510,7 +514,7 @@ long long lineOfEnd(const std::vector<long long>& lineStarts,
 }
 
 ImportResult importProject(AppContext& app, const fs::path& archive, std::string_view nameText,
-                           Interaction& ui) {
+                           Interaction& ui, const RunHooks& hooks) {
     ProjectState& p = app.Project;
     ImportResult result;
     const std::string name = text::trim(nameText);
@@ -579,7 +583,10 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
         if (auto* error = std::get_if<QdeError>(&parsed))
             return refuse(result, ui, MessageKind::Error, qdeErrorMessage(*error));
         project = std::move(std::get<QdeProject>(parsed));
-        planner.run(ui);
+        if (!planner.run(hooks)) {
+            result.outcome = ImportOutcome::Stopped;
+            return result;
+        }
     } catch (const ZipError& e) {
         return refuse(result, ui, MessageKind::Error,
                       std::string(str::ImportNotReadable) + archive.string() + "\r" + e.what());
@@ -602,7 +609,11 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
     try {
         for (std::size_t i = 0; i < planner.sources.size(); ++i) {
             auto& s = planner.sources[i];
-            ui.progress(40 + static_cast<int>(50 * i / planner.sources.size()), s.dataFile);
+            if (hooks.stopped()) {
+                result.outcome = ImportOutcome::Stopped;
+                return result; // the staging directory goes with everything in it
+            }
+            hooks.progress(40 + percentDone(i, planner.sources.size()) / 2, s.dataFile);
             dataFiles.push_back(s.dataFile);
             if (s.hasFile) {
                 const fs::path staged = stageData / s.dataFile;
@@ -654,6 +665,8 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
     result.report = reportTarget;
     moves.push_back({stage.path() / "report", reportTarget, true});
 
+    // From here on the installation changes: the hooks are not asked again.
+    hooks.progress(95, str::ImportMovingIn);
     moveAll(moves);
     try {
         ConfigFile config = ConfigFile::load(p.ProgDir);
@@ -669,7 +682,7 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
             fs::remove(m.to, ec);
         throw;
     }
-    ui.progress(100, name);
+    hooks.progress(100, name);
 
     std::string message = std::string(str::ImportDone) + name + "\r" + countsText(result.counts);
     if (result.notTaken.empty())

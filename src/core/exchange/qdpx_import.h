@@ -16,6 +16,7 @@
 
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
+#include "core/app/run_hooks.h"
 #include "core/exchange/qdpx_export.h"
 
 #include <filesystem>
@@ -31,6 +32,7 @@ enum class ImportOutcome {
     InvalidName,   // a path separator or ".." in the name
     ProjectExists, // a project of that name is there already
     Refused,       // the archive cannot be read or is not acceptable; nothing written
+    Stopped,       // the hooks asked to stop before the files were moved in; nothing written
 };
 
 struct ImportResult {
@@ -43,8 +45,11 @@ struct ImportResult {
 };
 
 // Imports `archive` as the new project `nameText` (trimmed) and makes it the current project.
+// The hooks are asked before each source while the project is planned and built in the
+// staging directory; the last step, moving the files into the installation and making the
+// project current, announces itself with ImportMovingIn and is never interrupted.
 ImportResult importProject(AppContext& app, const std::filesystem::path& archive,
-                           std::string_view nameText, Interaction& ui);
+                           std::string_view nameText, Interaction& ui, const RunHooks& hooks);
 
 // The line a text selection's start or end falls on, for a text whose lines begin at the
 // given code point offsets (1-based). A selection that ends at the very start of a non-empty

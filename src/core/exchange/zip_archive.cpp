@@ -159,16 +159,27 @@ void ZipWriter::addFile(const std::string& name, const std::filesystem::path& fi
     finishEntry(index, name, deflate, mtime);
 }
 
-void ZipWriter::close(const std::function<void(double)>& progress) {
+bool ZipWriter::close(const std::function<void(double)>& progress,
+                      const std::function<bool()>& cancel) {
     progress_ = progress;
+    cancel_ = cancel;
     if (progress_)
         zip_register_progress_callback_with_state(
             archive_, 0.01,
             [](zip_t*, double done, void* self) { static_cast<ZipWriter*>(self)->progress_(done); },
             nullptr, this);
-    if (zip_close(archive_) != 0)
+    if (cancel_)
+        zip_register_cancel_callback_with_state(
+            archive_,
+            [](zip_t*, void* self) { return static_cast<ZipWriter*>(self)->cancel_() ? 1 : 0; },
+            nullptr, this);
+    if (zip_close(archive_) != 0) {
+        if (zip_error_code_zip(zip_get_error(archive_)) == ZIP_ER_CANCELLED)
+            return false; // the destructor discards what was written
         throw ZipError(archiveError(archive_));
+    }
     archive_ = nullptr;
+    return true;
 }
 
 } // namespace torva::exchange

@@ -70,14 +70,18 @@ public:
     void addBytes(const std::string& name, std::string bytes, bool deflate, std::time_t mtime);
     void addFile(const std::string& name, const std::filesystem::path& file, bool deflate,
                  std::time_t mtime);
-    // Writes the archive; `progress` gets the share done (0 to 1). Throws ZipError.
-    void close(const std::function<void(double)>& progress = {});
+    // Writes the archive; `progress` gets the share done (0 to 1). When `cancel` returns true
+    // the writing stops, the file at the path stays as it was and close returns false. Throws
+    // ZipError.
+    bool close(const std::function<void(double)>& progress = {},
+               const std::function<bool()>& cancel = {});
 
 private:
     void finishEntry(long long index, const std::string& name, bool deflate, std::time_t mtime);
     ::zip* archive_ = nullptr;
     std::deque<std::string> buffers_; // kept alive until close
     std::function<void(double)> progress_;
+    std::function<bool()> cancel_;
 };
 
 } // namespace torva::exchange

@@ -369,7 +369,7 @@ Analysis constructionAnalysis(const ProjectState& p, const std::vector<GridRow>&
 }
 
 LinkageResult runConstruction(AppContext& app, ConstructionRun& run, Interaction& ui,
-                              const LinkageHooks& hooks) {
+                              const RunHooks& hooks) {
     LinkageResult invalid;
     invalid.outcome = LinkageOutcome::Invalid;
     std::vector<GridRow> read;

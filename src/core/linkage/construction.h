@@ -55,7 +55,7 @@ struct ConstructionRun {
 };
 
 LinkageResult runConstruction(AppContext& app, ConstructionRun& run, Interaction& ui,
-                              const LinkageHooks& hooks = {});
+                              const RunHooks& hooks);
 
 // The elements of a compacted construction (for tests and the benchmark): operators and
 // codes of the rows in order, with the distance.

@@ -11,7 +11,6 @@
 #include "core/text/strings_util.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace torva::linkage {
 
@@ -189,7 +188,7 @@ std::string fileHeader(FileHeader kind, const std::string& entry) {
 } // namespace
 
 LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction& ui,
-                         const LinkageHooks& hooks) {
+                         const RunHooks& hooks) {
     LinkageResult result;
     const ProjectState& p = app.Project;
     const auto dataFiles = project::readDataFileList(project::namFilePath(p));
@@ -216,6 +215,11 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
     bool inserted = false;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& f = files[i];
+        if (hooks.stopped()) {
+            result.outcome = LinkageOutcome::Stopped;
+            break;
+        }
+        hooks.progress(percentDone(i, files.size()), f.dataFile);
         text::Lines lines = coding::loadCodingFile(f.codingFile);
         // Files the program wrote are sorted already; checking costs less than sorting again.
         if (analysis.sortLines && !sortedCaseBlind(lines))
@@ -236,11 +240,6 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
         FileRun run{fileLines, out, 0, {}, analysis.sequenceCode};
         if (!analysis.evaluate(run))
             continue;
-        const int percent = static_cast<int>(
-            std::lround(static_cast<double>(i + 1) * 100.0 / static_cast<double>(files.size())));
-        ui.progress(percent, f.dataFile);
-        if (hooks.onProgress)
-            hooks.onProgress(percent, f.dataFile);
         if (!run.sequenceLines.empty()) {
             lines.insert(lines.end(), run.sequenceLines.begin(), run.sequenceLines.end());
             coding::saveCodingFile(f.codingFile, std::move(lines));
@@ -251,15 +250,23 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
         out.push_back(" " + std::to_string(run.confirmations) +
                       std::string(str::LinkConfirmations));
     }
+    if (result.outcome == LinkageOutcome::Completed)
+        hooks.progress(100, {});
     if (inserted) {
         // The sequence code's count then covers every coding file of the project.
         const auto rebuilt = coding::rebuildRegister(p, ui);
         if (rebuilt.outcome == coding::RebuildOutcome::Rebuilt)
             result.written.push_back(rebuilt.path);
     }
-    result.written.insert(result.written.begin(), saveWorkFile(p, out));
-    if (hooks.openEditor)
-        hooks.openEditor(result.written.front());
+    const bool stopped = result.outcome == LinkageOutcome::Stopped;
+    // A run stopped before its first file leaves the last work file as it was.
+    if (!stopped || checked)
+        result.written.insert(result.written.begin(), saveWorkFile(p, out));
+    if (stopped) {
+        out.clear();
+        return result;
+    }
+    hooks.openWork(result.written.front());
     if (analysis.clearAfter)
         out.clear();
     return result;

@@ -7,6 +7,7 @@
 
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
+#include "core/app/run_hooks.h"
 #include "core/linkage/file_lines.h"
 #include "core/text/text_file.h"
 
@@ -122,6 +123,7 @@ enum class LinkageOutcome {
     NoDataFiles,       // the list is missing or empty
     MissingCodingFile, // one or more coding files are missing
     Invalid,           // the entries failed their check
+    Stopped,           // the hooks asked to stop before a file
 };
 
 struct LinkageResult {
@@ -132,18 +134,16 @@ struct LinkageResult {
     long long confirmations = 0;
 };
 
-struct LinkageHooks {
-    // After each file: percent done and the entry.
-    std::function<void(int percent, const std::string& entry)> onProgress;
-    std::function<void(const std::filesystem::path& workFile)> openEditor;
-};
-
 // The insertion question before a run: the sequence code to insert (trimmed), or empty when
 // the field is blank or the user says " NEIN ".
 std::string askInsertion(std::string_view field, Interaction& ui);
 
+// The run over every coding file of the project. The hooks get each file's entry before it is
+// evaluated and are asked before each file whether to go on; a
+// stopped run keeps the sequence codes inserted so far (the register is rebuilt) and writes
+// the work file with the blocks so far, without opening it.
 LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction& ui,
-                         const LinkageHooks& hooks = {});
+                         const RunHooks& hooks);
 
 // The codes of the register a linkage dialog offers (CodDir / the data-file list's name up to
 // its first "." + "amc"); nothing when the register does not exist.

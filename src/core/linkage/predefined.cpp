@@ -463,7 +463,7 @@ Analysis predefinedAnalysis(const PredefinedRequest& r, const std::string& seque
 }
 
 LinkageResult runPredefined(AppContext& app, const PredefinedRequest& r, Interaction& ui,
-                            const LinkageHooks& hooks) {
+                            const RunHooks& hooks) {
     const std::string sequence = askInsertion(r.sequenceField, ui);
     return runLinkage(app, predefinedAnalysis(r, sequence), ui, hooks);
 }

@@ -43,7 +43,7 @@ Analysis predefinedAnalysis(const PredefinedRequest& r, const std::string& seque
 
 // The whole run as OK starts it: the insertion question, then the run over the project.
 LinkageResult runPredefined(AppContext& app, const PredefinedRequest& r, Interaction& ui,
-                            const LinkageHooks& hooks = {});
+                            const RunHooks& hooks);
 
 // The separator block that ends every heading: "", " " + 70 "=", " ".
 void appendSeparator(text::Lines& out);

@@ -260,7 +260,7 @@ Analysis speakerAnalysis(const SpeakerRequest& r) {
 }
 
 LinkageResult runSpeakers(AppContext& app, const SpeakerRequest& r, Interaction& ui,
-                          const LinkageHooks& hooks) {
+                          const RunHooks& hooks) {
     return runLinkage(app, speakerAnalysis(r), ui, hooks);
 }
 

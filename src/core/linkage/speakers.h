@@ -36,6 +36,6 @@ struct SpeakerRequest {
 text::Lines speakerHeading(const SpeakerRequest& r);
 Analysis speakerAnalysis(const SpeakerRequest& r);
 LinkageResult runSpeakers(AppContext& app, const SpeakerRequest& r, Interaction& ui,
-                          const LinkageHooks& hooks = {});
+                          const RunHooks& hooks);
 
 } // namespace torva::linkage

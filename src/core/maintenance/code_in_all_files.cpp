@@ -36,20 +36,34 @@ OpenCodesResult openCodes(const ProjectState& p, Interaction& ui, MessageKind ki
 
 // Goes through the coding files of the list, each once: a missing one is passed over; an
 // existing one is loaded, its backup written, `change` applied and the result written back.
-void rewriteAllCodingFiles(const ProjectState& p, const text::Lines& dataFiles, Interaction& ui,
-                           AllFilesResult& r, const std::function<void(text::Lines&)>& change) {
+// When the hooks stop the run, the register is rebuilt from the coding files as they are and
+// the stop is reported; false then.
+bool rewriteAllCodingFiles(const ProjectState& p, const text::Lines& dataFiles, Interaction& ui,
+                           const RunHooks& hooks, AllFilesResult& r,
+                           const std::function<void(text::Lines&)>& change) {
     const text::DirectoryIndex dir(p.CodDir);
-    forEachCodingFile(p.CodDir, dataFiles, ui, [&](const project::ProjectCodingFile& f) {
-        if (!f.exists)
-            return;
-        text::Lines lines = coding::loadCodingFile(f.codingFile);
-        const auto backup = dir.resolve(oneStepBackupName(f.codingFile.filename().string()));
-        text::writeLines(backup, lines);
-        r.written.push_back(backup);
-        change(lines);
-        text::writeLines(f.codingFile, lines);
-        r.written.push_back(f.codingFile);
-    });
+    const Visited v =
+        forEachCodingFile(p.CodDir, dataFiles, hooks, [&](const project::ProjectCodingFile& f) {
+            if (!f.exists)
+                return;
+            text::Lines lines = coding::loadCodingFile(f.codingFile);
+            const auto backup = dir.resolve(oneStepBackupName(f.codingFile.filename().string()));
+            text::writeLines(backup, lines);
+            r.written.push_back(backup);
+            change(lines);
+            text::writeLines(f.codingFile, lines);
+            r.written.push_back(f.codingFile);
+        });
+    if (!v.stopped)
+        return true;
+    r.stopped = true;
+    const auto rebuilt = coding::rebuildRegister(p, ui);
+    if (rebuilt.outcome == coding::RebuildOutcome::Rebuilt) {
+        r.registerLines = rebuilt.lines;
+        r.written.push_back(rebuilt.path);
+    }
+    informStopped(v, ui);
+    return false;
 }
 
 void writeRegister(const ProjectState& p, AllFilesResult& r) {
@@ -83,16 +97,19 @@ std::string oneStepBackupName(std::string_view codingFileName) {
 }
 
 AllFilesResult deleteCodeInAllFiles(const ProjectState& p, const ProjectCodes& codes,
-                                    std::string_view code, Interaction& ui) {
+                                    std::string_view code, Interaction& ui, const RunHooks& hooks) {
     AllFilesResult r;
     const std::string_view gone = text::trimView(code);
     r.registerLines = codes.registerLines;
     if (gone.empty())
         return r;
-    rewriteAllCodingFiles(p, codes.dataFiles, ui, r, [&](text::Lines& lines) {
-        r.changed += static_cast<long long>(
-            std::erase_if(lines, [&](const std::string& l) { return trimmedCode(l) == gone; }));
-    });
+    const bool complete =
+        rewriteAllCodingFiles(p, codes.dataFiles, ui, hooks, r, [&](text::Lines& lines) {
+            r.changed += static_cast<long long>(
+                std::erase_if(lines, [&](const std::string& l) { return trimmedCode(l) == gone; }));
+        });
+    if (!complete)
+        return r;
     std::erase_if(r.registerLines, [&](const std::string& l) {
         return text::trimView(coding::registerCode(l)) == gone;
     });
@@ -103,7 +120,7 @@ AllFilesResult deleteCodeInAllFiles(const ProjectState& p, const ProjectCodes& c
 
 AllFilesResult replaceCodeInAllFiles(const ProjectState& p, const ProjectCodes& codes,
                                      std::string_view oldCode, std::string_view typedNewCode,
-                                     Interaction& ui) {
+                                     Interaction& ui, const RunHooks& hooks) {
     AllFilesResult r;
     r.registerLines = codes.registerLines;
     if (oldCode.empty() || typedNewCode.empty())
@@ -115,14 +132,17 @@ AllFilesResult replaceCodeInAllFiles(const ProjectState& p, const ProjectCodes& 
         r.declined = true;
         return r;
     }
-    rewriteAllCodingFiles(p, codes.dataFiles, ui, r, [&](text::Lines& lines) {
-        for (auto& l : lines) {
-            if (coding::codeField(l) != oldCode)
-                continue;
-            l = withCode(l, newCode);
-            ++r.changed;
-        }
-    });
+    const bool complete =
+        rewriteAllCodingFiles(p, codes.dataFiles, ui, hooks, r, [&](text::Lines& lines) {
+            for (auto& l : lines) {
+                if (coding::codeField(l) != oldCode)
+                    continue;
+                l = withCode(l, newCode);
+                ++r.changed;
+            }
+        });
+    if (!complete)
+        return r;
     r.done = true;
     if (oldCode == newCode)
         return r;

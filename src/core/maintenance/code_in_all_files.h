@@ -41,7 +41,8 @@ OpenCodesResult openForReplace(const ProjectState& p, Interaction& ui);
 std::string oneStepBackupName(std::string_view codingFileName);
 
 struct AllFilesResult {
-    bool done = false;         // false: nothing was changed
+    bool done = false;         // every coding file was rewritten
+    bool stopped = false;      // the hooks stopped the run between two files
     bool declined = false;     // the question was answered " NEIN "
     long long changed = 0;     // coding lines removed or replaced
     Written written;           // backups and coding files in order, then the register
@@ -49,16 +50,19 @@ struct AllFilesResult {
 };
 
 // Removes every coding line whose code (trimmed) equals `code` (trimmed) from every coding
-// file, and every register line of that code. An empty code changes nothing.
+// file, and every register line of that code. An empty code changes nothing. A run stopped
+// between two files leaves the files not reached as they were and rebuilds the register from
+// the coding files, so that it counts what they hold.
 AllFilesResult deleteCodeInAllFiles(const ProjectState& p, const ProjectCodes& codes,
-                                    std::string_view code, Interaction& ui);
+                                    std::string_view code, Interaction& ui, const RunHooks& hooks);
 
 // Replaces the code of every coding line whose code column equals `oldCode` exactly by
 // `newCode`, after the question; the lines stay in place. The register line of the new code
 // takes the number of replacements (added to its count and moved to the end, or appended) and
-// the old code's line is removed. Empty fields or a " NEIN " change nothing (done false).
+// the old code's line is removed. Empty fields or a " NEIN " change nothing (done false). A
+// stopped run ends as the deletion's does.
 AllFilesResult replaceCodeInAllFiles(const ProjectState& p, const ProjectCodes& codes,
                                      std::string_view oldCode, std::string_view newCode,
-                                     Interaction& ui);
+                                     Interaction& ui, const RunHooks& hooks);
 
 } // namespace torva::maintenance

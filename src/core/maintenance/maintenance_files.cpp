@@ -6,12 +6,6 @@
 
 namespace torva::maintenance {
 
-int filePercent(std::size_t k, std::size_t n) {
-    if (n == 0)
-        return 100;
-    return static_cast<int>((k * 200 + n) / (2 * n));
-}
-
 bool checkStorableCode(std::string_view code, Interaction& ui) {
     if (code.find_first_of("\r\n|") == std::string_view::npos)
         return true;
@@ -19,14 +13,31 @@ bool checkStorableCode(std::string_view code, Interaction& ui) {
     return false;
 }
 
-void forEachCodingFile(const std::string& codDir, const text::Lines& dataFiles, Interaction& ui,
-                       const std::function<void(const project::ProjectCodingFile&)>& visit) {
+Visited forEachCodingFile(const std::string& codDir, const text::Lines& dataFiles,
+                          const RunHooks& hooks,
+                          const std::function<void(const project::ProjectCodingFile&)>& visit) {
     const auto files = project::codingFilesOnce(codDir, dataFiles);
-    std::size_t k = 0;
+    Visited v;
+    v.total = files.size();
     for (const auto& f : files) {
-        ui.progress(filePercent(++k, files.size()), f.dataFile);
+        if (hooks.stopped()) {
+            v.stopped = true;
+            break;
+        }
+        hooks.progress(percentDone(v.visited, v.total), f.dataFile);
         visit(f);
+        ++v.visited;
     }
+    if (!v.stopped)
+        hooks.progress(100, {});
+    return v;
+}
+
+void informStopped(const Visited& v, Interaction& ui) {
+    ui.inform(MessageKind::Information,
+              std::string(str::MaintStoppedAfter) + std::to_string(v.visited) +
+                  std::string(str::MaintStoppedOf) + std::to_string(v.total) +
+                  std::string(str::MaintStoppedRest));
 }
 
 std::string withCode(std::string_view line, std::string_view code) {

@@ -4,6 +4,7 @@
 
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
+#include "core/app/run_hooks.h"
 #include "core/project/data_file_list.h"
 #include "core/text/text_file.h"
 
@@ -16,9 +17,6 @@
 
 namespace torva::maintenance {
 
-// The progress of file k (counted from 1) of n: k × 100 / n, rounded.
-int filePercent(std::size_t k, std::size_t n);
-
 // A code that can be stored: no line break (it would split its coding line) and no "|" (the
 // register would cut it there). Shows MaintBadCode and gives false otherwise.
 bool checkStorableCode(std::string_view code, Interaction& ui);
@@ -30,10 +28,23 @@ std::string withCode(std::string_view line, std::string_view code);
 // The code column of a coding line with blanks removed at both ends.
 std::string_view trimmedCode(std::string_view line);
 
+// How a visit of the coding files ended.
+struct Visited {
+    std::size_t visited = 0; // coding files visited
+    std::size_t total = 0;
+    bool stopped = false; // the hooks asked to stop before the next one
+};
+
 // Visits the coding files of the listed data files, each coding file once (the first entry
-// leading to it wins), in list order; the progress of each is shown before its visit.
-void forEachCodingFile(const std::string& codDir, const text::Lines& dataFiles, Interaction& ui,
-                       const std::function<void(const project::ProjectCodingFile&)>& visit);
+// leading to it wins), in list order. Before each visit the hooks are asked whether to go on
+// and get the data file with the share of files visited. A visit writes a file whole or not
+// at all, so a stopped run leaves every file old or new.
+Visited forEachCodingFile(const std::string& codDir, const text::Lines& dataFiles,
+                          const RunHooks& hooks,
+                          const std::function<void(const project::ProjectCodingFile&)>& visit);
+
+// After a run that stopped: "Abgebrochen nach k von n Dateien. ..."
+void informStopped(const Visited& v, Interaction& ui);
 
 // The files an operation wrote, in the order it wrote them (the batch commands print them).
 using Written = std::vector<std::filesystem::path>;

@@ -6,7 +6,6 @@
 #include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
 #include "core/project/data_file_list.h"
-#include "core/retrieval/catalogue.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -78,7 +77,7 @@ std::optional<ChosenDefinition> chooseDefinition(const ProjectState& p, std::str
 
 std::string nextSetName(const ProjectState& p, Interaction& ui) {
     const auto dir = setDirectory(p);
-    const auto sets = retrieval::listByMask(dir, str::InfoMask);
+    const auto sets = text::listByMask(dir, str::InfoMask);
     if (sets.empty()) {
         const bool existed = std::filesystem::is_directory(dir);
         std::filesystem::create_directories(dir);
@@ -95,7 +94,7 @@ std::string nextSetName(const ProjectState& p, Interaction& ui) {
 }
 
 ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen, int mode,
-                          Interaction& ui, std::time_t now) {
+                          Interaction& ui, const RunHooks& hooks, std::time_t now) {
     ApplyResult r;
     const MetacodeDefinition& d = chosen.definition;
     if (d.codes.empty()) {
@@ -128,49 +127,57 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
         r.setName = nextSetName(p, ui);
     const text::DirectoryIndex mcoDir(p.McoDir);
     bool infoWritten = false;
-    forEachCodingFile(p.CodDir, *dataFiles, ui, [&](const project::ProjectCodingFile& f) {
-        if (!f.exists) {
-            ui.inform(MessageKind::Message, str::MetacoCodesMissing);
-            return;
-        }
-        text::Lines lines = coding::loadCodingFile(f.codingFile);
-        if (replace) {
-            const std::string stem = stemOf(f.codingFile);
-            const auto backup =
-                mcoDir.resolve(r.setName + stem + std::string(str::BackupExtension));
-            text::writeLines(backup, lines);
-            r.written.push_back(backup);
-            // The set's index is written with its first backup, so that it is listed for undo
-            // even when the first data file of the list has no coding file.
-            if (!infoWritten) {
-                const auto info = text::resolveInDir(
-                    setDirectory(p), "$" + r.setName + stem + std::string(str::BackupExtension));
-                text::writeLines(info, {std::string(str::InfoStatus) + metacode +
-                                            std::string(str::InfoStatusEnd),
-                                        std::string(str::InfoDate) + formatTime(now, "%d.%m.%Y"),
-                                        std::string(str::InfoTime) + formatTime(now, "%H:%M:%S"),
-                                        chosen.fileName, r.setName});
-                r.written.push_back(info);
-                infoWritten = true;
+    const Visited v =
+        forEachCodingFile(p.CodDir, *dataFiles, hooks, [&](const project::ProjectCodingFile& f) {
+            if (!f.exists) {
+                ui.inform(MessageKind::Message, str::MetacoCodesMissing);
+                return;
             }
-            for (auto& l : lines) {
-                if (affected(l)) {
-                    l = withCode(l, metacode);
-                    ++r.affected;
+            text::Lines lines = coding::loadCodingFile(f.codingFile);
+            if (replace) {
+                const std::string stem = stemOf(f.codingFile);
+                const auto backup =
+                    mcoDir.resolve(r.setName + stem + std::string(str::BackupExtension));
+                text::writeLines(backup, lines);
+                r.written.push_back(backup);
+                // The set's index is written with its first backup, so that it is listed for undo
+                // even when the first data file of the list has no coding file.
+                if (!infoWritten) {
+                    const auto info =
+                        text::resolveInDir(setDirectory(p), "$" + r.setName + stem +
+                                                                std::string(str::BackupExtension));
+                    text::writeLines(
+                        info,
+                        {std::string(str::InfoStatus) + metacode + std::string(str::InfoStatusEnd),
+                         std::string(str::InfoDate) + formatTime(now, "%d.%m.%Y"),
+                         std::string(str::InfoTime) + formatTime(now, "%H:%M:%S"), chosen.fileName,
+                         r.setName});
+                    r.written.push_back(info);
+                    infoWritten = true;
                 }
+                for (auto& l : lines) {
+                    if (affected(l)) {
+                        l = withCode(l, metacode);
+                        ++r.affected;
+                    }
+                }
+            } else {
+                const std::size_t before = lines.size();
+                for (std::size_t i = 0; i < before; ++i)
+                    if (affected(lines[i]))
+                        lines.push_back(withCode(lines[i], metacode));
+                r.affected += static_cast<long long>(lines.size() - before);
             }
-        } else {
-            const std::size_t before = lines.size();
-            for (std::size_t i = 0; i < before; ++i)
-                if (affected(lines[i]))
-                    lines.push_back(withCode(lines[i], metacode));
-            r.affected += static_cast<long long>(lines.size() - before);
-        }
-        coding::sortCodingLines(lines);
-        text::writeLines(f.codingFile, lines);
-        r.written.push_back(f.codingFile);
-    });
+            coding::sortCodingLines(lines);
+            text::writeLines(f.codingFile, lines);
+            r.written.push_back(f.codingFile);
+        });
     rebuildAfterwards(p, ui, r.written);
+    if (v.stopped) {
+        informStopped(v, ui);
+        r.outcome = ApplyOutcome::Stopped;
+        return r;
+    }
     ui.inform(MessageKind::Information, replace ? str::MetacoReplaced : str::MetacoAdded);
     return r;
 }
@@ -188,7 +195,7 @@ std::string MetacodeSet::setName() const {
 std::vector<MetacodeSet> listMetacodeSets(const ProjectState& p) {
     std::vector<MetacodeSet> sets;
     const auto dir = setDirectory(p);
-    for (const auto& name : retrieval::listByMask(dir, str::InfoMask)) {
+    for (const auto& name : text::listByMask(dir, str::InfoMask)) {
         const text::Lines lines = text::readLinesOrEmpty(dir / name);
         const auto line = [&](std::size_t i) {
             return i < lines.size() ? lines[i] : std::string();
@@ -233,7 +240,8 @@ std::vector<std::string> setPreview(const ProjectState& p, const MetacodeSet& se
     return out;
 }
 
-RestoreResult restoreMetacodeSet(const ProjectState& p, std::string_view setName, Interaction& ui) {
+RestoreResult restoreMetacodeSet(const ProjectState& p, std::string_view setName, Interaction& ui,
+                                 const RunHooks& hooks) {
     RestoreResult r;
     const auto dataFiles = project::readDataFileList(project::namFilePath(p));
     if (!dataFiles) {
@@ -242,20 +250,25 @@ RestoreResult restoreMetacodeSet(const ProjectState& p, std::string_view setName
         return r;
     }
     const text::DirectoryIndex mcoDir(p.McoDir);
-    forEachCodingFile(p.CodDir, *dataFiles, ui, [&](const project::ProjectCodingFile& f) {
-        const std::string backupName =
-            std::string(setName) + stemOf(f.codingFile) + std::string(str::BackupExtension);
-        if (setName.empty() || !mcoDir.exists(backupName)) {
-            ui.inform(MessageKind::Message, str::AppmNothingFound);
-            ++r.missing;
-            return;
-        }
-        // Written over the coding file in one step: the old file stays until the new one is
-        // complete.
-        text::writeLines(f.codingFile, text::readLinesOrEmpty(mcoDir.resolve(backupName)));
-        r.written.push_back(f.codingFile);
-    });
+    const Visited v =
+        forEachCodingFile(p.CodDir, *dataFiles, hooks, [&](const project::ProjectCodingFile& f) {
+            const std::string backupName =
+                std::string(setName) + stemOf(f.codingFile) + std::string(str::BackupExtension);
+            if (setName.empty() || !mcoDir.exists(backupName)) {
+                ui.inform(MessageKind::Message, str::AppmNothingFound);
+                ++r.missing;
+                return;
+            }
+            // Written over the coding file in one step: the old file stays until the new one is
+            // complete.
+            text::writeLines(f.codingFile, text::readLinesOrEmpty(mcoDir.resolve(backupName)));
+            r.written.push_back(f.codingFile);
+        });
     rebuildAfterwards(p, ui, r.written);
+    if (v.stopped) {
+        r.stopped = true;
+        informStopped(v, ui);
+    }
     return r;
 }
 

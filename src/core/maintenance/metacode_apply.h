@@ -55,6 +55,7 @@ enum class ApplyOutcome {
     NothingChosen,  // no covered codes: OK does nothing
     BlankMetacode,  // a definition without a metacode
     NoDataFileList, // " Kein Textverzeichnis (*.nam) verfügbar!"
+    Stopped,        // the hooks stopped the run between two files
 };
 
 struct ApplyResult {
@@ -66,9 +67,12 @@ struct ApplyResult {
 
 // Applies the definition in mode 170 or 171 to every coding file of the data-file list
 // (NamFileName), each once, then rebuilds the register and shows the closing information box.
-// `now` stamps the information file of a backup set.
+// `now` stamps the information file of a backup set. A run stopped between two files keeps
+// the files done (a replacement's backup set holds their backups), rebuilds the register and
+// reports the stop instead of the closing box.
 ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen, int mode,
-                          Interaction& ui, std::time_t now = std::time(nullptr));
+                          Interaction& ui, const RunHooks& hooks,
+                          std::time_t now = std::time(nullptr));
 
 // ---- Undo ----------------------------------------------------------------------------------
 
@@ -102,10 +106,13 @@ struct RestoreResult {
     int missing = 0; // data files without a backup in the set (" -- NICHTS GEFUNDEN -- ")
     Written written; // coding files, then the register
     bool noDataFileList = false;
+    bool stopped = false; // the hooks stopped the run between two files
 };
 
 // Writes each backup of the set back as its coding file (each coding file once) and rebuilds
-// the register. An empty set name finds no backup.
-RestoreResult restoreMetacodeSet(const ProjectState& p, std::string_view setName, Interaction& ui);
+// the register. An empty set name finds no backup. A stopped run rebuilds the register too and
+// reports the stop.
+RestoreResult restoreMetacodeSet(const ProjectState& p, std::string_view setName, Interaction& ui,
+                                 const RunHooks& hooks);
 
 } // namespace torva::maintenance

@@ -2,7 +2,6 @@
 
 #include "core/app/strings_maintenance.h"
 #include "core/coding/code_register.h"
-#include "core/retrieval/catalogue.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -11,7 +10,7 @@
 namespace torva::maintenance {
 
 std::vector<std::string> listDefinitions(const ProjectState& p) {
-    return retrieval::listByMask(p.CodDir, str::McdMask);
+    return text::listByMask(p.CodDir, str::McdMask);
 }
 
 std::optional<MetacodeDefinition> readDefinition(const std::filesystem::path& path) {

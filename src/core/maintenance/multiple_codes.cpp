@@ -25,7 +25,8 @@ std::optional<std::vector<std::string>> multipleCodesRegister(const ProjectState
 }
 
 MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
-                                   const std::array<std::string, 3>& added, Interaction& ui) {
+                                   const std::array<std::string, 3>& added, Interaction& ui,
+                                   const RunHooks& hooks) {
     MultipleResult r;
     std::vector<std::string> codes;
     for (const auto& a : added)
@@ -48,31 +49,36 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
         r.outcome = MultipleOutcome::NoDataFileList;
         return r;
     }
-    forEachCodingFile(p.CodDir, *dataFiles, ui, [&](const project::ProjectCodingFile& f) {
-        // A data file without a coding file has no segment to extend.
-        if (!f.exists)
-            return;
-        text::Lines lines = coding::loadCodingFile(f.codingFile);
-        // A segment that already carries an added code keeps that one line.
-        std::unordered_set<std::string> present(lines.begin(), lines.end());
-        const std::size_t before = lines.size();
-        for (std::size_t i = 0; i < before; ++i) {
-            if (coding::codeField(lines[i]) != base)
-                continue;
-            for (const auto& c : codes) {
-                std::string companion = withCode(lines[i], c);
-                if (present.insert(companion).second)
-                    lines.push_back(std::move(companion));
+    const Visited v =
+        forEachCodingFile(p.CodDir, *dataFiles, hooks, [&](const project::ProjectCodingFile& f) {
+            // A data file without a coding file has no segment to extend.
+            if (!f.exists)
+                return;
+            text::Lines lines = coding::loadCodingFile(f.codingFile);
+            // A segment that already carries an added code keeps that one line.
+            std::unordered_set<std::string> present(lines.begin(), lines.end());
+            const std::size_t before = lines.size();
+            for (std::size_t i = 0; i < before; ++i) {
+                if (coding::codeField(lines[i]) != base)
+                    continue;
+                for (const auto& c : codes) {
+                    std::string companion = withCode(lines[i], c);
+                    if (present.insert(companion).second)
+                        lines.push_back(std::move(companion));
+                }
             }
-        }
-        r.added += static_cast<long long>(lines.size() - before);
-        coding::sortCodingLines(lines);
-        text::writeLines(f.codingFile, lines);
-        r.written.push_back(f.codingFile);
-    });
+            r.added += static_cast<long long>(lines.size() - before);
+            coding::sortCodingLines(lines);
+            text::writeLines(f.codingFile, lines);
+            r.written.push_back(f.codingFile);
+        });
     const auto rebuilt = coding::rebuildRegister(p, ui);
     if (rebuilt.outcome == coding::RebuildOutcome::Rebuilt)
         r.written.push_back(rebuilt.path);
+    if (v.stopped) {
+        informStopped(v, ui);
+        r.outcome = MultipleOutcome::Stopped;
+    }
     return r;
 }
 

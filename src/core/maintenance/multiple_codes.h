@@ -24,6 +24,7 @@ enum class MultipleOutcome {
     NothingToAdd,   // no added code (or no base code): OK does nothing
     BadCode,        // an added code that cannot be stored
     NoDataFileList, // the list is missing (reported when the dialog was shown)
+    Stopped,        // the hooks stopped the run between two files
 };
 
 struct MultipleResult {
@@ -34,8 +35,10 @@ struct MultipleResult {
 
 // For each coding line whose code column equals `base` (untrimmed) adds a line with each
 // non-blank code of `added` (untrimmed) over the same positions, unless the file already has
-// that very line; each coding file once, sorted and written; then the register is rebuilt.
+// that very line; each coding file once, sorted and written; then the register is rebuilt
+// (also after a stop between two files, which is reported).
 MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
-                                   const std::array<std::string, 3>& added, Interaction& ui);
+                                   const std::array<std::string, 3>& added, Interaction& ui,
+                                   const RunHooks& hooks);
 
 } // namespace torva::maintenance

@@ -6,7 +6,6 @@
 #include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
 #include "core/project/data_file_list.h"
-#include "core/retrieval/catalogue.h"
 #include "core/text/collation.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
@@ -45,7 +44,7 @@ bool deleteRegister(const ProjectState& p, Interaction& ui) {
 }
 
 std::vector<std::string> listDataFileLists(const ProjectState& p) {
-    return retrieval::listByMask(p.CodDir, str::RekMask);
+    return text::listByMask(p.CodDir, str::RekMask);
 }
 
 std::optional<text::Lines> reconstructionFiles(const ProjectState& p, std::string_view listName) {
@@ -58,7 +57,7 @@ std::optional<text::Lines> reconstructionFiles(const ProjectState& p, std::strin
 }
 
 ReconstructResult reconstructRegister(const ProjectState& p, std::string_view listName,
-                                      Interaction& ui) {
+                                      Interaction& ui, const RunHooks& hooks) {
     ReconstructResult r;
     const auto files = reconstructionFiles(p, listName);
     if (!files) {
@@ -66,25 +65,29 @@ ReconstructResult reconstructRegister(const ProjectState& p, std::string_view li
         r.outcome = ReconstructOutcome::NoList;
         return r;
     }
+    coding::CodeCounter counter;
+    const Visited v =
+        forEachCodingFile(p.CodDir, *files, hooks, [&](const project::ProjectCodingFile& f) {
+            if (!f.exists)
+                return;
+            for (const auto& line : coding::loadCodingFile(f.codingFile)) {
+                const std::string_view code = trimmedCode(line);
+                if (code.empty())
+                    ui.inform(MessageKind::Message, f.dataFile);
+                else
+                    counter.add(code);
+            }
+        });
+    if (v.stopped) {
+        r.outcome = ReconstructOutcome::Stopped;
+        return r;
+    }
     const auto memFile = text::resolveInDir(p.CodDir, str::RekMemFile);
     text::writeLines(memFile, text::readLinesOrEmpty(text::resolveInDir(p.CodDir, listName)));
     r.written.push_back(memFile);
     writeReconstructed(p);
     r.written.push_back(text::resolveInDir(p.ProgDir, str::ConfigFileName));
-
-    coding::CodeCounter counter;
-    forEachCodingFile(p.CodDir, *files, ui, [&](const project::ProjectCodingFile& f) {
-        if (!f.exists)
-            return;
-        for (const auto& line : coding::loadCodingFile(f.codingFile)) {
-            const std::string_view code = trimmedCode(line);
-            if (code.empty())
-                ui.inform(MessageKind::Message, f.dataFile);
-            else
-                counter.add(code);
-        }
-    });
-    ui.progress(100, str::RekDone);
+    hooks.progress(100, str::RekDone);
     for (const auto& e : counter.entries())
         r.registerLines.push_back(coding::registerLine(e));
     text::sortCaseBlind(r.registerLines);

@@ -37,7 +37,11 @@ std::vector<std::string> listDataFileLists(const ProjectState& p);
 // A list's data files as f_MCrek shows them: sorted case-blind; nothing when it is missing.
 std::optional<text::Lines> reconstructionFiles(const ProjectState& p, std::string_view listName);
 
-enum class ReconstructOutcome { Reconstructed, NoList };
+enum class ReconstructOutcome {
+    Reconstructed,
+    NoList,
+    Stopped, // the hooks stopped the count between two files: nothing is written
+};
 
 struct ReconstructResult {
     ReconstructOutcome outcome = ReconstructOutcome::Reconstructed;
@@ -48,8 +52,9 @@ struct ReconstructResult {
 // Rebuilds ProjectName + ".amc" from the coding files of the list's data files (in its sorted
 // order, each coding file once), counting each line under its trimmed code; a line without a
 // code is reported with its data file's name and not counted. An empty name (no list chosen)
-// or a missing list gives "Kein Dateiverzeichnis ausgewählt!".
+// or a missing list gives "Kein Dateiverzeichnis ausgewählt!". The files are written once
+// every coding file is counted; the progress ends with "Fertig".
 ReconstructResult reconstructRegister(const ProjectState& p, std::string_view listName,
-                                      Interaction& ui);
+                                      Interaction& ui, const RunHooks& hooks);
 
 } // namespace torva::maintenance

@@ -9,37 +9,6 @@
 #include <algorithm>
 
 namespace torva::retrieval {
-namespace {
-
-// Wildcard match of lower-cased texts: "*" any run, "?" one character.
-bool globMatch(std::string_view name, std::string_view mask) {
-    std::size_t n = 0, m = 0;
-    std::size_t starM = std::string_view::npos, starN = 0;
-    while (n < name.size()) {
-        if (m < mask.size() && mask[m] == '*') {
-            starM = m++;
-            starN = n;
-        } else if (m < mask.size() && mask[m] == '?') {
-            n += text::cpOffset(name.substr(n), 1);
-            ++m;
-        } else if (m < mask.size() && mask[m] == name[n]) {
-            ++n;
-            ++m;
-        } else if (starM != std::string_view::npos) {
-            m = starM + 1;
-            starN += text::cpOffset(name.substr(starN), 1);
-            n = starN;
-        } else {
-            return false;
-        }
-    }
-    while (m < mask.size() && mask[m] == '*')
-        ++m;
-    return m == mask.size();
-}
-
-} // namespace
-
 std::string catalogueRegisterName(ProjectState& p) {
     p.NamFileName = text::toLower(p.NamFileName);
     std::string name = p.NamFileName;
@@ -63,18 +32,8 @@ std::optional<std::vector<std::string>> catalogueRegisterCodes(ProjectState& p) 
     return codes;
 }
 
-std::vector<std::string> listByMask(const std::filesystem::path& dir, std::string_view mask) {
-    const std::string lowerMask = text::toLower(mask);
-    std::vector<std::string> names;
-    for (auto& name : text::listFiles(dir))
-        if (globMatch(text::toLower(name), lowerMask))
-            names.push_back(std::move(name));
-    text::sortCaseBlind(names);
-    return names;
-}
-
 std::vector<std::string> listCatalogues(const ProjectState& p) {
-    return listByMask(p.CodDir, str::CatMask);
+    return text::listByMask(p.CodDir, str::CatMask);
 }
 
 text::Lines loadCatalogue(const std::filesystem::path& path) {
@@ -83,16 +42,6 @@ text::Lines loadCatalogue(const std::filesystem::path& path) {
 
 std::string catalogueName(std::string_view fileName) {
     return std::string(fileName.substr(0, std::min(fileName.find('.'), fileName.size())));
-}
-
-void addToSelection(std::vector<std::string>& selection, const std::vector<std::string>& codes) {
-    for (const auto& c : codes) {
-        if (std::find(selection.begin(), selection.end(), c) != selection.end())
-            continue;
-        // After the last entry that does not sort behind it: equal texts keep their order.
-        auto at = std::upper_bound(selection.begin(), selection.end(), c, text::lessCaseBlind);
-        selection.insert(at, c);
-    }
 }
 
 SaveCatalogueResult saveCatalogue(const ProjectState& p, std::string_view typedName,

@@ -23,10 +23,6 @@ std::string catalogueRegisterName(ProjectState& p);
 // register file does not exist.
 std::optional<std::vector<std::string>> catalogueRegisterCodes(ProjectState& p);
 
-// Names of the files of `dir` that match a mask of "*" and "?" wildcards, compared without
-// regard to letter case ("*.cco"), sorted case-blind.
-std::vector<std::string> listByMask(const std::filesystem::path& dir, std::string_view mask);
-
 // The catalogue files of the code directory.
 std::vector<std::string> listCatalogues(const ProjectState& p);
 
@@ -35,10 +31,6 @@ text::Lines loadCatalogue(const std::filesystem::path& path);
 
 // The name of a catalogue file up to its first "." (topics.cco gives topics).
 std::string catalogueName(std::string_view fileName);
-
-// Adds codes to a selection that keeps itself sorted case-blind; a code already there is not
-// added again.
-void addToSelection(std::vector<std::string>& selection, const std::vector<std::string>& codes);
 
 enum class SaveCatalogueOutcome {
     Saved,

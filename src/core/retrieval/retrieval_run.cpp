@@ -27,18 +27,18 @@ bool listsSpeakerCodes(const std::vector<std::string>& codes) {
 // After the last data file of a frequency search: the table, the listing (work file and its
 // copy, from the same stream), the editor, the "_DT.CSV" file and the message where it went.
 void finishFrequencies(AppContext& app, const RetrievalRequest& request, Interaction& ui,
-                       const RetrievalHooks& hooks, ListingFile& work, RetrievalResult& result) {
+                       const RunHooks& hooks, const ShowTable& showTable, ListingFile& work,
+                       RetrievalResult& result) {
     const ProjectState& p = app.Project;
     result.table = buildFrequencyTable(app.OutputLines);
-    if (hooks.onTable)
-        hooks.onTable(*result.table);
+    if (showTable)
+        showTable(*result.table);
 
     const std::string name = catalogueName(request.catalogueFile);
     work.finish();
     result.written.push_back(work.path());
     result.written.push_back(work.copyPaths().front());
-    if (hooks.openEditor)
-        hooks.openEditor(work.path());
+    hooks.openWork(work.path());
 
     const std::string tableName = name + std::string(str::RetTableSuffix);
     // The name may be a data table the user saved and edited: replace it only when asked.
@@ -59,7 +59,7 @@ void finishFrequencies(AppContext& app, const RetrievalRequest& request, Interac
 } // namespace
 
 RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, Interaction& ui,
-                             const RetrievalHooks& hooks) {
+                             const RunHooks& hooks, const ShowTable& showTable) {
     RetrievalResult result;
     const ProjectState& p = app.Project;
     if (request.searchCodes.empty()) {
@@ -120,8 +120,9 @@ RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, I
     };
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& f = files[i];
-        if (hooks.onFile && !hooks.onFile(i, files.size(), text::toLower(f.dataFile)))
+        if (hooks.stopped())
             return stop(RetrievalOutcome::Stopped);
+        hooks.progress(percentDone(i, files.size()), text::toLower(f.dataFile));
         if (!f.exists) {
             ui.inform(MessageKind::Message, notFound(coding::codingFileNameLower(f.dataFile)));
             return stop(RetrievalOutcome::MissingCodingFile);
@@ -134,16 +135,15 @@ RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, I
         }
         searchFile(settings, file, f.dataFile, request.searchCodes, work);
         ++searched;
-        ui.progress(static_cast<int>(100 * (i + 1) / files.size()), text::toLower(f.dataFile));
     }
+    hooks.progress(100, {});
 
     if (frequencies) {
-        finishFrequencies(app, request, ui, hooks, work, result);
+        finishFrequencies(app, request, ui, hooks, showTable, work, result);
         return result;
     }
     result.written.push_back(work.finish());
-    if (hooks.openEditor)
-        hooks.openEditor(work.path());
+    hooks.openWork(work.path());
     app.OutputLines.clear();
     return result;
 }

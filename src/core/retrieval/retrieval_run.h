@@ -7,6 +7,7 @@
 
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
+#include "core/app/run_hooks.h"
 #include "core/retrieval/frequency_table.h"
 #include "core/retrieval/searches.h"
 
@@ -24,16 +25,8 @@ struct RetrievalRequest {
     std::vector<std::string> searchCodes; // its lines, as listed
 };
 
-// What the caller does between the steps; every hook may be left empty.
-struct RetrievalHooks {
-    // Before each data file: its position (from 0), the number of files and its name in lower
-    // case. Returning false stops the run before that file (the user closed the window).
-    std::function<bool(std::size_t index, std::size_t count, const std::string& name)> onFile;
-    // The work file is complete: open it in the editor.
-    std::function<void(const std::filesystem::path& workFile)> openEditor;
-    // Code frequencies: the table is set up (to be shown), before it is saved.
-    std::function<void(const FrequencyTable& table)> onTable;
-};
+// Code frequencies: the table is set up, to be shown before it is saved.
+using ShowTable = std::function<void(const FrequencyTable& table)>;
 
 enum class RetrievalOutcome {
     Completed,
@@ -43,7 +36,7 @@ enum class RetrievalOutcome {
     EmptyDataFileList,  // the list names no data file
     MissingCodingFile,  // "Datei " + coding file + " nicht gefunden!"; the run ends there
     UnsafeDataFileList, // an entry names a path, not a file name: nothing is searched
-    Stopped,            // onFile returned false
+    Stopped,            // the hooks asked to stop before a data file
 };
 
 struct RetrievalResult {
@@ -53,12 +46,13 @@ struct RetrievalResult {
     std::optional<FrequencyTable> table;
 };
 
-// Runs one search over the project. Messages go to `ui`, and so does the progress after each
-// data file (100 when the last one is searched, before the frequency table is finished). A
-// frequency table that would replace an existing file is asked for first; " NEIN " keeps the
-// old file (the table is still shown and the listing copy written). a file that cannot be written
+// Runs one search over the project. Messages go to `ui`; the hooks get each data file, named in
+// lower case, before it is searched (100 once the last one is searched, before the frequency
+// table is finished), and are asked before each data file whether to go on. A frequency
+// table that would replace an existing file is asked for first; " NEIN " keeps the old file
+// (the table is still shown and the listing copy written). A file that cannot be written
 // throws text::FileError (after the files written before it).
 RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, Interaction& ui,
-                             const RetrievalHooks& hooks = {});
+                             const RunHooks& hooks, const ShowTable& showTable = {});
 
 } // namespace torva::retrieval

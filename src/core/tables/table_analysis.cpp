@@ -97,9 +97,15 @@ std::vector<std::string> progressLines(const TableDefinition& d,
     return out;
 }
 
+std::string progressText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i > 0 ? "\n" : "") + lines[i];
+    return text;
+}
+
 std::string analysisCaption(const ProjectState& p, AnalysisKind kind) {
-    return std::string(str::TabAnCaption) + " " + std::string(str::ProjectSuffixOpen) +
-           p.ProjectName + std::string(str::TabCaptionClose) +
+    return std::string(str::TabAnCaption) + " " + projectSuffix(p.ProjectName) +
            std::string(kind == AnalysisKind::Codes ? str::TabAnSuffixCodes
                                                    : str::TabAnSuffixFrequencies);
 }
@@ -357,7 +363,7 @@ std::string columnLine(const TableDefinition& d, const Column& c, int levels) {
 } // namespace
 
 AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_view chosen,
-                                Interaction& ui, const AnalysisHooks& hooks) {
+                                Interaction& ui, const RunHooks& hooks, const ShowGrid& showGrid) {
     AnalysisResult result;
     const ProjectState& p = app.Project;
     auto stop = [&](AnalysisOutcome outcome) {
@@ -396,8 +402,7 @@ AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_
         // Only the header: the codings listing shows it, the frequencies have no table.
         if (listing) {
             result.written.push_back(saveWorkFile(p, app.OutputLines));
-            if (hooks.openEditor)
-                hooks.openEditor(result.written.front());
+            hooks.openWork(result.written.front());
             app.OutputLines.clear();
         }
         return result;
@@ -408,6 +413,10 @@ AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_
     std::vector<FileIndex> files;
     std::vector<std::string> names;
     for (const auto& f : project::codingFilesOnce(p.CodDir, *dataFiles)) {
+        if (hooks.stopped()) {
+            app.OutputLines.clear();
+            return stop(AnalysisOutcome::Stopped);
+        }
         if (!f.exists) {
             ui.inform(MessageKind::Message, notFound(f.codingFile.filename().string()));
             return stop(AnalysisOutcome::MissingCodingFile);
@@ -416,14 +425,14 @@ AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_
         names.push_back(f.dataFile);
     }
 
-    if (hooks.onProgress)
-        hooks.onProgress(progressLines(d));
-    auto progress = [&](const Column& c, std::size_t row) {
-        if (hooks.onProgress)
-            hooks.onProgress(progressLines(d, c, row));
-    };
     // The files of a column, in list order.
     const std::vector<Column> columns = columnsOf(d);
+    const std::size_t steps = columns.size() * d.rows.size();
+    std::size_t done = 0;
+    hooks.progress(0, progressText(progressLines(d)));
+    auto progress = [&](const Column& c, std::size_t row) {
+        hooks.progress(percentDone(++done, steps), progressText(progressLines(d, c, row)));
+    };
     auto members = [&](const Column& c) {
         std::vector<std::size_t> in;
         for (std::size_t f = 0; f < files.size(); ++f)
@@ -471,6 +480,13 @@ AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_
 
         retrieval::WorkFileWriter work(p);
         for (std::size_t t = 0; t < columns.size(); ++t) {
+            if (hooks.stopped()) {
+                // The work file holds the columns listed so far.
+                if (work.written())
+                    result.written.push_back(work.path());
+                out.clear();
+                return stop(AnalysisOutcome::Stopped);
+            }
             const Column& c = columns[t];
             const std::size_t scope = plan.scopeOfA[c.a];
             out.push_back(columnLine(d, c, levels));
@@ -492,13 +508,16 @@ AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_
             work.update(out);
         }
         result.written.push_back(work.path());
-        if (hooks.openEditor)
-            hooks.openEditor(work.path());
+        hooks.openWork(work.path());
         out.clear();
         return result;
     }
 
     for (const Column& c : columns) {
+        if (hooks.stopped()) {
+            out.clear();
+            return stop(AnalysisOutcome::Stopped);
+        }
         const std::size_t scope = plan.scopeOfA[c.a];
         const std::vector<std::size_t> in = members(c);
         for (std::size_t r = 0; r < d.rows.size(); ++r) {
@@ -510,8 +529,8 @@ AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_
         }
     }
     result.grid = layoutGrid(out, d);
-    if (hooks.onGrid)
-        hooks.onGrid(*result.grid);
+    if (showGrid)
+        showGrid(*result.grid);
     if (levels == 3)
         return result; // the grid alone
     result.written.push_back(saveWorkFile(p, out));

@@ -10,6 +10,7 @@
 
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
+#include "core/app/run_hooks.h"
 #include "core/tables/frequency_grid.h"
 #include "core/tables/table_definition.h"
 #include "core/text/text_file.h"
@@ -49,17 +50,14 @@ std::vector<std::string> progressLines(const TableDefinition& d,
                                        const std::optional<Column>& column = std::nullopt,
                                        std::optional<std::size_t> row = std::nullopt);
 
+// The progress lines as the hooks get them: one text, the lines joined by "\n".
+std::string progressText(const std::vector<std::string>& lines);
+
 // The caption of f_taban: "Tabellenanalyse: (Projekt: name) Codierungen" or "... Häufigkeiten".
 std::string analysisCaption(const ProjectState& p, AnalysisKind kind);
 
-struct AnalysisHooks {
-    // The progress lines changed (at the start and after each row of each column).
-    std::function<void(const std::vector<std::string>& lines)> onProgress;
-    // Frequencies: the grid is laid out (shown before the export question).
-    std::function<void(const FrequencyGrid& grid)> onGrid;
-    // Codes: the work file is complete; open it in the editor.
-    std::function<void(const std::filesystem::path& workFile)> openEditor;
-};
+// Frequencies: the grid is laid out, to be shown before the export question.
+using ShowGrid = std::function<void(const FrequencyGrid& grid)>;
 
 enum class AnalysisOutcome {
     Completed,
@@ -69,6 +67,7 @@ enum class AnalysisOutcome {
     BlankCode,         // the definition holds a code that is empty after removing blanks
     NoDataFileList,    // "Datei " + NamFileName + " nicht gefunden!"
     MissingCodingFile, // "Datei " + coding file + " nicht gefunden!"; nothing is written
+    Stopped,           // the hooks asked to stop (the codings listing keeps the columns done)
 };
 
 struct AnalysisResult {
@@ -82,9 +81,12 @@ struct AnalysisResult {
 };
 
 // Runs one analysis with the chosen definition (a name as the file list shows it; empty or
-// "*.ata" when none is chosen). Frequencies of one level end with the export question
+// "*.ata" when none is chosen). The progress lines go to the hooks as one text, a line each,
+// at the start and after each row of each column; the hooks are asked before each coding file
+// is read and before each column. Frequencies of one level end with the export question
 // "Wollen Sie diese Tabelle speichern?". A file that cannot be written throws text::FileError.
 AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_view chosen,
-                                Interaction& ui, const AnalysisHooks& hooks = {});
+                                Interaction& ui, const RunHooks& hooks,
+                                const ShowGrid& showGrid = {});
 
 } // namespace torva::tables

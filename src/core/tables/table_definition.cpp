@@ -4,7 +4,6 @@
 #include "core/app/strings_tables.h"
 #include "core/coding/code_register.h"
 #include "core/coding/coding_line.h"
-#include "core/retrieval/catalogue.h"
 #include "core/text/collation.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
@@ -138,7 +137,7 @@ bool checkNewDefinition(const TableDefinition& d, Interaction& ui) {
 }
 
 std::vector<std::string> listDefinitions(const ProjectState& p) {
-    return retrieval::listByMask(p.CodDir, str::TabMask);
+    return text::listByMask(p.CodDir, str::TabMask);
 }
 
 LoadResult loadDefinition(const ProjectState& p, std::string_view chosen, Interaction& ui) {
@@ -160,6 +159,12 @@ LoadResult loadDefinition(const ProjectState& p, std::string_view chosen, Intera
         return fail(LoadOutcome::Missing,
                     std::string(str::TabDefinition) + name + std::string(str::TabNotFound));
     r.definition = parseDefinition(*lines);
+    // A file written elsewhere may hold more columns than a level has, or unsorted rows: the
+    // definition is used as the dialog could have made it.
+    for (std::size_t l = 0; l < 3; ++l)
+        if (r.definition.levels[l].size() > MaxColumns[l])
+            r.definition.levels[l].resize(MaxColumns[l]);
+    text::sortCaseBlind(r.definition.rows);
     r.fileName = text::resolveInDir(p.CodDir, name).filename().string();
     return r;
 }

@@ -97,7 +97,8 @@ struct LoadResult {
 };
 
 // Loads the chosen definition file (a name as the file list shows it; empty or "*.ata" when
-// none is chosen) with the dialogs' messages for a failure.
+// none is chosen) with the dialogs' messages for a failure. Each level keeps at most its
+// MaxColumns codes, the rows are sorted case-blind.
 LoadResult loadDefinition(const ProjectState& p, std::string_view chosen, Interaction& ui);
 
 enum class SaveOutcome {

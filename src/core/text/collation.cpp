@@ -44,4 +44,14 @@ void sortCaseBlind(std::vector<std::string>& lines) {
     });
 }
 
+void addToSelection(std::vector<std::string>& selection, const std::vector<std::string>& codes) {
+    for (const auto& c : codes) {
+        if (std::find(selection.begin(), selection.end(), c) != selection.end())
+            continue;
+        // After the last entry that does not sort behind it: equal texts keep their order.
+        auto at = std::upper_bound(selection.begin(), selection.end(), c, lessCaseBlind);
+        selection.insert(at, c);
+    }
+}
+
 } // namespace torva::text

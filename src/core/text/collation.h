@@ -19,4 +19,8 @@ inline bool lessCaseBlind(std::string_view a, std::string_view b) {
 // Stable ascending sort by compareCaseBlind (equal texts keep their order).
 void sortCaseBlind(std::vector<std::string>& lines);
 
+// Adds texts to a selection that keeps itself sorted case-blind; a text already there is not
+// added again.
+void addToSelection(std::vector<std::string>& selection, const std::vector<std::string>& codes);
+
 } // namespace torva::text

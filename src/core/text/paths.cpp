@@ -1,5 +1,6 @@
 #include "core/text/paths.h"
 
+#include "core/text/collation.h"
 #include "core/text/strings_util.h"
 
 #include <unicode/uchar.h>
@@ -20,6 +21,33 @@ std::u16string foldCase(std::string_view s) {
     err = U_ZERO_ERROR;
     u_strFoldCase(f.data(), flen, u.data(), len, U_FOLD_CASE_DEFAULT, &err);
     return f;
+}
+
+// Wildcard match of lower-cased texts: "*" any run, "?" one character.
+bool globMatch(std::string_view name, std::string_view mask) {
+    std::size_t n = 0, m = 0;
+    std::size_t starM = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask[m] == '*') {
+            starM = m++;
+            starN = n;
+        } else if (m < mask.size() && mask[m] == '?') {
+            n += cpOffset(name.substr(n), 1);
+            ++m;
+        } else if (m < mask.size() && mask[m] == name[n]) {
+            ++n;
+            ++m;
+        } else if (starM != std::string_view::npos) {
+            m = starM + 1;
+            starN += cpOffset(name.substr(starN), 1);
+            n = starN;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == '*')
+        ++m;
+    return m == mask.size();
 }
 
 } // namespace
@@ -116,6 +144,16 @@ bool isSafeFileName(std::string_view name) {
     // "." (or dots and blanks only) names the directory itself.
     const bool anyDot = name.find('.') != std::string_view::npos;
     return !anyDot || name.find_first_not_of(". ") != std::string_view::npos;
+}
+
+std::vector<std::string> listByMask(const std::filesystem::path& dir, std::string_view mask) {
+    const std::string lowerMask = toLower(mask);
+    std::vector<std::string> names;
+    for (auto& name : listFiles(dir))
+        if (globMatch(toLower(name), lowerMask))
+            names.push_back(std::move(name));
+    sortCaseBlind(names);
+    return names;
 }
 
 } // namespace torva::text

@@ -43,6 +43,10 @@ bool existsInDir(const std::filesystem::path& dir, std::string_view name);
 // Names of the regular files in `dir` (unsorted); empty when the directory is missing.
 std::vector<std::string> listFiles(const std::filesystem::path& dir);
 
+// Names of the files of `dir` that match a mask of "*" and "?" wildcards, compared without
+// regard to letter case ("*.cco"), sorted case-blind.
+std::vector<std::string> listByMask(const std::filesystem::path& dir, std::string_view mask);
+
 // dir + separator + name, as a string (directories are stored without a trailing separator).
 std::string joinPath(std::string_view dir, std::string_view name);
 

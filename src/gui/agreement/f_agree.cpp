@@ -61,6 +61,8 @@ f_agree::f_agree(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) 
     connect(b_ok, &QPushButton::clicked, this, &f_agree::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &f_agree::reject);
     connect(b_help, &QPushButton::clicked, this, &f_agree::b_helpClick);
+    showProgressIn(Gauge, Edit2);
+    setStopButton(b_cancel);
 }
 
 void f_agree::FormShow() {
@@ -88,34 +90,14 @@ void f_agree::b_okClick() {
     if (cb_catalogue->currentIndex() > 0)
         request.catalogueFile = us(cb_catalogue->currentText());
 
-    agreement::AgreementHooks hooks;
-    hooks.onFile = [this](std::size_t index, std::size_t count, const std::string& name) {
-        Edit2->setText(qs(name));
-        Gauge->setRange(0, static_cast<int>(count));
-        Gauge->setValue(static_cast<int>(index));
-        return keepAlive();
-    };
-    hooks.openEditor = [this](const std::filesystem::path& workFile) {
-        ctx_.openInEditor(workFile.string());
-    };
-
-    b_ok->setEnabled(false);
-    agreement::AgreementOutcome outcome = agreement::AgreementOutcome::Stopped;
-    bool ran = false;
-    whileRunning([&] {
-        ctx_.guarded([&] {
-            outcome = agreement::runAgreement(ctx_.app(), request, ctx_.ui(), hooks).outcome;
-            ran = true;
-        });
+    runLong([&](const RunHooks& hooks) {
+        const auto outcome = agreement::runAgreement(ctx_.app(), request, ctx_.ui(), hooks).outcome;
+        if (outcome == agreement::AgreementOutcome::Completed)
+            accept();
+        else if (outcome == agreement::AgreementOutcome::Stopped)
+            QDialog::reject();
+        // Otherwise the message has been shown and the choices stay for another try.
     });
-    b_ok->setEnabled(true);
-    if (ran && outcome == agreement::AgreementOutcome::Completed) {
-        Gauge->setValue(Gauge->maximum());
-        accept();
-    } else if (ran && outcome == agreement::AgreementOutcome::Stopped) {
-        QDialog::reject();
-    }
-    // Otherwise the message has been shown and the choices stay for another try.
 }
 
 } // namespace torva::gui

@@ -5,7 +5,6 @@
 #include "gui/app/widgets.h"
 
 #include <QPlainTextEdit>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace torva::gui {

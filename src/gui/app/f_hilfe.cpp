@@ -10,7 +10,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QPixmap>
-#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 

@@ -68,9 +68,4 @@ Reply GuiInteraction::question(std::string_view title, std::string_view text) {
     return box.clickedButton() == no ? Reply::No : Reply::None;
 }
 
-void GuiInteraction::progress(int, std::string_view) {
-    // Dialogs with a progress display show it themselves; keep the window alive meanwhile.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 } // namespace torva::gui

@@ -23,7 +23,6 @@ public:
     void inform(MessageKind kind, std::string_view text) override;
     bool ask(std::string_view title, std::string_view text) override;
     Reply question(std::string_view title, std::string_view text) override;
-    void progress(int percent, std::string_view item) override;
 
 private:
     QPointer<QWidget> parent_;

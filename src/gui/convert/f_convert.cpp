@@ -11,12 +11,11 @@
 #include <QListWidget>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace torva::gui {
 
-f_convert::f_convert(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_convert::f_convert(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_convert");
 
     // A title bar shows one line: the reminder is repeated with its line breaks on top.
@@ -37,6 +36,10 @@ f_convert::f_convert(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent)
     ContBtn->hide();
     CancelBtn = makeButton(this, "CancelBtn", str::Close);
     HelpBtn = makeButton(this, "HelpBtn", str::Help);
+    pb_progress = makeProgressBar(this, "pb_progress");
+    pb_progress->hide();
+    showProgressIn(pb_progress, nullptr, true);
+    setStopButton(CancelBtn);
 
     connect(Flb, &QListWidget::itemClicked, this, [this] { FlbClick(); });
     connect(OKBtn, &QPushButton::clicked, this, &f_convert::OKBtnClick);
@@ -54,11 +57,12 @@ f_convert::f_convert(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent)
     grid->addWidget(Label2, 1, 1, 1, 2);
     grid->addWidget(Ocode, 2, 1);
     grid->addWidget(Ncode, 2, 2);
+    grid->addWidget(pb_progress, 3, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {OKBtn, ContBtn, HelpBtn, CancelBtn})
         buttons->addWidget(b);
-    grid->addLayout(buttons, 3, 0, 1, 3);
+    grid->addLayout(buttons, 4, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(2, 1);
@@ -105,8 +109,9 @@ void f_convert::FlbClick() {
 void f_convert::OKBtnClick() {
     if (!project_)
         return;
-    ctx_.guarded([&] {
-        const auto r = coding::convertV7CodingFiles(ctx_.project().CodDir, *project_, ctx_.ui());
+    runLong([&](const RunHooks& hooks) {
+        const auto r =
+            coding::convertV7CodingFiles(ctx_.project().CodDir, *project_, ctx_.ui(), hooks);
         setListTexts(Ocode, r.oldView);
         setListTexts(Ncode, r.newView);
         OKBtn->hide();
@@ -118,9 +123,9 @@ void f_convert::OKBtnClick() {
 void f_convert::ContBtnClick() {
     if (!project_)
         return;
-    ctx_.guarded([&] {
+    runLong([&](const RunHooks& hooks) {
         const auto r =
-            coding::convertV7RegisterAndMemos(ctx_.project().CodDir, *project_, ctx_.ui());
+            coding::convertV7RegisterAndMemos(ctx_.project().CodDir, *project_, ctx_.ui(), hooks);
         setListTexts(Ocode, r.oldView);
         setListTexts(Ncode, r.newView);
         ContBtn->hide();

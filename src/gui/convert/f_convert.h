@@ -4,18 +4,19 @@
 // converted in place.
 
 #include "core/coding/convert_v7.h"
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 #include <optional>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 
 namespace torva::gui {
 
-class f_convert : public FormDialog {
+class f_convert : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_convert(GuiContext& ctx, QWidget* parent = nullptr);
@@ -44,6 +45,7 @@ private:
     QPushButton* ContBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
+    QProgressBar* pb_progress; // shown while files are converted
 };
 
 } // namespace torva::gui

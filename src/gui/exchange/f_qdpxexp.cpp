@@ -4,10 +4,8 @@
 #include "core/exchange/qdpx_export.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
-#include "gui/app/progress_interaction.h"
 #include "gui/app/widgets.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,23 +13,14 @@
 
 namespace torva::gui {
 
-f_qdpxexp::f_qdpxexp(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_qdpxexp::f_qdpxexp(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_qdpxexp");
     setWindowTitle(qs(str::ExportQdpxTitle));
-    const ProjectState& p = ctx_.project();
-    const bool current = !text::trim(p.ProjectName).empty() && p.ProjectName != str::NoValue;
-
-    l_project = makeLabel(this, "l_project",
-                          std::string(str::QdpxProjectLabel) + " " +
-                              (current ? p.ProjectName : std::string()));
+    l_project = makeLabel(this, "l_project", str::QdpxProjectLabel);
     l_file = makeLabel(this, "l_file", str::QdpxFileLabel);
     e_file = makeEdit(this, "e_file", 32767);
-    if (current)
-        e_file->setText(fromUtf8(text::joinPath(p.ResDir, p.ProjectName + ".qdpx")));
     b_choose = makeButton(this, "b_choose", str::QdpxChoose);
     pb_progress = makeProgressBar(this, "pb_progress");
-    pb_progress->setRange(0, 100);
-    pb_progress->setValue(0);
     l_item = makeLabel(this, "l_item", "");
     b_ok = makeButton(this, "b_ok", str::QdpxExportButton);
     b_cancel = makeButton(this, "b_cancel", str::Cancel);
@@ -39,6 +28,8 @@ f_qdpxexp::f_qdpxexp(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     connect(b_choose, &QPushButton::clicked, this, &f_qdpxexp::b_chooseClick);
     connect(b_ok, &QPushButton::clicked, this, &f_qdpxexp::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    showProgressIn(pb_progress, l_item);
+    setStopButton(b_cancel);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(l_project, 0, 0, 1, 2);
@@ -53,6 +44,15 @@ f_qdpxexp::f_qdpxexp(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     buttons->addWidget(b_cancel);
     grid->addLayout(buttons, 5, 0, 1, 2);
     resize(560, 200);
+}
+
+void f_qdpxexp::FormShow() {
+    const ProjectState& p = ctx_.project();
+    const bool current = !text::trim(p.ProjectName).empty() && p.ProjectName != str::NoValue;
+    l_project->setText(
+        qs(std::string(str::QdpxProjectLabel) + " " + (current ? p.ProjectName : std::string())));
+    if (current && e_file->text().isEmpty())
+        e_file->setText(fromUtf8(text::joinPath(p.ResDir, p.ProjectName + ".qdpx")));
 }
 
 void f_qdpxexp::b_chooseClick() {
@@ -74,21 +74,14 @@ void f_qdpxexp::b_okClick() {
     if (!text::endsWith(text::toLower(file), str::QdpxExtension))
         file += std::string(str::QdpxExtension);
     e_file->setText(fromUtf8(file));
-    ProgressInteraction ui(ctx_.ui(), [this](int percent, std::string_view item) {
-        pb_progress->setValue(percent);
-        l_item->setText(qs(item));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    runLong([&](const RunHooks& hooks) {
+        const auto outcome =
+            exchange::exportProject(ctx_.project(), file, ctx_.ui(), hooks).outcome;
+        if (outcome == exchange::ExportOutcome::Exported)
+            accept();
+        else if (outcome != exchange::ExportOutcome::Declined)
+            QDialog::reject();
     });
-    b_ok->setEnabled(false);
-    auto outcome = exchange::ExportOutcome::Declined;
-    ctx_.guarded([&] { outcome = exchange::exportProject(ctx_.project(), file, ui).outcome; });
-    b_ok->setEnabled(true);
-    if (outcome == exchange::ExportOutcome::Exported) {
-        pb_progress->setValue(100);
-        accept();
-    } else if (outcome != exchange::ExportOutcome::Declined) {
-        reject();
-    }
 }
 
 } // namespace torva::gui

@@ -2,9 +2,7 @@
 // The export of the current project as a REFI-QDA archive (menu "Projekt"): the archive file
 // (chosen with a file dialog), a progress bar, "Exportieren" and "Abbruch".
 
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/long_run_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,16 +11,17 @@ class QPushButton;
 
 namespace torva::gui {
 
-class f_qdpxexp : public QDialog {
+class f_qdpxexp : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_qdpxexp(GuiContext& ctx, QWidget* parent = nullptr);
 
+    // The current project and the archive proposed for it (its name in the result directory).
+    void FormShow() override;
     void b_chooseClick();
     void b_okClick();
 
 private:
-    GuiContext& ctx_;
     QLabel* l_project;
     QLabel* l_file;
     QLineEdit* e_file;

@@ -3,10 +3,8 @@
 #include "core/app/strings_exchange.h"
 #include "core/exchange/qdpx_import.h"
 #include "core/text/strings_util.h"
-#include "gui/app/progress_interaction.h"
 #include "gui/app/widgets.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -15,7 +13,7 @@
 
 namespace torva::gui {
 
-f_qdpximp::f_qdpximp(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+f_qdpximp::f_qdpximp(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_qdpximp");
     setWindowTitle(qs(str::ImportQdpxTitle));
 
@@ -25,8 +23,6 @@ f_qdpximp::f_qdpximp(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     l_name = makeLabel(this, "l_name", str::QdpxNewProjectLabel);
     e_name = makeEdit(this, "e_name", 100);
     pb_progress = makeProgressBar(this, "pb_progress");
-    pb_progress->setRange(0, 100);
-    pb_progress->setValue(0);
     l_item = makeLabel(this, "l_item", "");
     b_ok = makeButton(this, "b_ok", str::QdpxImportButton);
     b_cancel = makeButton(this, "b_cancel", str::Cancel);
@@ -34,6 +30,9 @@ f_qdpximp::f_qdpximp(GuiContext& ctx, QWidget* parent) : QDialog(parent), ctx_(c
     connect(b_choose, &QPushButton::clicked, this, &f_qdpximp::b_chooseClick);
     connect(b_ok, &QPushButton::clicked, this, &f_qdpximp::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The progress label also says when the last step cannot be interrupted.
+    showProgressIn(pb_progress, l_item);
+    setStopButton(b_cancel);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(l_file, 0, 0, 1, 2);
@@ -58,12 +57,16 @@ void f_qdpximp::setArchive(const QString& path) {
         e_name->setText(QFileInfo(path).completeBaseName());
 }
 
+void f_qdpximp::FormShow() {
+    // With an archive given, the name is what is left to confirm.
+    (e_file->text().isEmpty() ? e_file : e_name)->setFocus();
+}
+
 void f_qdpximp::b_chooseClick() {
     const QString file = QFileDialog::getOpenFileName(
         this, qs(str::ImportQdpxTitle), fromUtf8(ctx_.project().ResDir), qs(str::QdpxFilter));
-    if (file.isEmpty())
-        return;
-    setArchive(file);
+    if (!file.isEmpty())
+        setArchive(file);
 }
 
 void f_qdpximp::b_okClick() {
@@ -73,23 +76,16 @@ void f_qdpximp::b_okClick() {
         e_file->setFocus();
         return;
     }
-    ProgressInteraction ui(ctx_.ui(), [this](int percent, std::string_view item) {
-        pb_progress->setValue(percent);
-        l_item->setText(qs(item));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    runLong([&](const RunHooks& hooks) {
+        const auto outcome =
+            exchange::importProject(ctx_.app(), file, us(e_name->text()), ctx_.ui(), hooks).outcome;
+        if (outcome == exchange::ImportOutcome::Imported)
+            accept();
+        else if (outcome == exchange::ImportOutcome::Stopped)
+            QDialog::reject();
+        else if (outcome != exchange::ImportOutcome::Refused)
+            e_name->setFocus(); // the name is taken or not usable
     });
-    b_ok->setEnabled(false);
-    auto outcome = exchange::ImportOutcome::Refused;
-    ctx_.guarded([&] {
-        outcome = exchange::importProject(ctx_.app(), file, us(e_name->text()), ui).outcome;
-    });
-    b_ok->setEnabled(true);
-    if (outcome == exchange::ImportOutcome::Imported) {
-        pb_progress->setValue(100);
-        accept();
-    } else if (outcome != exchange::ImportOutcome::Refused) {
-        e_name->setFocus();
-    }
 }
 
 } // namespace torva::gui

@@ -3,9 +3,7 @@
 // (chosen with a file dialog), the name of the new project, a progress bar, "Importieren"
 // and "Abbruch".
 
-#include "gui/app/gui_context.h"
-
-#include <QDialog>
+#include "gui/app/long_run_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,19 +12,20 @@ class QPushButton;
 
 namespace torva::gui {
 
-class f_qdpximp : public QDialog {
+class f_qdpximp : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_qdpximp(GuiContext& ctx, QWidget* parent = nullptr);
 
-    // Presets the archive (the program was started on it); its name is the proposed project.
+    // The archive to import, as if chosen with "..." (the program started with a .qdpx file):
+    // its name becomes the proposed project name while none is typed.
     void setArchive(const QString& path);
 
+    void FormShow() override;
     void b_chooseClick();
     void b_okClick();
 
 private:
-    GuiContext& ctx_;
     QLabel* l_file;
     QLineEdit* e_file;
     QPushButton* b_choose;

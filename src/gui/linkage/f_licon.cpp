@@ -17,7 +17,7 @@
 
 namespace torva::gui {
 
-f_licon::f_licon(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_licon::f_licon(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_licon");
 
     p_load = makePanel(this, "p_load");
@@ -90,7 +90,6 @@ f_licon::f_licon(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     Label1 = makeLabel(Panel4, "Label1", str::LinkSequenceLabel);
     Edit3 = makeEdit(Panel4, "Edit3", 60);
     PB1 = makeProgressBar(Panel4, "PB1");
-    PB1->setRange(0, 100);
     PB1->hide();
     startBlinking(Label1);
     auto* operators = new QHBoxLayout;
@@ -147,13 +146,15 @@ f_licon::f_licon(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     connect(b_savc, &QPushButton::clicked, this, &f_licon::b_savcClick);
     connect(b_GO, &QPushButton::clicked, this, [this] { ctx_.guarded([this] { b_GOClick(); }); });
     connect(CancelBtn, &QPushButton::clicked, this, &f_licon::reject);
+    showProgressIn(PB1, nullptr, true);
+    setStopButton(CancelBtn);
     connect(HelpBtn, &QPushButton::clicked, this, &f_licon::HelpBtnClick);
     resize(900, 520);
 }
 
 void f_licon::FormShow() {
-    setWindowTitle(qs(std::string(str::LiConTitle) + ": " + std::string(str::ProjectSuffixOpen) +
-                      ctx_.project().ProjectName + ")"));
+    setWindowTitle(
+        qs(std::string(str::LiConTitle) + ": " + projectSuffix(ctx_.project().ProjectName)));
     setGrid({});
     if (fillRegisterCodes(ctx_, SrcList, MessageKind::Message))
         p_load->show();
@@ -304,15 +305,15 @@ void f_licon::b_GOClick() {
     run.grid = grid();
     run.distance = us(Edit1->text());
     run.sequenceField = us(Edit3->text());
-    const bool close = runWithProgress(ctx_, PB1, [&](const linkage::LinkageHooks& hooks) {
-        return linkage::runConstruction(ctx_.app(), run, ctx_.ui(), hooks);
+    runLong([&](const RunHooks& hooks) {
+        const auto result = linkage::runConstruction(ctx_.app(), run, ctx_.ui(), hooks);
+        setGrid(run.grid);
+        Edit1->setText(qs(run.distance));
+        if (run.clearName)
+            e_name->clear();
+        if (runEndsDialog(result))
+            QDialog::reject();
     });
-    setGrid(run.grid);
-    Edit1->setText(qs(run.distance));
-    if (run.clearName)
-        e_name->clear();
-    if (close)
-        reject();
 }
 
 void f_licon::HelpBtnClick() {

@@ -4,7 +4,7 @@
 // every coding file of the project.
 
 #include "core/linkage/construction.h"
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ class QTableWidget;
 
 namespace torva::gui {
 
-class f_licon : public FormDialog {
+class f_licon : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_licon(GuiContext& ctx, QWidget* parent = nullptr);

@@ -10,7 +10,7 @@
 
 namespace torva::gui {
 
-f_lipre::f_lipre(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_lipre::f_lipre(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_lipre");
 
     std::vector<StructureButton> choices;
@@ -60,6 +60,8 @@ f_lipre::f_lipre(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     CancelBtn = column.CancelBtn;
     HelpBtn = column.HelpBtn;
     PB1 = column.PB1;
+    showProgressIn(PB1, nullptr, true);
+    setStopButton(CancelBtn);
 
     connect(SrcList, &QListWidget::itemClicked, this, &f_lipre::SrcListClick);
     connect(OKBtn, &QPushButton::clicked, this, [this] { ctx_.guarded([this] { OKBtnClick(); }); });
@@ -70,7 +72,7 @@ f_lipre::f_lipre(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
 
 void f_lipre::FormShow() {
     setWindowTitle(qs(std::string(str::LiPreTitle) + ": " + std::string(str::LiPreGeneral) +
-                      std::string(str::ProjectSuffixOpen) + ctx_.project().ProjectName + ")"));
+                      projectSuffix(ctx_.project().ProjectName)));
     if (fillRegisterCodes(ctx_, SrcList, MessageKind::Message))
         p_select->show();
 }
@@ -109,14 +111,16 @@ void f_lipre::OKBtnClick() {
     r.sequenceField = us(SeqCode->text());
     // One run per opening of the dialog.
     OKBtn->hide();
-    if (runWithProgress(ctx_, PB1, [&](const linkage::LinkageHooks& hooks) {
-            return linkage::runPredefined(ctx_.app(), r, ctx_.ui(), hooks);
-        }))
-        reject();
+    runLong([&](const RunHooks& hooks) {
+        if (runEndsDialog(linkage::runPredefined(ctx_.app(), r, ctx_.ui(), hooks)))
+            QDialog::reject();
+    });
 }
 
 void f_lipre::CancelBtnClick() {
-    ctx_.app().OutputLines.clear();
+    // During a run the listing is still being made: the run is asked to stop.
+    if (!isRunning())
+        ctx_.app().OutputLines.clear();
     reject();
 }
 

@@ -3,7 +3,7 @@
 // fills its slots from the code register, enters its distances and perhaps a sequence code,
 // and "Weiter" runs it over every coding file of the project.
 
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 #include <map>
 #include <vector>
@@ -19,7 +19,7 @@ namespace torva::gui {
 
 class CodeSlot;
 
-class f_lipre : public FormDialog {
+class f_lipre : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_lipre(GuiContext& ctx, QWidget* parent = nullptr);

@@ -14,7 +14,7 @@
 
 namespace torva::gui {
 
-f_lipre2::f_lipre2(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_lipre2::f_lipre2(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_lipre2");
 
     std::vector<StructureButton> choices;
@@ -69,6 +69,8 @@ f_lipre2::f_lipre2(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     CancelBtn = column.CancelBtn;
     HelpBtn = column.HelpBtn;
     PB1 = column.PB1;
+    showProgressIn(PB1, nullptr, true);
+    setStopButton(CancelBtn);
 
     connect(SrcList, &QListWidget::itemClicked, this, &f_lipre2::SrcListClick);
     connect(OKBtn, &QPushButton::clicked, this, [this] { ctx_.guarded([this] { OKBtnClick(); }); });
@@ -79,7 +81,7 @@ f_lipre2::f_lipre2(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
 
 void f_lipre2::FormShow() {
     setWindowTitle(qs(std::string(str::LiPreTitle) + ": " + std::string(str::LiSpeakTitle) +
-                      std::string(str::ProjectSuffixOpen) + ctx_.project().ProjectLabel + ")"));
+                      projectSuffix(ctx_.project().ProjectLabel)));
     if (fillRegisterCodes(ctx_, SrcList, MessageKind::Warning))
         Panel1->show();
 }
@@ -144,10 +146,10 @@ void f_lipre2::OKBtnClick() {
     for (int n = 3; n <= 8; ++n)
         r.edit[static_cast<std::size_t>(n - 3)] = us(edit(n)->text());
     OKBtn->hide();
-    if (runWithProgress(ctx_, PB1, [&](const linkage::LinkageHooks& hooks) {
-            return linkage::runSpeakers(ctx_.app(), r, ctx_.ui(), hooks);
-        }))
-        reject();
+    runLong([&](const RunHooks& hooks) {
+        if (runEndsDialog(linkage::runSpeakers(ctx_.app(), r, ctx_.ui(), hooks)))
+            QDialog::reject();
+    });
 }
 
 void f_lipre2::HelpBtnClick() {

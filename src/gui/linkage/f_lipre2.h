@@ -2,7 +2,7 @@
 // The speaker comparison f_lipre2: two speaker codes and one of thirteen structures of the
 // form "speaker 1 utters A, whereupon speaker 2 utters B", run over every coding file.
 
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ namespace torva::gui {
 
 class CodeSlot;
 
-class f_lipre2 : public FormDialog {
+class f_lipre2 : public LongRunDialog {
     Q_OBJECT
 public:
     explicit f_lipre2(GuiContext& ctx, QWidget* parent = nullptr);

@@ -4,7 +4,6 @@
 #include "core/text/collation.h"
 #include "gui/app/widgets.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -67,8 +66,7 @@ RunColumn layOutStructureDialog(QDialog* dialog, QWidget* choice, QWidget* work)
     c.HelpBtn = makeButton(dialog, "HelpBtn", str::Help);
     c.PB1 = makeProgressBar(dialog, "PB1");
     c.PB1->setOrientation(Qt::Vertical);
-    c.PB1->setRange(0, 100);
-    c.PB1->setValue(0);
+    c.PB1->hide(); // shown while a run goes on
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(c.OKBtn);
     buttons->addWidget(c.CancelBtn);
@@ -81,21 +79,10 @@ RunColumn layOutStructureDialog(QDialog* dialog, QWidget* choice, QWidget* work)
     return c;
 }
 
-bool runWithProgress(GuiContext& ctx, QProgressBar* bar, const LinkageRun& run) {
-    linkage::LinkageHooks hooks;
-    hooks.onProgress = [bar](int percent, const std::string&) {
-        bar->setValue(percent);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    hooks.openEditor = [&ctx](const std::filesystem::path& work) {
-        ctx.openInEditor(work.string());
-    };
-    bar->setValue(0);
-    bar->show();
-    const linkage::LinkageResult result = run(hooks);
-    bar->hide();
+bool runEndsDialog(const linkage::LinkageResult& result) {
     return result.outcome == linkage::LinkageOutcome::NoDataFiles ||
-           result.outcome == linkage::LinkageOutcome::MissingCodingFile;
+           result.outcome == linkage::LinkageOutcome::MissingCodingFile ||
+           result.outcome == linkage::LinkageOutcome::Stopped;
 }
 
 } // namespace torva::gui

@@ -2,7 +2,7 @@
 // Pieces the three linkage dialogs share: a code field that a double click empties, the
 // sorted list of register codes, the blinking "Sequenzcode:" label, the layout of the two
 // structure dialogs (choice, work panel and the column of buttons with the progress bar) and
-// a run with the bar.
+// what a run's outcome means for the dialog.
 
 #include "core/app/strings.h"
 #include "core/linkage/engine.h"
@@ -82,10 +82,8 @@ struct RunColumn {
 // (one of them is shown at a time), the column at the right.
 RunColumn layOutStructureDialog(QDialog* dialog, QWidget* choice, QWidget* work);
 
-// Runs an analysis with the bar: it starts at 0, moves between files (the window is kept
-// alive meanwhile) and goes when the run ends; the work file goes to the editor. True when
-// the dialog is to close: the project has no data files or a coding file is missing.
-using LinkageRun = std::function<linkage::LinkageResult(const linkage::LinkageHooks&)>;
-bool runWithProgress(GuiContext& ctx, QProgressBar* bar, const LinkageRun& run);
+// True when the dialog is to close after a run: the project has no data files, a coding file
+// is missing, or the run was stopped.
+bool runEndsDialog(const linkage::LinkageResult& result);
 
 } // namespace torva::gui

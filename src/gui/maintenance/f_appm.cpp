@@ -10,7 +10,7 @@
 
 namespace torva::gui {
 
-FAppm::FAppm(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_appm::f_appm(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_appm");
     Label2 = makeLabel(this, "Label2", str::AppmLabel2);
     ListBox1 = makeList(this, "ListBox1");
@@ -30,6 +30,7 @@ FAppm::FAppm(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     OKBtn = makeButton(this, "OKBtn", str::Ok);
     BitBtn2 = makeButton(this, "BitBtn2", str::Cancel);
     b_help = makeButton(this, "b_help", str::Help);
+    pb_progress = makeProgressBar(this, "pb_progress");
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit1),
                        static_cast<QWidget*>(Edit2)})
         w->hide();
@@ -46,22 +47,26 @@ FAppm::FAppm(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     grid->addWidget(e_dat, 4, 1);
     grid->addWidget(e_zeit, 4, 2);
     grid->addWidget(ListBox2, 5, 1, 3, 2);
+    grid->addWidget(pb_progress, 8, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(b_help);
     buttons->addStretch();
     buttons->addWidget(OKBtn);
     buttons->addWidget(BitBtn2);
-    grid->addLayout(buttons, 8, 0, 1, 3);
+    grid->addLayout(buttons, 9, 0, 1, 3);
 
-    connect(ListBox1, &QListWidget::itemClicked, this, &FAppm::ListBox1Click);
-    connect(cbox, &QComboBox::activated, this, &FAppm::ListBox1Click);
-    connect(OKBtn, &QPushButton::clicked, this, &FAppm::OKBtnClick);
+    connect(ListBox1, &QListWidget::itemClicked, this, &f_appm::ListBox1Click);
+    connect(cbox, &QComboBox::activated, this, &f_appm::ListBox1Click);
+    connect(OKBtn, &QPushButton::clicked, this, &f_appm::OKBtnClick);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(b_help, &QPushButton::clicked, this, &FAppm::b_helpClick);
+    connect(b_help, &QPushButton::clicked, this, &f_appm::b_helpClick);
+    pb_progress->hide();
+    showProgressIn(pb_progress, nullptr, true);
+    setStopButton(BitBtn2);
     resize(680, 480);
 }
 
-void FAppm::FormShow() {
+void f_appm::FormShow() {
     setWindowTitle(qs(str::AppmCaption));
     sets_ = maintenance::listMetacodeSets(ctx_.project());
     ListBox1->clear();
@@ -69,7 +74,7 @@ void FAppm::FormShow() {
         ListBox1->addItem(fromUtf8(s.metacode));
 }
 
-void FAppm::ListBox1Click() {
+void f_appm::ListBox1Click() {
     const int row = ListBox1->currentRow();
     if (row < 0 || static_cast<std::size_t>(row) >= sets_.size())
         return;
@@ -90,11 +95,11 @@ void FAppm::ListBox1Click() {
     });
 }
 
-void FAppm::OKBtnClick() {
-    ctx_.guarded([this] {
+void f_appm::OKBtnClick() {
+    runLong([this](const RunHooks& hooks) {
         const std::string setName =
             chosen_ < 0 ? std::string() : sets_[static_cast<std::size_t>(chosen_)].setName();
-        const auto r = maintenance::restoreMetacodeSet(ctx_.project(), setName, ctx_.ui());
+        const auto r = maintenance::restoreMetacodeSet(ctx_.project(), setName, ctx_.ui(), hooks);
         OKBtn->hide();
         BitBtn2->setText(qs(str::Close));
         // Backups that were not found were reported one by one; the dialog then closes.
@@ -103,7 +108,7 @@ void FAppm::OKBtnClick() {
     });
 }
 
-void FAppm::b_helpClick() {
+void f_appm::b_helpClick() {
     ctx_.ui().inform(MessageKind::Message, str::AppmHelp);
 }
 

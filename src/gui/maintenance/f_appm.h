@@ -3,7 +3,7 @@
 // time, and OK writes the chosen set's backups back as the coding files.
 
 #include "core/maintenance/metacode_apply.h"
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 #include <vector>
 
@@ -11,14 +11,15 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 
 namespace torva::gui {
 
-class FAppm : public FormDialog {
+class f_appm : public LongRunDialog {
     Q_OBJECT
 public:
-    explicit FAppm(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_appm(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void ListBox1Click();
@@ -43,6 +44,7 @@ private:
     QPushButton* OKBtn;
     QPushButton* BitBtn2;
     QPushButton* b_help;
+    QProgressBar* pb_progress; // shown while the set is written back
 };
 
 } // namespace torva::gui

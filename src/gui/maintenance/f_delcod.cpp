@@ -1,8 +1,8 @@
 #include "gui/maintenance/f_delcod.h"
 
 #include "core/app/strings_maintenance.h"
+#include "gui/app/sorted_list.h"
 #include "gui/app/widgets.h"
-#include "gui/maintenance/maintenance_widgets.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -11,7 +11,7 @@
 
 namespace torva::gui {
 
-FDelcod::FDelcod(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_delcod::f_delcod(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_delcod");
     Label1 = makeLabel(this, "Label1", str::DelLabel1);
     mc_box = makeList(this, "mc_box");
@@ -20,7 +20,7 @@ FDelcod::FDelcod(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     Edit1->setReadOnly(true);
     Edit1->installEventFilter(this);
     PB1 = makeProgressBar(this, "PB1");
-    PB1->hide();
+    PB1->hide(); // shown while the code is deleted
     b_ok = makeButton(this, "b_ok", str::Ok);
     b_cancel = makeButton(this, "b_cancel", str::Cancel);
 
@@ -37,21 +37,23 @@ FDelcod::FDelcod(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     grid->addLayout(buttons, 4, 0, 1, 2);
     grid->setRowStretch(3, 1);
 
-    connect(mc_box, &QListWidget::itemClicked, this, &FDelcod::mc_boxClick);
-    connect(b_ok, &QPushButton::clicked, this, &FDelcod::b_okClick);
+    connect(mc_box, &QListWidget::itemClicked, this, &f_delcod::mc_boxClick);
+    connect(b_ok, &QPushButton::clicked, this, &f_delcod::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    showProgressIn(PB1, nullptr, true);
+    setStopButton(b_cancel);
     resize(560, 420);
 }
 
-bool FDelcod::eventFilter(QObject* watched, QEvent* event) {
+bool f_delcod::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::MouseButtonPress) {
         Edit1Click();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return LongRunDialog::eventFilter(watched, event);
 }
 
-void FDelcod::FormShow() {
+void f_delcod::FormShow() {
     setWindowTitle(qs(str::DelCaption));
     auto opened = maintenance::openForDelete(ctx_.project(), ctx_.ui());
     if (opened.outcome != maintenance::OpenCodesOutcome::Opened)
@@ -60,7 +62,7 @@ void FDelcod::FormShow() {
     fillSorted(mc_box, codes_.codes());
 }
 
-void FDelcod::mc_boxClick(QListWidgetItem* item) {
+void f_delcod::mc_boxClick(QListWidgetItem* item) {
     if (!item)
         return;
     if (!Edit1->text().isEmpty())
@@ -69,7 +71,7 @@ void FDelcod::mc_boxClick(QListWidgetItem* item) {
     delete mc_box->takeItem(mc_box->row(item));
 }
 
-void FDelcod::Edit1Click() {
+void f_delcod::Edit1Click() {
     if (Edit1->text().isEmpty())
         return;
     if (!listHolds(mc_box, Edit1->text()))
@@ -77,18 +79,14 @@ void FDelcod::Edit1Click() {
     Edit1->clear();
 }
 
-void FDelcod::b_okClick() {
+void f_delcod::b_okClick() {
     // Without a chosen code there is nothing to delete.
     if (Edit1->text().trimmed().isEmpty())
         return;
-    ctx_.guarded([this] {
-        PB1->setValue(0);
-        PB1->show();
-        ProgressInteraction ui(ctx_.ui(),
-                               [this](int percent, std::string_view) { PB1->setValue(percent); });
-        maintenance::deleteCodeInAllFiles(ctx_.project(), codes_, us(Edit1->text()), ui);
+    runLong([this](const RunHooks& hooks) {
+        maintenance::deleteCodeInAllFiles(ctx_.project(), codes_, us(Edit1->text()), ctx_.ui(),
+                                          hooks);
         ctx_.modeNumber() = 0;
-        PB1->hide();
         b_ok->hide();
         b_cancel->setText(qs(str::Close));
     });

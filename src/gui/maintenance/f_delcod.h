@@ -3,7 +3,7 @@
 // from every coding file of the project, after a one-step backup of each file.
 
 #include "core/maintenance/code_in_all_files.h"
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,10 +14,10 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FDelcod : public FormDialog {
+class f_delcod : public LongRunDialog {
     Q_OBJECT
 public:
-    explicit FDelcod(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_delcod(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void mc_boxClick(QListWidgetItem* item);

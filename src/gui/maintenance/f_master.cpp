@@ -2,8 +2,8 @@
 
 #include "core/app/strings_maintenance.h"
 #include "core/maintenance/register_repair.h"
+#include "gui/app/sorted_list.h"
 #include "gui/app/widgets.h"
-#include "gui/maintenance/maintenance_widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,7 +11,7 @@
 
 namespace torva::gui {
 
-FMaster::FMaster(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_master::f_master(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_master");
     Label1 = makeLabel(this, "Label1", str::MasterLabel1);
     Memo1 = makeMemo(this, "Memo1", str::MasterMemo);
@@ -37,20 +37,20 @@ FMaster::FMaster(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     buttons->addWidget(BtnCancel);
     grid->addLayout(buttons, 3, 0, 1, 2);
 
-    connect(BtnOK, &QPushButton::clicked, this, &FMaster::BtnOKClick);
-    connect(BtnJA, &QPushButton::clicked, this, &FMaster::BtnJAClick);
+    connect(BtnOK, &QPushButton::clicked, this, &f_master::BtnOKClick);
+    connect(BtnJA, &QPushButton::clicked, this, &f_master::BtnJAClick);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(600, 420);
 }
 
-void FMaster::FormShow() {
+void f_master::FormShow() {
     setWindowTitle(qs(str::MasterCaption));
     BtnJA->hide();
     BtnOK->show();
     maintenance::readRegisterLabel(ctx_.project());
 }
 
-void FMaster::BtnOKClick() {
+void f_master::BtnOKClick() {
     BtnJA->show();
     Panel2->show();
     BtnOK->hide();
@@ -69,7 +69,7 @@ void FMaster::BtnOKClick() {
     });
 }
 
-void FMaster::BtnJAClick() {
+void f_master::BtnJAClick() {
     ListBox1->clear();
     BtnJA->hide();
     ctx_.guarded([this] { maintenance::deleteRegister(ctx_.project(), ctx_.ui()); });

@@ -11,10 +11,10 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FMaster : public FormDialog {
+class f_master : public FormDialog {
     Q_OBJECT
 public:
-    explicit FMaster(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_master(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void BtnOKClick();

@@ -2,10 +2,10 @@
 
 #include "core/app/strings_maintenance.h"
 #include "core/maintenance/metacode_definition.h"
-#include "core/retrieval/catalogue.h"
+#include "core/text/collation.h"
 #include "core/text/paths.h"
+#include "gui/app/sorted_list.h"
 #include "gui/app/widgets.h"
-#include "gui/maintenance/maintenance_widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,7 +14,7 @@
 
 namespace torva::gui {
 
-FMcdef::FMcdef(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_mcdef::f_mcdef(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     setObjectName("f_mcdef");
 
     p_janein = makePanel(this, "p_janein");
@@ -80,23 +80,23 @@ FMcdef::FMcdef(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     all->addLayout(views, 1);
     all->addLayout(side);
 
-    connect(YesBtn, &QPushButton::clicked, this, &FMcdef::YesBtnClick);
-    connect(NOBtn, &QPushButton::clicked, this, &FMcdef::NOBtnClick);
-    connect(mecobox, &QListWidget::itemClicked, this, &FMcdef::mecoboxClick);
-    connect(ListBox1, &QListWidget::itemClicked, this, &FMcdef::ListBox1Click);
-    connect(ListBox2, &QListWidget::itemClicked, this, &FMcdef::ListBox2Click);
-    connect(OKBtn, &QPushButton::clicked, this, &FMcdef::OKBtnClick);
+    connect(YesBtn, &QPushButton::clicked, this, &f_mcdef::YesBtnClick);
+    connect(NOBtn, &QPushButton::clicked, this, &f_mcdef::NOBtnClick);
+    connect(mecobox, &QListWidget::itemClicked, this, &f_mcdef::mecoboxClick);
+    connect(ListBox1, &QListWidget::itemClicked, this, &f_mcdef::ListBox1Click);
+    connect(ListBox2, &QListWidget::itemClicked, this, &f_mcdef::ListBox2Click);
+    connect(OKBtn, &QPushButton::clicked, this, &f_mcdef::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(b_help, &QPushButton::clicked, this, &FMcdef::b_helpClick);
-    connect(b_sn_ok, &QPushButton::clicked, this, &FMcdef::b_sn_okClick);
-    connect(b_sn_cancel, &QPushButton::clicked, this, &FMcdef::b_sn_cancelClick);
+    connect(b_help, &QPushButton::clicked, this, &f_mcdef::b_helpClick);
+    connect(b_sn_ok, &QPushButton::clicked, this, &f_mcdef::b_sn_okClick);
+    connect(b_sn_cancel, &QPushButton::clicked, this, &f_mcdef::b_sn_cancelClick);
     resize(640, 460);
 
     // FormCreate
     maintenance::warnSameDirectories(ctx_.project(), ctx_.ui());
 }
 
-void FMcdef::FormShow() {
+void f_mcdef::FormShow() {
     const auto codes = maintenance::definitionRegisterCodes(ctx_.project(), ctx_.ui());
     if (!codes)
         return;
@@ -106,12 +106,12 @@ void FMcdef::FormShow() {
     setListTexts(ListBox1, *codes);
 }
 
-void FMcdef::showEditor() {
+void f_mcdef::showEditor() {
     p_seldef->hide();
     p_define->show();
 }
 
-void FMcdef::YesBtnClick() {
+void f_mcdef::YesBtnClick() {
     if (mecobox->count() > 0) {
         p_seldef->show();
     } else {
@@ -122,13 +122,13 @@ void FMcdef::YesBtnClick() {
     OKBtn->show();
 }
 
-void FMcdef::NOBtnClick() {
+void f_mcdef::NOBtnClick() {
     p_janein->hide();
     OKBtn->show();
     showEditor();
 }
 
-void FMcdef::mecoboxClick(QListWidgetItem* item) {
+void f_mcdef::mecoboxClick(QListWidgetItem* item) {
     if (!item)
         return;
     ctx_.guarded([&] {
@@ -138,7 +138,7 @@ void FMcdef::mecoboxClick(QListWidgetItem* item) {
             return;
         Edit1->setText(fromUtf8(d->metacode));
         covered_.clear();
-        retrieval::addToSelection(covered_, d->codes);
+        text::addToSelection(covered_, d->codes);
         setListTexts(ListBox2, covered_);
         for (const auto& c : covered_)
             removeFromList(ListBox1, fromUtf8(c));
@@ -146,14 +146,14 @@ void FMcdef::mecoboxClick(QListWidgetItem* item) {
     });
 }
 
-void FMcdef::ListBox1Click(QListWidgetItem* item) {
+void f_mcdef::ListBox1Click(QListWidgetItem* item) {
     if (!item)
         return;
-    retrieval::addToSelection(covered_, {us(item->text())});
+    text::addToSelection(covered_, {us(item->text())});
     setListTexts(ListBox2, covered_);
 }
 
-void FMcdef::ListBox2Click(QListWidgetItem* item) {
+void f_mcdef::ListBox2Click(QListWidgetItem* item) {
     if (!item)
         return;
     const auto row = static_cast<std::size_t>(ListBox2->row(item));
@@ -162,7 +162,7 @@ void FMcdef::ListBox2Click(QListWidgetItem* item) {
     setListTexts(ListBox2, covered_);
 }
 
-void FMcdef::OKBtnClick() {
+void f_mcdef::OKBtnClick() {
     const maintenance::MetacodeDefinition d{us(Edit1->text()), covered_};
     switch (maintenance::checkDefinition(d, listTexts(ListBox1), ctx_.ui())) {
     case maintenance::DefinitionCheck::Ok:
@@ -179,7 +179,7 @@ void FMcdef::OKBtnClick() {
     }
 }
 
-void FMcdef::b_sn_okClick() {
+void f_mcdef::b_sn_okClick() {
     ctx_.guarded([this] {
         const maintenance::MetacodeDefinition d{us(Edit1->text()), covered_};
         const auto r =
@@ -203,12 +203,12 @@ void FMcdef::b_sn_okClick() {
     });
 }
 
-void FMcdef::b_sn_cancelClick() {
+void f_mcdef::b_sn_cancelClick() {
     p_savenam->hide();
     reject();
 }
 
-void FMcdef::b_helpClick() {
+void f_mcdef::b_helpClick() {
     ctx_.ui().inform(MessageKind::Message, str::McdHelp);
 }
 

@@ -14,10 +14,10 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FMcdef : public FormDialog {
+class f_mcdef : public FormDialog {
     Q_OBJECT
 public:
-    explicit FMcdef(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_mcdef(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void YesBtnClick();

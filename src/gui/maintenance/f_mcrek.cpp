@@ -3,14 +3,13 @@
 #include "core/app/strings_maintenance.h"
 #include "core/maintenance/register_repair.h"
 #include "gui/app/widgets.h"
-#include "gui/maintenance/maintenance_widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 
 namespace torva::gui {
 
-FMCrek::FMCrek(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_MCrek::f_MCrek(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_MCrek");
     Label2 = makeLabel(this, "Label2", str::RekLabel2);
     flb = makeList(this, "flb");
@@ -39,20 +38,24 @@ FMCrek::FMCrek(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     grid->addLayout(buttons, 4, 0, 1, 2);
     grid->setRowStretch(2, 1);
 
-    connect(flb, &QListWidget::itemClicked, this, &FMCrek::flbClick);
-    connect(bb_OK, &QPushButton::clicked, this, &FMCrek::bb_OKClick);
+    connect(flb, &QListWidget::itemClicked, this, &f_MCrek::flbClick);
+    connect(bb_OK, &QPushButton::clicked, this, &f_MCrek::bb_OKClick);
     connect(bb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(bb_Help, &QPushButton::clicked, this, &FMCrek::bb_HelpClick);
+    connect(bb_Help, &QPushButton::clicked, this, &f_MCrek::bb_HelpClick);
+    // The file at work stands in the label, and "Fertig" at the end.
+    showProgressIn(nullptr, progress);
+    connect(this, &LongRunDialog::progressReported, progress, &QWidget::show);
+    setStopButton(bb_Cancel);
     resize(600, 420);
 }
 
-void FMCrek::FormShow() {
-    setWindowTitle(qs(str::RekCaption) + projectSuffix(ctx_.project().ProjectLabel));
+void f_MCrek::FormShow() {
+    setWindowTitle(qs(std::string(str::RekCaption) + projectSuffix(ctx_.project().ProjectLabel)));
     ListBox1->hide();
     setListTexts(flb, maintenance::listDataFileLists(ctx_.project()));
 }
 
-void FMCrek::flbClick(QListWidgetItem* item) {
+void f_MCrek::flbClick(QListWidgetItem* item) {
     if (!item)
         return;
     Edit1->setText(item->text());
@@ -63,14 +66,10 @@ void FMCrek::flbClick(QListWidgetItem* item) {
     });
 }
 
-void FMCrek::bb_OKClick() {
-    ctx_.guarded([this] {
-        const std::string chosen = Edit1->text() == qs(str::RekMask) ? "" : us(Edit1->text());
-        ProgressInteraction ui(ctx_.ui(), [this](int, std::string_view item) {
-            progress->show();
-            progress->setText(fromUtf8(std::string(item)));
-        });
-        const auto r = maintenance::reconstructRegister(ctx_.project(), chosen, ui);
+void f_MCrek::bb_OKClick() {
+    const std::string chosen = Edit1->text() == qs(str::RekMask) ? "" : us(Edit1->text());
+    runLong([&](const RunHooks& hooks) {
+        const auto r = maintenance::reconstructRegister(ctx_.project(), chosen, ctx_.ui(), hooks);
         if (r.outcome != maintenance::ReconstructOutcome::Reconstructed)
             return;
         bb_OK->hide();
@@ -78,7 +77,7 @@ void FMCrek::bb_OKClick() {
     });
 }
 
-void FMCrek::bb_HelpClick() {
+void f_MCrek::bb_HelpClick() {
     ctx_.ui().inform(MessageKind::Information, str::RekHelp);
 }
 

@@ -2,7 +2,7 @@
 // Reconstructing the code register from the coding files of a chosen data-file list; the
 // configuration file is rewritten in its 11-line form on the way.
 
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,10 +12,10 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FMCrek : public FormDialog {
+class f_MCrek : public LongRunDialog {
     Q_OBJECT
 public:
-    explicit FMCrek(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_MCrek(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void flbClick(QListWidgetItem* item);

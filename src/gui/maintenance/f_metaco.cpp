@@ -2,16 +2,16 @@
 
 #include "core/app/strings_maintenance.h"
 #include "core/project/data_file_list.h"
+#include "gui/app/sorted_list.h"
 #include "gui/app/widgets.h"
-#include "gui/maintenance/maintenance_widgets.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 
 namespace torva::gui {
 
-FMetaco::FMetaco(GuiContext& ctx, QWidget* parent)
-    : FormDialog(ctx, parent), mode_(ctx.modeNumber()) {
+f_metaco::f_metaco(GuiContext& ctx, QWidget* parent)
+    : LongRunDialog(ctx, parent), mode_(ctx.modeNumber()) {
     setObjectName("f_metaco");
     l_seldef = makeLabel(this, "l_seldef", str::McdLabel1);
     mecobox = makeList(this, "mecobox");
@@ -27,24 +27,29 @@ FMetaco::FMetaco(GuiContext& ctx, QWidget* parent)
     SG1->hide();
     Edit2 = makeEdit(this, "Edit2", 32767);
     Edit2->hide();
+    pb_progress = makeProgressBar(this, "pb_progress");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(l_seldef, 0, 0);
     grid->addWidget(mecobox, 1, 0, 2, 1);
     grid->addWidget(Edit1, 1, 1);
     grid->addWidget(ListBox2, 2, 1);
+    grid->addWidget(pb_progress, 3, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(HelpBtn);
     buttons->addStretch();
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addLayout(buttons, 4, 0, 1, 2);
     grid->setRowStretch(2, 1);
 
-    connect(mecobox, &QListWidget::itemClicked, this, &FMetaco::mecoboxClick);
-    connect(OKBtn, &QPushButton::clicked, this, &FMetaco::OKBtnClick);
+    connect(mecobox, &QListWidget::itemClicked, this, &f_metaco::mecoboxClick);
+    connect(OKBtn, &QPushButton::clicked, this, &f_metaco::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(HelpBtn, &QPushButton::clicked, this, &FMetaco::HelpBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this, &f_metaco::HelpBtnClick);
+    pb_progress->hide();
+    showProgressIn(pb_progress, nullptr, true);
+    setStopButton(CancelBtn);
     resize(600, 440);
 
     // FormCreate
@@ -60,10 +65,10 @@ FMetaco::FMetaco(GuiContext& ctx, QWidget* parent)
     });
 }
 
-void FMetaco::FormShow() {
+void f_metaco::FormShow() {
     const auto caption =
         mode_ == maintenance::ModeAddMetacode ? str::MetacoCaption171 : str::MetacoCaption170;
-    setWindowTitle(qs(caption) + projectSuffix(ctx_.project().ProjectLabel));
+    setWindowTitle(qs(std::string(caption) + projectSuffix(ctx_.project().ProjectLabel)));
     if (!setUp_)
         return;
     const auto codes = maintenance::metacoRegisterCodes(ctx_.project(), ctx_.ui());
@@ -74,7 +79,7 @@ void FMetaco::FormShow() {
     setListTexts(ListBox1, *codes);
 }
 
-void FMetaco::mecoboxClick(QListWidgetItem* item) {
+void f_metaco::mecoboxClick(QListWidgetItem* item) {
     if (!item)
         return;
     Edit2->setText(item->text());
@@ -89,11 +94,12 @@ void FMetaco::mecoboxClick(QListWidgetItem* item) {
     });
 }
 
-void FMetaco::OKBtnClick() {
+void f_metaco::OKBtnClick() {
     if (!chosen_ || ListBox2->count() == 0)
         return;
-    ctx_.guarded([this] {
-        const auto r = maintenance::applyMetacode(ctx_.project(), *chosen_, mode_, ctx_.ui());
+    runLong([this](const RunHooks& hooks) {
+        const auto r =
+            maintenance::applyMetacode(ctx_.project(), *chosen_, mode_, ctx_.ui(), hooks);
         if (r.outcome != maintenance::ApplyOutcome::Applied)
             return;
         Edit1->hide();
@@ -105,7 +111,7 @@ void FMetaco::OKBtnClick() {
     });
 }
 
-void FMetaco::HelpBtnClick() {
+void f_metaco::HelpBtnClick() {
     ctx_.ui().inform(MessageKind::Information, mode_ == maintenance::ModeAddMetacode
                                                    ? str::MetacoHelp171
                                                    : str::MetacoHelp170);

@@ -3,22 +3,23 @@
 // the metacode after saving a backup set, mode 171 adds a metacode coding to each of them.
 
 #include "core/maintenance/metacode_apply.h"
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 #include <optional>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QListWidgetItem;
 class QPushButton;
 
 namespace torva::gui {
 
-class FMetaco : public FormDialog {
+class f_metaco : public LongRunDialog {
     Q_OBJECT
 public:
-    explicit FMetaco(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_metaco(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void mecoboxClick(QListWidgetItem* item);
@@ -37,9 +38,10 @@ private:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
-    QListWidget* ListBox1; // hidden: the register's codes
-    QListWidget* SG1;      // hidden: the data-file list
-    QLineEdit* Edit2;      // hidden: the definition file
+    QListWidget* ListBox1;     // hidden: the register's codes
+    QListWidget* SG1;          // hidden: the data-file list
+    QLineEdit* Edit2;          // hidden: the definition file
+    QProgressBar* pb_progress; // shown while the definition is applied
 };
 
 } // namespace torva::gui

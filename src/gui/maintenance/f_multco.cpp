@@ -2,8 +2,8 @@
 
 #include "core/app/strings_maintenance.h"
 #include "core/maintenance/multiple_codes.h"
+#include "gui/app/sorted_list.h"
 #include "gui/app/widgets.h"
-#include "gui/maintenance/maintenance_widgets.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -14,7 +14,7 @@
 
 namespace torva::gui {
 
-FMultco::FMultco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_multco::f_multco(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_multco");
     p_entry = makePanel(this, "p_entry");
     Label1 = makeLabel(p_entry, "Label1", str::MultLabel1);
@@ -43,24 +43,29 @@ FMultco::FMultco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
 
     b_beispiel = makeButton(this, "b_beispiel", str::MultExample);
     b_cancel = makeButton(this, "b_cancel", str::Close);
+    pb_progress = makeProgressBar(this, "pb_progress");
+    pb_progress->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(b_beispiel);
     buttons->addStretch();
     buttons->addWidget(b_cancel);
     auto* all = new QVBoxLayout(this);
     all->addWidget(p_entry, 1);
+    all->addWidget(pb_progress);
     all->addLayout(buttons);
 
-    connect(mc_Box, &QListWidget::itemClicked, this, &FMultco::mc_BoxClick);
-    connect(entryb_ok, &QPushButton::clicked, this, &FMultco::entryb_okClick);
-    connect(entryb_cancel, &QPushButton::clicked, this, &FMultco::entryb_cancelClick);
-    connect(b_beispiel, &QPushButton::clicked, this, &FMultco::b_beispielClick);
+    connect(mc_Box, &QListWidget::itemClicked, this, &f_multco::mc_BoxClick);
+    connect(entryb_ok, &QPushButton::clicked, this, &f_multco::entryb_okClick);
+    connect(entryb_cancel, &QPushButton::clicked, this, &f_multco::entryb_cancelClick);
+    connect(b_beispiel, &QPushButton::clicked, this, &f_multco::b_beispielClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    showProgressIn(pb_progress, nullptr, true);
+    setStopButton(b_cancel);
     colourFields();
     resize(600, 420);
 }
 
-bool FMultco::eventFilter(QObject* watched, QEvent* event) {
+bool f_multco::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
         auto* edit = qobject_cast<QLineEdit*>(watched);
         // The example's two fields stay as they are while it is shown.
@@ -69,10 +74,10 @@ bool FMultco::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return LongRunDialog::eventFilter(watched, event);
 }
 
-void FMultco::colourFields() {
+void f_multco::colourFields() {
     const QString red = QStringLiteral("QLineEdit { color: red; }");
     const QString blue = QStringLiteral("QLineEdit { color: blue; }");
     for (QLineEdit* e : {e_codeentry, mult1_e, mult2_e, mult3_e})
@@ -83,7 +88,7 @@ void FMultco::colourFields() {
     }
 }
 
-void FMultco::FormShow() {
+void f_multco::FormShow() {
     p_entry->show();
     e_codeentry->clear();
     mult1_e->clear();
@@ -93,7 +98,7 @@ void FMultco::FormShow() {
         fillSorted(mc_Box, *codes);
 }
 
-void FMultco::mc_BoxClick(QListWidgetItem* item) {
+void f_multco::mc_BoxClick(QListWidgetItem* item) {
     if (!item || example_)
         return;
     for (QLineEdit* e : {e_codeentry, mult1_e, mult2_e, mult3_e}) {
@@ -104,7 +109,7 @@ void FMultco::mc_BoxClick(QListWidgetItem* item) {
     }
 }
 
-void FMultco::b_beispielClick() {
+void f_multco::b_beispielClick() {
     example_ = !example_;
     if (example_) {
         e_codeentry->setText(qs(str::MultExampleBase));
@@ -118,12 +123,12 @@ void FMultco::b_beispielClick() {
     colourFields();
 }
 
-void FMultco::entryb_okClick() {
-    ctx_.guarded([this] {
+void f_multco::entryb_okClick() {
+    runLong([this](const RunHooks& hooks) {
         const std::array<std::string, 3> added = {us(mult1_e->text()), us(mult2_e->text()),
                                                   us(mult3_e->text())};
         const auto r = maintenance::insertMultipleCodes(ctx_.project(), us(e_codeentry->text()),
-                                                        added, ctx_.ui());
+                                                        added, ctx_.ui(), hooks);
         if (r.outcome != maintenance::MultipleOutcome::Inserted)
             return;
         p_entry->hide();
@@ -131,7 +136,7 @@ void FMultco::entryb_okClick() {
     });
 }
 
-void FMultco::entryb_cancelClick() {
+void f_multco::entryb_cancelClick() {
     for (QLineEdit* e : {e_codeentry, mult1_e, mult2_e, mult3_e})
         e->clear();
 }

@@ -3,20 +3,21 @@
 // register (or typed), and every segment of the base code gets the further codes in all
 // coding files of the project.
 
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QProgressBar;
 class QPushButton;
 
 namespace torva::gui {
 
-class FMultco : public FormDialog {
+class f_multco : public LongRunDialog {
     Q_OBJECT
 public:
-    explicit FMultco(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_multco(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void mc_BoxClick(QListWidgetItem* item);
@@ -43,6 +44,7 @@ private:
     QPushButton* entryb_cancel;
     QPushButton* b_beispiel;
     QPushButton* b_cancel;
+    QProgressBar* pb_progress; // shown while the codes are added
 };
 
 } // namespace torva::gui

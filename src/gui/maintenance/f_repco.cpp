@@ -1,8 +1,8 @@
 #include "gui/maintenance/f_repco.h"
 
 #include "core/app/strings_maintenance.h"
+#include "gui/app/sorted_list.h"
 #include "gui/app/widgets.h"
-#include "gui/maintenance/maintenance_widgets.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -11,7 +11,7 @@
 
 namespace torva::gui {
 
-FRepco::FRepco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
+f_repco::f_repco(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     setObjectName("f_repco");
     Label4 = makeLabel(this, "Label4", str::RepLabel4);
     // The initial texts are hints: shown in the empty field, never taken as a code.
@@ -26,7 +26,7 @@ FRepco::FRepco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     holmc = makeList(this, "holmc");
     Gauge1 = makeProgressBar(this, "Gauge1");
     Gauge1->setOrientation(Qt::Vertical);
-    Gauge1->hide();
+    Gauge1->hide(); // shown while the code is replaced
     b_OK = makeButton(this, "b_OK", str::Ok);
     BitBtn2 = makeButton(this, "BitBtn2", str::Cancel);
 
@@ -44,22 +44,24 @@ FRepco::FRepco(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     grid->addLayout(buttons, 5, 0, 1, 3);
     grid->setRowStretch(4, 1);
 
-    connect(holmc, &QListWidget::itemClicked, this, &FRepco::holmcClick);
-    connect(b_OK, &QPushButton::clicked, this, &FRepco::b_OKClick);
+    connect(holmc, &QListWidget::itemClicked, this, &f_repco::holmcClick);
+    connect(b_OK, &QPushButton::clicked, this, &f_repco::b_OKClick);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    showProgressIn(Gauge1, nullptr, true);
+    setStopButton(BitBtn2);
     resize(600, 420);
 }
 
-bool FRepco::eventFilter(QObject* watched, QEvent* event) {
+bool f_repco::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == e_find || watched == e_replace) &&
         event->type() == QEvent::MouseButtonDblClick) {
         static_cast<QLineEdit*>(watched)->clear();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return LongRunDialog::eventFilter(watched, event);
 }
 
-void FRepco::FormShow() {
+void f_repco::FormShow() {
     auto opened = maintenance::openForReplace(ctx_.project(), ctx_.ui());
     if (opened.outcome != maintenance::OpenCodesOutcome::Opened)
         return;
@@ -67,7 +69,7 @@ void FRepco::FormShow() {
     fillSorted(holmc, codes_.codes());
 }
 
-void FRepco::holmcClick() {
+void f_repco::holmcClick() {
     const auto chosen = holmc->selectedItems();
     if (chosen.isEmpty())
         return;
@@ -81,23 +83,17 @@ void FRepco::holmcClick() {
     holmc->clearSelection();
 }
 
-void FRepco::b_OKClick() {
+void f_repco::b_OKClick() {
     if (e_find->text().isEmpty() || e_replace->text().isEmpty())
         return;
-    ctx_.guarded([this] {
-        Gauge1->setValue(0);
-        ProgressInteraction ui(ctx_.ui(), [this](int percent, std::string_view) {
-            Gauge1->show();
-            Gauge1->setValue(percent);
-        });
+    runLong([this](const RunHooks& hooks) {
         const auto r = maintenance::replaceCodeInAllFiles(
-            ctx_.project(), codes_, us(e_find->text()), us(e_replace->text()), ui);
+            ctx_.project(), codes_, us(e_find->text()), us(e_replace->text()), ctx_.ui(), hooks);
         if (!r.done)
             return;
         // A further replacement works on the register as it stands now.
         codes_.registerLines = r.registerLines;
         fillSorted(holmc, codes_.codes());
-        Gauge1->hide();
         e_find->clear();
         BitBtn2->setText(qs(str::Close));
     });

@@ -4,7 +4,7 @@
 // the project, after a one-step backup of each file; the register follows.
 
 #include "core/maintenance/code_in_all_files.h"
-#include "gui/app/form_dialog.h"
+#include "gui/app/long_run_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,10 +14,10 @@ class QPushButton;
 
 namespace torva::gui {
 
-class FRepco : public FormDialog {
+class f_repco : public LongRunDialog {
     Q_OBJECT
 public:
-    explicit FRepco(GuiContext& ctx, QWidget* parent = nullptr);
+    explicit f_repco(GuiContext& ctx, QWidget* parent = nullptr);
 
     void FormShow() override;
     void holmcClick();

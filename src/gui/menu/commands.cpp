@@ -115,19 +115,19 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
                                             return d;
                                         }});
     // code maintenance
-    window.registerCommand("MDefMC", {0, [&ctx](QWidget* p) { return new FMcdef(ctx, p); }});
-    window.registerCommand("MAddMC", {171, [&ctx](QWidget* p) { return new FMetaco(ctx, p); }});
-    window.registerCommand("MRepMC", {170, [&ctx](QWidget* p) { return new FMetaco(ctx, p); }});
-    window.registerCommand("MUndoMC", {301, [&ctx](QWidget* p) { return new FAppm(ctx, p); }});
-    window.registerCommand("MinsertMC", {0, [&ctx](QWidget* p) { return new FMultco(ctx, p); }});
-    window.registerCommand("MDel", {0, [&ctx](QWidget* p) { return new FDelcod(ctx, p); }});
+    window.registerCommand("MDefMC", {0, [&ctx](QWidget* p) { return new f_mcdef(ctx, p); }});
+    window.registerCommand("MAddMC", {171, [&ctx](QWidget* p) { return new f_metaco(ctx, p); }});
+    window.registerCommand("MRepMC", {170, [&ctx](QWidget* p) { return new f_metaco(ctx, p); }});
+    window.registerCommand("MUndoMC", {301, [&ctx](QWidget* p) { return new f_appm(ctx, p); }});
+    window.registerCommand("MinsertMC", {0, [&ctx](QWidget* p) { return new f_multco(ctx, p); }});
+    window.registerCommand("MDel", {0, [&ctx](QWidget* p) { return new f_delcod(ctx, p); }});
     window.registerCommand("MRep", {502, [&ctx](QWidget* p) {
-                                        auto* d = new FRepco(ctx, p);
+                                        auto* d = new f_repco(ctx, p);
                                         d->setWindowTitle(qs(str::TitleRep));
                                         return d;
                                     }});
-    window.registerCommand("MDelMaC", {0, [&ctx](QWidget* p) { return new FMaster(ctx, p); }});
-    window.registerCommand("MreconMaC", {0, [&ctx](QWidget* p) { return new FMCrek(ctx, p); }});
+    window.registerCommand("MDelMaC", {0, [&ctx](QWidget* p) { return new f_master(ctx, p); }});
+    window.registerCommand("MreconMaC", {0, [&ctx](QWidget* p) { return new f_MCrek(ctx, p); }});
     // REFI-QDA exchange
     window.registerCommand("MExportQdpx",
                            {0, [&ctx](QWidget* p) { return new f_qdpxexp(ctx, p); }});

@@ -8,7 +8,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -97,7 +96,7 @@ void f_impldw::setPresets(const QString& title, const QString& name) {
 void f_impldw::FormShow() {
     const str::Text caption =
         kind_ == qca::TableKind::Data ? str::ImpldwCaptionData : str::ImpldwCaptionTruth;
-    setWindowTitle(qcagrid::projectTitle(qs(caption) + " ", ctx_.project()));
+    setWindowTitle(qs(std::string(caption) + " " + projectSuffix(ctx_.project().ProjectName)));
     if (editMode()) {
         const str::Text mask =
             kind_ == qca::TableKind::Data ? str::DataTableMask : str::TruthTableMask;

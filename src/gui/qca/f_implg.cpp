@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 

@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -83,7 +82,7 @@ f_impltr::f_impltr(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
 }
 
 void f_impltr::FormShow() {
-    setWindowTitle(qcagrid::projectTitle(qs(str::ImpltrCaption), ctx_.project()));
+    setWindowTitle(qs(std::string(str::ImpltrCaption) + projectSuffix(ctx_.project().ProjectName)));
     ctx_.guarded([&] {
         qcagrid::listFiles(FileListBox1, ctx_.project().ResDir, str::DataTableMask.substr(1));
     });

@@ -141,11 +141,6 @@ void listFiles(QListWidget* list, const std::filesystem::path& dir, std::string_
         list->addItem(QString::fromStdString(name));
 }
 
-QString projectTitle(const QString& caption, const ProjectState& project) {
-    return caption + qs(str::ProjectSuffixOpen) + QString::fromStdString(project.ProjectName) +
-           qs(str::ProjectSuffixClose);
-}
-
 NamePanel namePanel(QWidget* parent) {
     NamePanel n{};
     n.p_name = makeFramedPanel(parent, "p_name");

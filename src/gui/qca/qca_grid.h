@@ -58,9 +58,6 @@ std::vector<std::string> rowLines(const QTableWidget* grid,
 // Fills the list with the files of `dir` whose names end in `suffix`.
 void listFiles(QListWidget* list, const std::filesystem::path& dir, std::string_view suffix);
 
-// A dialog title: the caption, then " (Projekt: " + the project's name + ")".
-QString projectTitle(const QString& caption, const ProjectState& project);
-
 // The name panel p_name: Label1 "Name zum Speichern eingeben", e_name (34 characters at most),
 // b_savo "Speichern" and b_savc "Abbruch", which hides the panel again.
 struct NamePanel {

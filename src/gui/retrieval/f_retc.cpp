@@ -5,7 +5,6 @@
 #include "core/retrieval/retrieval_run.h"
 #include "core/text/paths.h"
 #include "gui/app/f_distan.h"
-#include "gui/app/progress_interaction.h"
 #include "gui/app/widgets.h"
 
 #include <QFontDatabase>
@@ -80,6 +79,8 @@ f_retc::f_retc(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     connect(b_ok, &QPushButton::clicked, this, &f_retc::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &f_retc::reject);
     connect(b_help, &QPushButton::clicked, this, &f_retc::b_helpClick);
+    showProgressIn(Gauge, Edit2);
+    setStopButton(b_cancel);
     resize(640, 480);
 }
 
@@ -104,7 +105,7 @@ void f_retc::FormShow() {
     CheckBox2->setText(qs(str::RetCheckBox2));
     Label3->setText(qs(str::RetLabel3));
     FileListBox1->clear();
-    for (const auto& name : retrieval::listByMask(ctx_.project().CodDir, mask_))
+    for (const auto& name : text::listByMask(ctx_.project().CodDir, mask_))
         FileListBox1->addItem(qs(name));
     CheckBox2->setVisible(mode == 40);
     if (FileListBox1->count() == 0)
@@ -164,47 +165,30 @@ void f_retc::b_okClick() {
     p_buttons->hide();
     p_gauge->show();
 
-    retrieval::RetrievalHooks hooks;
-    Gauge->setRange(0, 100);
-    Gauge->setValue(0);
-    hooks.onFile = [this](std::size_t, std::size_t, const std::string& name) {
-        Edit2->setText(qs(name));
-        return keepAlive();
-    };
-    hooks.openEditor = [this](const std::filesystem::path& workFile) {
-        ctx_.openInEditor(workFile.string());
-    };
-    hooks.onTable = [this](const retrieval::FrequencyTable& table) {
+    const auto showTable = [this](const retrieval::FrequencyTable& table) {
         showCells(SG, table.cells);
         SG->show();
     };
-
     bool ran = false;
-    retrieval::RetrievalOutcome outcome = retrieval::RetrievalOutcome::Completed;
-    ProgressInteraction ui(ctx_.ui(),
-                           [this](int percent, std::string_view) { Gauge->setValue(percent); });
-    whileRunning([&] {
-        ctx_.guarded([&] {
-            outcome = retrieval::runRetrieval(ctx_.app(), request, ui, hooks).outcome;
-            ran = true;
-        });
+    runLong([&](const RunHooks& hooks) {
+        const auto outcome =
+            retrieval::runRetrieval(ctx_.app(), request, ctx_.ui(), hooks, showTable).outcome;
+        ran = true;
+        switch (outcome) {
+        case retrieval::RetrievalOutcome::Completed:
+            accept();
+            break;
+        case retrieval::RetrievalOutcome::MissingCodingFile:
+            // The progress view stays, with what was reached, until the user closes the window.
+            offerClosing();
+            break;
+        default:
+            QDialog::reject();
+            break;
+        }
     });
-    if (!ran) {
+    if (!ran)
         offerClosing(); // the error box has been shown; the progress view stays
-        return;
-    }
-    switch (outcome) {
-    case retrieval::RetrievalOutcome::Completed:
-        accept();
-        break;
-    case retrieval::RetrievalOutcome::MissingCodingFile:
-        // The progress view stays, with what was reached, until the user closes the window.
-        offerClosing();
-        break;
-    default:
-        QDialog::reject();
-        break;
-    }
 }
 
 void f_retc::offerClosing() {

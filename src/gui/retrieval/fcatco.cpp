@@ -3,6 +3,7 @@
 #include "core/app/config.h"
 #include "core/app/strings_retrieval.h"
 #include "core/retrieval/catalogue.h"
+#include "core/text/collation.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 #include "gui/app/widgets.h"
@@ -138,7 +139,7 @@ void fcatco::mcBoxClick() {
     for (int i = 0; i < mcBox->count(); ++i)
         if (mcBox->item(i)->isSelected())
             chosen.push_back(us(mcBox->item(i)->text()));
-    retrieval::addToSelection(selection_, chosen);
+    text::addToSelection(selection_, chosen);
     showSelection();
 }
 
@@ -201,7 +202,7 @@ void fcatco::BitBtn7Click() {
         const std::string file = us(Edit2->text());
         Edit1->setText(qs(text::cpDropRight(file, 4)));
         const auto path = text::resolveInDir(ctx_.project().CodDir, file);
-        retrieval::addToSelection(selection_, retrieval::loadCatalogue(path));
+        text::addToSelection(selection_, retrieval::loadCatalogue(path));
         showSelection();
         showPanel2(false);
     });

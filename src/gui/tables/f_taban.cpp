@@ -4,11 +4,9 @@
 #include "core/tables/table_analysis.h"
 #include "gui/app/widgets.h"
 
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -56,6 +54,19 @@ f_taban::f_taban(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) 
     connect(OKBtn, &QPushButton::clicked, this, &f_taban::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &f_taban::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &f_taban::HelpBtnClick);
+    // The progress lines take the place of the choice once the analysis reports them.
+    connect(this, &LongRunDialog::progressReported, this, [this] {
+        if (!progress->isHidden())
+            return;
+        Memo1->hide();
+        Edit1->hide();
+        FileListBox1->hide();
+        progress->show();
+        if (ctx_.modeNumber() != 112)
+            HelpBtn->show();
+    });
+    showProgressIn(nullptr, progress);
+    setStopButton(CancelBtn);
     resize(760, 560);
 }
 
@@ -88,42 +99,17 @@ void f_taban::OKBtnClick() {
     CancelBtn->setText(qs(str::Close));
     const auto kind =
         ctx_.modeNumber() == 112 ? tables::AnalysisKind::Codes : tables::AnalysisKind::Frequencies;
-    tables::AnalysisHooks hooks;
-    QElapsedTimer shownAt;
-    std::vector<std::string> last;
-    hooks.onProgress = [&](const std::vector<std::string>& lines) {
-        last = lines;
-        if (!progress->isVisible()) {
-            Memo1->hide();
-            Edit1->hide();
-            FileListBox1->hide();
-            progress->show();
-            if (kind == tables::AnalysisKind::Frequencies)
-                HelpBtn->show();
-            shownAt.start();
-        } else if (shownAt.elapsed() < 100) {
-            return; // a long run shows its state a few times a second
-        }
-        shownAt.restart();
-        progress->setPlainText(joinedLines(lines));
-        // This run cannot be stopped; the window stays open until it ends.
-        keepAlive(QEventLoop::ExcludeUserInputEvents);
-    };
-    hooks.onGrid = [this](const tables::FrequencyGrid& grid) { showGrid(grid); };
-    hooks.openEditor = [this](const std::filesystem::path& workFile) {
-        ctx_.openInEditor(workFile.string());
-    };
-    whileRunning([&] {
-        ctx_.guarded([&] {
-            const auto result =
-                tables::runTableAnalysis(ctx_.app(), kind, us(Edit1->text()), ctx_.ui(), hooks);
-            // The output takes the place of the progress lines; the three-level table simply
-            // stands above them.
-            if (result.outcome == tables::AnalysisOutcome::Completed &&
-                result.shape != tables::Shape::ThreeLevels)
-                progress->hide();
-        });
-        progress->setPlainText(joinedLines(last));
+    runLong([&](const RunHooks& hooks) {
+        const auto result =
+            tables::runTableAnalysis(ctx_.app(), kind, us(Edit1->text()), ctx_.ui(), hooks,
+                                     [this](const tables::FrequencyGrid& grid) { showGrid(grid); });
+        // The output takes the place of the progress lines; the three-level table simply
+        // stands above them.
+        if (result.outcome == tables::AnalysisOutcome::Completed &&
+            result.shape != tables::Shape::ThreeLevels)
+            progress->hide();
+        else if (result.outcome == tables::AnalysisOutcome::Stopped)
+            QDialog::reject();
     });
 }
 

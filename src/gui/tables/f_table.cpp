@@ -1,7 +1,6 @@
 #include "gui/tables/f_table.h"
 
 #include "core/app/strings_tables.h"
-#include "core/text/collation.h"
 #include "core/text/strings_util.h"
 #include "gui/app/widgets.h"
 
@@ -17,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -178,8 +176,7 @@ void f_table::FormShow() {
     mode_ = ctx_.modeNumber() == 102 ? 102 : 101;
     const ProjectState& p = ctx_.project();
     setWindowTitle(qs(std::string(mode_ == 101 ? str::TabCaptionCreate : str::TabCaptionEdit) +
-                      std::string(str::ProjectSuffixOpen) + p.ProjectName +
-                      std::string(str::TabCaptionClose)));
+                      projectSuffix(p.ProjectName)));
     p_edit->setVisible(mode_ == 102);
     p_def->setVisible(mode_ == 101);
     p_name->setVisible(mode_ == 101);
@@ -348,11 +345,6 @@ void f_table::FileListBox1Click() {
         auto loaded = tables::loadDefinition(ctx_.project(), us(Edit2->text()), ctx_.ui());
         if (loaded.outcome != tables::LoadOutcome::Loaded)
             return;
-        // The grids hold 16, 6 and 6 columns; the rows list keeps itself sorted.
-        for (std::size_t l = 0; l < 3; ++l)
-            if (loaded.definition.levels[l].size() > tables::MaxColumns[l])
-                loaded.definition.levels[l].resize(tables::MaxColumns[l]);
-        text::sortCaseBlind(loaded.definition.rows);
         def_ = std::move(loaded.definition);
         refresh();
     });
