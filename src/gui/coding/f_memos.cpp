@@ -148,8 +148,7 @@ void f_memos::FormShow() {
         ProjectState& p = ctx_.project();
         // Without a configuration the dialog still opens, for the project it has.
         coding::openMemoProject(p, ctx_.ui());
-        setWindowTitle(qs(str::MemoTitle) + qs(str::ProjectSuffixOpen) + fromUtf8(p.ProjectName) +
-                       ")");
+        setWindowTitle(qs(str::MemoTitle) + fromUtf8(projectSuffix(p.ProjectName)));
         memoFile_ = coding::memoFilePath(p);
         std::vector<std::string> codes = coding::loadRegisterCodes(coding::registerPath(p));
         text::sortCaseBlind(codes);
