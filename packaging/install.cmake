@@ -27,6 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The libraries the program links are found by dpkg-shlibdeps; libVLC is loaded at run time
 # and its plugins are found by name, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libvlc5, vlc-plugin-base, vlc-plugin-video-output")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libvlc5, vlc-plugin-base, vlc-plugin-video-output, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libvlc-bin, xdg-utils")
 include(CPack)

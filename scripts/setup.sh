@@ -4,8 +4,10 @@ TORVA8_PACKAGES=(
   cmake g++ ninja-build ccache pkg-config dpkg-dev desktop-file-utils
   qt6-base-dev libicu-dev libpugixml-dev libzip-dev nettle-dev
   libvlc-dev vlc-plugin-base libvlc-bin vlc-plugin-video-output
+  libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick ffmpeg
 )
 
 torva8_install_missing() {
