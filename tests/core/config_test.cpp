@@ -56,6 +56,13 @@ TEST(Config, LinesByIndexInBothForms) {
     EXPECT_EQ(s.ProgDir, "/b/prg");
     EXPECT_EQ(s.NamFileName, "Studie.nam");
     EXPECT_EQ(s.EditorPath, "C:\\ed.exe");
+    // after a start the titles name the configuration's project; a label set by opening a
+    // project in this run stays
+    EXPECT_EQ(s.ProjectLabel, "Studie");
+    ProjectState opened;
+    opened.ProjectLabel = "Andere.prj";
+    readOnMainShow(opened, c);
+    EXPECT_EQ(opened.ProjectLabel, "Andere.prj");
 
     // the conversion dialog reads 9 and 10: with 10 lines its EditorPath is empty
     ProjectState conv;

@@ -4,6 +4,7 @@
 #include "gui/app/gui_interaction.h"
 #include "gui/app/main_window.h"
 #include "gui/app/paged_text_view.h"
+#include "gui/app/qt_german.h"
 #include "gui_support.h"
 
 #include <QAction>
@@ -44,6 +45,7 @@ private slots:
     void viewerReadsALargeFileInPages();
     void endClosesTheViewers();
     void windowsFitTheScreen();
+    void qtDialogsSpeakGerman();
 };
 
 void MainWindowTest::titleAndMenuTree() {
@@ -409,6 +411,16 @@ void MainWindowTest::windowsFitTheScreen() {
     viewer.move(area.right() - 100, area.top());
     viewer.show();
     QVERIFY(area.contains(viewer.geometry()));
+}
+
+void MainWindowTest::qtDialogsSpeakGerman() {
+    QVERIFY(gui::installQtGerman(*QCoreApplication::instance()));
+    // the file chooser's captions and the buttons of a message box
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Suchen in:"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QString("Datei&name:"));
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("Abbrechen"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -64,6 +64,10 @@ void readDirs2to8(ProjectState& s, const ConfigFile& c) {
 
 void readOnMainShow(ProjectState& s, const ConfigFile& c) {
     readDirs2to8(s, c);
+    // Until a project is opened or created in this run, the titles name the current project
+    // of the configuration.
+    if (s.ProjectLabel.empty())
+        s.ProjectLabel = s.ProjectName;
     // The 11-line form written by the register reconstruction carries AuxProgramPath in line
     // 9 and EditorPath in line 10; reading it as the 10-line form would lose the editor path
     // at the next reconstruction.

@@ -4,6 +4,7 @@
 #include "core/app/strings.h"
 #include "gui/app/gui_context.h"
 #include "gui/app/main_window.h"
+#include "gui/app/qt_german.h"
 #include "gui/menu/commands.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int runDesktop(int argc, char** argv, const DesktopStart& start) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(qs(str::AppTitle));
     QApplication::setDesktopFileName("torva8");
+    installQtGerman(app);
 
     // A start from the desktop's menu or on an archive has no program directory of its own:
     // the tree in the user's home serves, made at the first such start.
