@@ -106,6 +106,12 @@ void LinkageDialogsTest::predefinedRun() {
     clickListItem(list, "B");
     clickListItem(list, "A"); // all slots filled: nothing happens
     QCOMPARE(fieldText(&dlg, "pe122"), QString("B"));
+    // without its distance the entries are refused; the dialog stays usable for a corrected run
+    child<QLineEdit>(&dlg, "dis121")->clear();
+    click(&dlg, "OKBtn");
+    QCOMPARE(QString::fromStdString(f.ui.messages.back().text),
+             QString("Bitte, überprüfen Sie die Eingaben"));
+    QVERIFY(child<QPushButton>(&dlg, "OKBtn")->isVisible());
     child<QLineEdit>(&dlg, "dis121")->setText("3");
     click(&dlg, "HelpBtn");
     QVERIFY(f.ui.messages.back().text.rfind(" Wählen Sie die kritischen Codes", 0) == 0);

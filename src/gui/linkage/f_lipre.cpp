@@ -109,11 +109,15 @@ void f_lipre::OKBtnClick() {
     for (auto* d : found->second.distances)
         r.distances.push_back(us(d->text()));
     r.sequenceField = us(SeqCode->text());
-    // One run per opening of the dialog.
+    // One run per opening of the dialog; entries refused by the check may be corrected and
+    // run again.
     OKBtn->hide();
     runLong([&](const RunHooks& hooks) {
-        if (runEndsDialog(linkage::runPredefined(ctx_.app(), r, ctx_.ui(), hooks)))
+        const auto result = linkage::runPredefined(ctx_.app(), r, ctx_.ui(), hooks);
+        if (runEndsDialog(result))
             QDialog::reject();
+        else if (result.outcome == linkage::LinkageOutcome::Invalid)
+            OKBtn->show();
     });
 }
 
