@@ -221,11 +221,35 @@ void LinkageDialogsTest::constructionBuildSaveRun() {
              batchWorkFile({"construct", "--row", "UND", "A", "--row", "UND", "B", "--row", "ODER",
                             "C", "--distance", "6"}));
     QVERIFY(readFile(f.res("work.}}}")).find(" --> Datei: a.txt-----") != std::string::npos);
-    // A second run is allowed.
+    // A second run is allowed. Refused, its message comes while the controls stay in their
+    // places (no progress bar pushes them aside).
+    auto* go = child<QPushButton>(&dlg, "b_GO");
+    auto* save = child<QPushButton>(&dlg, "b_save");
+    const auto places = [&] {
+        return QList<QPoint>({go->mapTo(&dlg, QPoint()), save->mapTo(&dlg, QPoint())});
+    };
+    const QList<QPoint> before = places();
+    struct PlacesAtMessage : RecordingInteraction {
+        std::function<void()> seen;
+        void inform(MessageKind kind, std::string_view text) override {
+            seen();
+            RecordingInteraction::inform(kind, text);
+        }
+    } ui;
+    QList<QPoint> atMessage;
+    ui.seen = [&] {
+        QCoreApplication::processEvents();
+        atMessage = places();
+    };
+    f.ctx.setInteraction(&ui);
     child<QLineEdit>(&dlg, "Edit1")->setText("x");
     click(&dlg, "b_GO");
-    QCOMPARE(f.ui.messages.back().text, std::string("Nur Ziffern als Eingabe erlaubt!"));
+    QCOMPARE(ui.messages.back().text, std::string("Nur Ziffern als Eingabe erlaubt!"));
     QCOMPARE(fieldText(&dlg, "Edit1"), QString());
+    QCOMPARE(atMessage, before);
+    QCoreApplication::processEvents();
+    QCOMPARE(places(), before);
+    f.ctx.setInteraction(&f.ui);
 }
 
 void LinkageDialogsTest::constructionLoad() {

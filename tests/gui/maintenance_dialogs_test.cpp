@@ -208,7 +208,11 @@ void MaintenanceDialogsTest::applyAndUndoMetacode() {
     QCOMPARE(undo.windowTitle(), QString("Zurück: Alte Codes wieder herstellen"));
     auto* sets = child<QListWidget>(&undo, "ListBox1");
     QCOMPARE(listTexts(sets), QStringList({"Emotion"}));
+    // the set's fields appear beside the list without moving it
+    const QRect listPlace = sets->geometry();
     clickListItem(sets, "Emotion");
+    QCoreApplication::processEvents();
+    QCOMPARE(sets->geometry(), listPlace);
     QCOMPARE(child<QLineEdit>(&undo, "Edit1")->text(), QString("Emotion"));
     QCOMPARE(child<QLineEdit>(&undo, "Edit2")->text(), QString("a.mco"));
     QVERIFY(!child<QLineEdit>(&undo, "e_dat")->text().isEmpty());

@@ -119,8 +119,19 @@ inline QRadioButton* makeRadio(QWidget* parent, const char* name, std::string_vi
     return makeNamed<QRadioButton>(name, qs(caption), parent);
 }
 
+// A control that is shown and hidden keeps its place in the layout while hidden, so that the
+// controls around it do not move when it appears.
+inline void keepPlaceWhenHidden(QWidget* w) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+}
+
+// A progress bar, shown while a run goes on: its place is kept when it is hidden.
 inline QProgressBar* makeProgressBar(QWidget* parent, const char* name) {
-    return makeNamed<QProgressBar>(name, parent);
+    auto* bar = makeNamed<QProgressBar>(name, parent);
+    keepPlaceWhenHidden(bar);
+    return bar;
 }
 
 // A panel that groups controls shown and hidden together; a framed one has a visible border.

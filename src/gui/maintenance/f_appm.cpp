@@ -32,8 +32,11 @@ f_appm::f_appm(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     b_help = makeButton(this, "b_help", str::Help);
     pb_progress = makeProgressBar(this, "pb_progress");
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit1),
-                       static_cast<QWidget*>(Edit2)})
+                       static_cast<QWidget*>(Edit2)}) {
+        // shown at the first choice of a set, without moving the list beside them
+        keepPlaceWhenHidden(w);
         w->hide();
+    }
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label2, 0, 0);
