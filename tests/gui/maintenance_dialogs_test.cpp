@@ -162,8 +162,10 @@ void MaintenanceDialogsTest::defineMetacode() {
         child<QLineEdit>(&dlg, "Edit1")->setText("Emotion");
         click(&dlg, "OKBtn");
         QVERIFY(child<QWidget>(&dlg, "p_savenam")->isVisible());
-        child<QLineEdit>(&dlg, "e_savenam")->setText("gefuehle");
-        click(&dlg, "b_sn_ok");
+        // Enter in the name field saves, as the OK beside it does
+        auto* name = child<QLineEdit>(&dlg, "e_savenam");
+        name->setText("gefuehle");
+        QTest::keyClick(name, Qt::Key_Return);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(f.get("gefuehle.mcd"), crlf({"Emotion" + std::string(53, ' '), "Angst", "Sorge"}));
         QCOMPARE(f.ui.messages.back().text, std::string("Metacode-Definition gespeichert!"));
@@ -173,8 +175,20 @@ void MaintenanceDialogsTest::defineMetacode() {
     QVERIFY(showAndWait(dlg));
     click(&dlg, "YesBtn");
     QVERIFY(child<QWidget>(&dlg, "p_seldef")->isVisible());
-    clickListItem(child<QListWidget>(&dlg, "mecobox"), "gefuehle.mcd");
-    QCOMPARE(child<QLineEdit>(&dlg, "Edit1")->text(), QString("Emotion" + QString(53, ' ')));
+    // chosen with the keyboard: an arrow key, then Space acts as the click
+    auto* definitions = child<QListWidget>(&dlg, "mecobox");
+    definitions->setFocus();
+    QTest::keyClick(definitions, Qt::Key_Down);
+    QCOMPARE(definitions->currentItem()->text(), QString("gefuehle.mcd"));
+    QTest::keyClick(definitions, Qt::Key_Space);
+    // the name without the file's padding, shown from its first character
+    auto* metacode = child<QLineEdit>(&dlg, "Edit1");
+    QCOMPARE(metacode->text(), QString("Emotion"));
+    QCOMPARE(metacode->cursorPosition(), 0);
+    // the field takes the 60 characters the file holds, no more
+    metacode->clear();
+    QTest::keyClicks(metacode, QString(61, 'x'));
+    QCOMPARE(metacode->text(), QString(60, 'x'));
     QCOMPARE(listTexts(child<QListWidget>(&dlg, "ListBox1")),
              QStringList({"/$Interviewer", "Freude"}));
     click(&dlg, "b_help");

@@ -58,6 +58,7 @@ inline constexpr Text McdHelp =
     "werden für den späteren \r Gebrauch gespeichert. \r Deshalb werden Sie nach der Definition "
     "aufgefordert,  \r einen Dateinamen zu schreiben (ohne Extension),  \r unter dem die "
     "Definition des Metacodes gespeichert wird.";
+inline constexpr Text McdMetacodeWidth = "Ein Metacode hat höchstens 60 Zeichen.";
 inline constexpr Text McdNoDefinition = "Keine Metacode-Definition gefunden";
 inline constexpr Text McdNoCodes = CatNoRegister; // "  Kein Projekt geöffnet und/ ..."
 inline constexpr Text McdIsRegisterCode =

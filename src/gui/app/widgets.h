@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -102,6 +103,43 @@ inline QLabel* makeLabel(QWidget* parent, const char* name, std::string_view cap
 
 inline QListWidget* makeList(QWidget* parent, const char* name) {
     return makeNamed<QListWidget>(name, parent);
+}
+
+// Space, Enter or Return on a list whose entries act when clicked act on the current entry as
+// its click does: such a list is used with the arrow keys and then one of those keys.
+class KeysClickCurrentItem : public QObject {
+public:
+    explicit KeysClickCurrentItem(QListWidget* list) : QObject(list), list_(list) {
+        list->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != list_ || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        QListWidgetItem* item = list_->currentItem();
+        if (!item)
+            return false;
+        item->setSelected(true);
+        emit list_->itemClicked(item);
+        return true;
+    }
+
+private:
+    QListWidget* list_;
+};
+
+inline void keysClickCurrentItem(QListWidget* list) {
+    new KeysClickCurrentItem(list);
+}
+
+// Enter in a field presses the button that takes what was typed there.
+inline void enterPresses(QLineEdit* field, QAbstractButton* button) {
+    QObject::connect(field, &QLineEdit::returnPressed, button, [button] {
+        if (button->isVisible() && button->isEnabled())
+            button->click();
+    });
 }
 
 // A text the user reads but does not edit.

@@ -27,6 +27,7 @@ f_qdpxexp::f_qdpxexp(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, pare
 
     connect(b_choose, &QPushButton::clicked, this, &f_qdpxexp::b_chooseClick);
     connect(b_ok, &QPushButton::clicked, this, &f_qdpxexp::b_okClick);
+    b_ok->setDefault(true);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     showProgressIn(pb_progress, l_item);
     setStopButton(b_cancel);

@@ -141,6 +141,8 @@ f_licon::f_licon(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) 
     connect(O_Btn, &QPushButton::clicked, this, [this] { operatorClick(str::LiConOr); });
     connect(N_btn, &QPushButton::clicked, this, [this] { operatorClick(str::LiConNot); });
     connect(b_save, &QPushButton::clicked, this, &f_licon::b_saveClick);
+    enterPresses(e_name, b_savo);
+    enterPresses(Edit1, b_GO);
     connect(b_savo, &QPushButton::clicked, this,
             [this] { ctx_.guarded([this] { b_savoClick(); }); });
     connect(b_savc, &QPushButton::clicked, this, &f_licon::b_savcClick);

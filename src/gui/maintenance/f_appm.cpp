@@ -59,6 +59,7 @@ f_appm::f_appm(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     grid->addLayout(buttons, 9, 0, 1, 3);
 
     connect(ListBox1, &QListWidget::itemClicked, this, &f_appm::ListBox1Click);
+    keysClickCurrentItem(ListBox1);
     connect(cbox, &QComboBox::activated, this, &f_appm::ListBox1Click);
     connect(OKBtn, &QPushButton::clicked, this, &f_appm::OKBtnClick);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

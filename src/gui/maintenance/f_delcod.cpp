@@ -38,6 +38,7 @@ f_delcod::f_delcod(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent
     grid->setRowStretch(3, 1);
 
     connect(mc_box, &QListWidget::itemClicked, this, &f_delcod::mc_boxClick);
+    keysClickCurrentItem(mc_box);
     connect(b_ok, &QPushButton::clicked, this, &f_delcod::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &QDialog::reject);
     showProgressIn(PB1, nullptr, true);

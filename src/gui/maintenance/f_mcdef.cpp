@@ -4,9 +4,11 @@
 #include "core/maintenance/metacode_definition.h"
 #include "core/text/collation.h"
 #include "core/text/paths.h"
+#include "core/text/strings_util.h"
 #include "gui/app/sorted_list.h"
 #include "gui/app/widgets.h"
 
+#include <QToolTip>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -37,6 +39,13 @@ f_mcdef::f_mcdef(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     p_define = makePanel(this, "p_define");
     Label2 = makeLabel(p_define, "Label2", str::McdLabel2);
     Edit1 = makeEdit(p_define, "Edit1", static_cast<int>(maintenance::MetacodeWidth));
+    // The definition file holds the metacode's first 60 characters: the field takes no more
+    // and says so where it refuses a character.
+    Edit1->setToolTip(qs(str::McdMetacodeWidth));
+    connect(Edit1, &QLineEdit::inputRejected, this, [this] {
+        QToolTip::showText(Edit1->mapToGlobal(QPoint(0, Edit1->height())),
+                           qs(str::McdMetacodeWidth), Edit1);
+    });
     Label3 = makeLabel(p_define, "Label3", str::McdLabel3);
     ListBox1 = makeList(p_define, "ListBox1");
     ListBox2 = makeList(p_define, "ListBox2");
@@ -83,12 +92,16 @@ f_mcdef::f_mcdef(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, parent) {
     connect(YesBtn, &QPushButton::clicked, this, &f_mcdef::YesBtnClick);
     connect(NOBtn, &QPushButton::clicked, this, &f_mcdef::NOBtnClick);
     connect(mecobox, &QListWidget::itemClicked, this, &f_mcdef::mecoboxClick);
+    keysClickCurrentItem(mecobox);
     connect(ListBox1, &QListWidget::itemClicked, this, &f_mcdef::ListBox1Click);
+    keysClickCurrentItem(ListBox1);
     connect(ListBox2, &QListWidget::itemClicked, this, &f_mcdef::ListBox2Click);
+    keysClickCurrentItem(ListBox2);
     connect(OKBtn, &QPushButton::clicked, this, &f_mcdef::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(b_help, &QPushButton::clicked, this, &f_mcdef::b_helpClick);
     connect(b_sn_ok, &QPushButton::clicked, this, &f_mcdef::b_sn_okClick);
+    enterPresses(e_savenam, b_sn_ok);
     connect(b_sn_cancel, &QPushButton::clicked, this, &f_mcdef::b_sn_cancelClick);
     resize(640, 460);
 
@@ -136,7 +149,9 @@ void f_mcdef::mecoboxClick(QListWidgetItem* item) {
             text::resolveInDir(ctx_.project().CodDir, us(item->text())));
         if (!d)
             return;
-        Edit1->setText(fromUtf8(d->metacode));
+        // The file pads the metacode to its width; the field shows the name from its start.
+        Edit1->setText(fromUtf8(text::trimRight(d->metacode)));
+        Edit1->setCursorPosition(0);
         covered_.clear();
         text::addToSelection(covered_, d->codes);
         setListTexts(ListBox2, covered_);

@@ -39,6 +39,7 @@ f_MCrek::f_MCrek(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) 
     grid->setRowStretch(2, 1);
 
     connect(flb, &QListWidget::itemClicked, this, &f_MCrek::flbClick);
+    keysClickCurrentItem(flb);
     connect(bb_OK, &QPushButton::clicked, this, &f_MCrek::bb_OKClick);
     connect(bb_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(bb_Help, &QPushButton::clicked, this, &f_MCrek::bb_HelpClick);

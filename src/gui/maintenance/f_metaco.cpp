@@ -44,6 +44,7 @@ f_metaco::f_metaco(GuiContext& ctx, QWidget* parent)
     grid->setRowStretch(2, 1);
 
     connect(mecobox, &QListWidget::itemClicked, this, &f_metaco::mecoboxClick);
+    keysClickCurrentItem(mecobox);
     connect(OKBtn, &QPushButton::clicked, this, &f_metaco::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &f_metaco::HelpBtnClick);

@@ -55,6 +55,7 @@ f_multco::f_multco(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent
     all->addLayout(buttons);
 
     connect(mc_Box, &QListWidget::itemClicked, this, &f_multco::mc_BoxClick);
+    keysClickCurrentItem(mc_Box);
     connect(entryb_ok, &QPushButton::clicked, this, &f_multco::entryb_okClick);
     connect(entryb_cancel, &QPushButton::clicked, this, &f_multco::entryb_cancelClick);
     connect(b_beispiel, &QPushButton::clicked, this, &f_multco::b_beispielClick);

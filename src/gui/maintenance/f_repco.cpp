@@ -45,6 +45,7 @@ f_repco::f_repco(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) 
     grid->setRowStretch(4, 1);
 
     connect(holmc, &QListWidget::itemClicked, this, &f_repco::holmcClick);
+    keysClickCurrentItem(holmc);
     connect(b_OK, &QPushButton::clicked, this, &f_repco::b_OKClick);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     showProgressIn(Gauge1, nullptr, true);
