@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -326,8 +327,11 @@ void MainWindowTest::viewerReadsALargeFileInPages() {
     QVERIFY(!view->indexed());
     QVERIFY(view->lineCount() > 1000);
     QVERIFY(view->lineCount() < 300000);
-    // the byte 7F is shown as a visible symbol
-    QCOMPARE(view->shownLine(0), QString::fromUtf8("\u2421--> Angst"));
+    // the byte 7F is shown as a symbol the viewer's font draws, never as an empty box
+    const QString marked = view->shownLine(0);
+    QCOMPARE(marked.mid(1), QString("--> Angst"));
+    QVERIFY(marked[0] == QChar(0x2421) || marked[0] == QChar(0x25C6));
+    QVERIFY(QFontMetrics(view->font()).inFont(marked[0]));
     QCOMPARE(view->shownLine(1), QString("  Zeile 1"));
     QVERIFY(showAndWait(viewer));
     QTRY_VERIFY_WITH_TIMEOUT(view->indexed(), 20000);

@@ -20,7 +20,19 @@ constexpr std::size_t StepBytes = 8 << 20;
 // Lines copied at most at once.
 constexpr int MaxCopiedLines = 100000;
 
-QString shown(const std::string& line) {
+// The signs that stand for the control characters 0 to 1F and, last, for the listing's marker
+// byte 7F: the Unicode control pictures where the font draws them, otherwise signs every usual
+// font has, so that none shows as an empty box.
+QString controlSigns(const QFontMetrics& fm) {
+    const bool pictures = fm.inFontUcs4(0x2400) && fm.inFontUcs4(0x2421);
+    QString signs;
+    for (char16_t u = 0; u < 0x20; ++u)
+        signs += QChar(pictures ? char16_t(0x2400 + u) : char16_t(0x00B7)); // ·
+    signs += QChar(pictures ? char16_t(0x2421) : char16_t(0x25C6));     // SYMBOL FOR DELETE, ◆
+    return signs;
+}
+
+QString shown(const std::string& line, const QString& signs) {
     QString s = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     QString out;
     out.reserve(s.size());
@@ -29,9 +41,9 @@ QString shown(const std::string& line) {
         if (u == '\t')
             out += QString(8 - out.size() % 8, QChar(' '));
         else if (u < 0x20)
-            out += QChar(char16_t(0x2400 + u)); // the control pictures: U+2400 to U+241F
+            out += signs[u];
         else if (u == 0x7F)
-            out += QChar(char16_t(0x2421)); // SYMBOL FOR DELETE
+            out += signs[0x20];
         else
             out += c;
     }
@@ -52,6 +64,7 @@ PagedTextView::PagedTextView(const std::filesystem::path& path, QWidget* parent)
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     const QFontMetrics fm(font());
+    signs_ = controlSigns(fm);
     lineHeight_ = std::max(1, fm.lineSpacing());
     charWidth_ = std::max(1, fm.horizontalAdvance(QChar('M')));
     verticalScrollBar()->setSingleStep(1);
@@ -112,7 +125,7 @@ void PagedTextView::updateScrollBars() {
 QString PagedTextView::shownLine(int line) const {
     if (line < 0 || line >= lineCount())
         return {};
-    return shown(file_->line(static_cast<std::size_t>(line)));
+    return shown(file_->line(static_cast<std::size_t>(line)), signs_);
 }
 
 QString PagedTextView::text() const {

@@ -60,6 +60,7 @@ private:
     void copySelection() const;
 
     std::unique_ptr<text::PagedLines> file_;
+    QString signs_; // what stands for the control characters and byte 7F
     QTimer indexTimer_;
     int lineHeight_ = 1;
     int charWidth_ = 1;
