@@ -3,6 +3,7 @@
 // segment, the track bar, a missing libVLC, transcripts, the keyboard and the timeline.
 #include "core/app/strings_coding.h"
 #include "fake_player.h"
+#include "gui/app/screen_fit.h"
 #include "gui/coding/coding_entry_panel.h"
 #include "gui/coding/f_memos.h"
 #include "gui/coding/f_timeline.h"
@@ -14,6 +15,7 @@
 #include "gui/coding/transcript_view.h"
 #include "project_p.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QtTest>
@@ -146,6 +149,7 @@ private slots:
     void withoutLibVlc();
     void transcriptByLines();
     void keyboardShortcuts();
+    void staysOnASmallScreen();
     void timeline();
     void helpTexts();
 };
@@ -849,9 +853,33 @@ void WorkspaceTest::keyboardShortcuts() {
     w.setText("ecod1", "Taste");
     QTest::keyClick(w.ws.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(w.read("int1.aco"), crlf({"   42   42Taste"}));
-    // Escape never closes the workspace
+    // with no panel open Escape closes the workspace, as "Schließen" does
+    QVERIFY(!w.shown("Codieren"));
     QTest::keyClick(w.ws.get(), Qt::Key_Escape);
-    QVERIFY(w.ws->isVisible());
+    QVERIFY(!w.ws->isVisible());
+}
+
+void WorkspaceTest::staysOnASmallScreen() {
+    // The offscreen screen (800x600) is smaller than the workspace with a recording open
+    // needs, as a large scale factor makes a real one: the window stays inside the screen's
+    // area and its buttons in view, the rest scrolls.
+    gui::installScreenFit();
+    Workspace w;
+    w.openFile("int1.mp3");
+    QVERIFY(w.shown("WorkArea"));
+    QApplication::processEvents();
+    const QRect area = w.ws->screen()->availableGeometry();
+    QVERIFY2(area.contains(w.ws->geometry()),
+             qPrintable(QString("%1x%2").arg(w.ws->width()).arg(w.ws->height())));
+    for (const char* name : {"CancBtn", "HBtn1", "searchB", "substitB", "BtnTimeLine"}) {
+        auto* b = w.get<QPushButton>(name);
+        const QRect inWindow(b->mapTo(w.ws.get(), QPoint(0, 0)), b->size());
+        QVERIFY2(w.ws->rect().contains(inWindow), name);
+    }
+    // the work area keeps the room its controls need: nothing is squeezed or cut off
+    auto* work = w.get<QWidget>("WorkArea");
+    QVERIFY(work->width() >= work->minimumSizeHint().width());
+    QVERIFY(work->height() >= work->minimumSizeHint().height());
 }
 
 void WorkspaceTest::timeline() {

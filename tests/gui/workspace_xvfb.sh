@@ -34,7 +34,7 @@ export XDG_RUNTIME_DIR="$tree/xdg"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 export TORVA8_VLC_OPTIONS="--aout=dummy"
 export TORVA8_EDITOR=/bin/true
-xvfb-run -a -s "-screen 0 1280x800x24" \
+xvfb-run -a -s "-screen 0 ${TORVA8_SCREEN:-1280x800}x24" \
   "$TORVA8_WORKSPACE_WINDOW" "$tree/prg" interview1.mp3 transkript1.txt "$catalogue" "$shots"
 status=$?
 echo "screenshots in $shots"

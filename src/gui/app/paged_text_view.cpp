@@ -28,7 +28,7 @@ QString controlSigns(const QFontMetrics& fm) {
     QString signs;
     for (char16_t u = 0; u < 0x20; ++u)
         signs += QChar(pictures ? char16_t(0x2400 + u) : char16_t(0x00B7)); // ·
-    signs += QChar(pictures ? char16_t(0x2421) : char16_t(0x25C6));     // SYMBOL FOR DELETE, ◆
+    signs += QChar(pictures ? char16_t(0x2421) : char16_t(0x25C6)); // SYMBOL FOR DELETE, ◆
     return signs;
 }
 

@@ -16,16 +16,41 @@ namespace {
 constexpr int FrameWidth = 16;
 constexpr int FrameHeight = 40;
 
+QScreen* screenOf(QWidget* window) {
+    QScreen* screen = window->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+QSize roomOn(const QScreen* screen) {
+    const QRect area = screen->availableGeometry();
+    return QSize(std::max(1, area.width() - FrameWidth), std::max(1, area.height() - FrameHeight));
+}
+
+bool fitsScreen(QWidget* window) {
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return true;
+    const QSize room = roomOn(screen);
+    return window->width() <= room.width() && window->height() <= room.height();
+}
+
 class ScreenFit : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow() && !w->property(FittedProperty).toBool()) {
-                w->setProperty(FittedProperty, true);
-                fitToScreen(w);
-            }
+        if (!watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow())
+            return false;
+        if (event->type() == QEvent::Show && !w->property(FittedProperty).toBool()) {
+            w->setProperty(FittedProperty, true);
+            fitToScreen(w);
+        } else if (event->type() == QEvent::Resize && w->property(FittedProperty).toBool() &&
+                   !fitsScreen(w)) {
+            // A window whose content grew after it was shown (a panel that appears) is
+            // brought back inside the screen.
+            fitToScreen(w);
         }
         return false;
     }
@@ -37,14 +62,11 @@ private:
 } // namespace
 
 void fitToScreen(QWidget* window) {
-    QScreen* screen = window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    QScreen* screen = screenOf(window);
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize room(std::max(1, area.width() - FrameWidth),
-                     std::max(1, area.height() - FrameHeight));
+    const QSize room = roomOn(screen);
     const QSize minimum = window->minimumSize().boundedTo(room);
     if (minimum != window->minimumSize())
         window->setMinimumSize(minimum);

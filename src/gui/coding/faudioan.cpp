@@ -20,6 +20,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace torva::gui {
@@ -48,8 +49,13 @@ bool faudioan::isTranscript() const {
 }
 
 void faudioan::buildLayout(PlayerFactory playerFactory) {
-    SG1 = new FileListPanel(ctx_, this);
-    WorkArea = new WorkspaceArea(this);
+    // The file list and the work area scroll where the screen is smaller than they need (a
+    // large scale factor), so the window stays on the screen; the buttons on the right stay
+    // in view.
+    auto* content = new QWidget(this);
+    content->setObjectName("WorkContent");
+    SG1 = new FileListPanel(ctx_, content);
+    WorkArea = new WorkspaceArea(content);
     Player = new PlayerPanel(std::move(playerFactory), WorkArea);
     CG = new SegmentGrid(ctx_, model_, WorkArea);
     Codieren = new CodingEntryPanel(ctx_, model_, WorkArea);
@@ -60,11 +66,17 @@ void faudioan::buildLayout(PlayerFactory playerFactory) {
     Bar = new WorkspaceBar(this);
     Marker = new SegmentMarker(ctx_, model_, Player, Codieren);
 
-    auto* center = new QVBoxLayout;
+    auto* center = new QVBoxLayout(content);
+    center->setContentsMargins(0, 0, 0, 0);
     center->addWidget(SG1, 1);
     center->addWidget(WorkArea, 1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("WorkScroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
     auto* main = new QHBoxLayout(this);
-    main->addLayout(center, 1);
+    main->addWidget(scroll, 1);
     main->addWidget(Bar);
     resize(1200, 760);
 }
@@ -278,7 +290,8 @@ void faudioan::keyPressEvent(QKeyEvent* event) {
         QDialog::keyPressEvent(event);
         return;
     }
-    // Escape closes a panel, never the workspace (a click on "Schließen" does that).
+    // Escape closes the open panel; with none open it closes the workspace as "Schließen"
+    // does (every change is already saved).
     if (MessYNC->isVisible())
         MessYNC->CaBClick();
     else if (cataloguesShown())
@@ -287,6 +300,8 @@ void faudioan::keyPressEvent(QKeyEvent* event) {
         Codieren->ccancBtnClick();
     else if (FRPanel->isVisible())
         FRPanel->FRCBtnClick();
+    else
+        accept();
     event->accept();
 }
 
