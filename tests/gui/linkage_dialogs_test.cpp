@@ -209,14 +209,18 @@ void LinkageDialogsTest::constructionBuildSaveRun() {
 
     click(&dlg, "b_save");
     QVERIFY(child<QWidget>(&dlg, "p_name")->isVisible());
-    child<QLineEdit>(&dlg, "e_name")->setText("paar");
-    click(&dlg, "b_savo");
+    // Enter in the name field saves, as "OK" beside it does
+    auto* name = child<QLineEdit>(&dlg, "e_name");
+    name->setText("paar");
+    QTest::keyClick(name, Qt::Key_Return);
     QVERIFY(!child<QWidget>(&dlg, "p_name")->isVisible());
     QCOMPARE(readFile(f.cod("paar.ali")),
              crlf({" UND", "A", " UND", "B", " ODER", "C", "", "", "", ""}));
 
-    child<QLineEdit>(&dlg, "Edit1")->setText("6");
-    click(&dlg, "b_GO");
+    // Enter in the distance field runs the search, as "LOS!" does
+    auto* distance = child<QLineEdit>(&dlg, "Edit1");
+    distance->setText("6");
+    QTest::keyClick(distance, Qt::Key_Return);
     QCOMPARE(readFile(f.res("work.}}}")),
              batchWorkFile({"construct", "--row", "UND", "A", "--row", "UND", "B", "--row", "ODER",
                             "C", "--distance", "6"}));
