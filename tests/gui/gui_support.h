@@ -52,15 +52,31 @@ struct GuiFixture {
 };
 
 // Shows a window and waits until it can be clicked.
+// With TORVA8_SHOT_DIR set, every window a test shows is saved there as a picture
+// (objectName-N.png), so the dialogs can be looked at as a user sees them, for instance under
+// Xvfb with a large QT_SCALE_FACTOR.
+inline void saveShot(QWidget* w) {
+    const QByteArray dir = qgetenv("TORVA8_SHOT_DIR");
+    if (dir.isEmpty() || !w)
+        return;
+    static int n = 0;
+    QApplication::processEvents();
+    const QString name = w->objectName().isEmpty() ? QString("window") : w->objectName();
+    w->grab().save(QString("%1/%2-%3.png").arg(QString::fromLocal8Bit(dir), name).arg(++n));
+}
+
 inline bool showAndWait(QWidget& w) {
     w.show();
-    return QTest::qWaitForWindowExposed(&w);
+    const bool exposed = QTest::qWaitForWindowExposed(&w);
+    saveShot(&w);
+    return exposed;
 }
 
 // Runs `action` on the next modal dialog that opens (found as the active modal widget).
 inline void onNextModal(std::function<void(QWidget*)> action, int delayMs = 0) {
     QTimer::singleShot(delayMs, [action] {
         QWidget* w = QApplication::activeModalWidget();
+        saveShot(w);
         if (w)
             action(w);
     });
