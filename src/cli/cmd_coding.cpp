@@ -7,6 +7,7 @@
 #include "core/coding/code_register.h"
 #include "core/coding/coding_file.h"
 #include "core/coding/workspace.h"
+#include "core/project/data_file_list.h"
 
 #include <optional>
 
@@ -81,6 +82,7 @@ int runRebuildRegister(CliContext& ctx, const Arguments&) {
     if (!openCodingWorkspace(ctx.app, ctx.ui))
         return 1;
     auto rebuilt = coding::rebuildRegister(ctx.app.Project, ctx.ui);
+    project::informOldLayout(rebuilt.oldLayout, ctx.ui);
     if (rebuilt.outcome != coding::RebuildOutcome::Rebuilt)
         return 1;
     ctx.reportWritten(rebuilt.path);

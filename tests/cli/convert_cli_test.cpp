@@ -138,6 +138,28 @@ TEST(ConvertCli, DemoVersion7ProjectConvertsAndWorksLikeAnyOther) {
                                         "  "}));
 }
 
+// Before the conversion no run reads the old coding files as new ones: they are left out and
+// named once, and the old register stays for the conversion.
+TEST(ConvertCli, RunsBeforeTheConversionLeaveTheOldFilesOut) {
+    DemoTree t;
+    ASSERT_EQ(t.run({"open-project", "poet"}).status, 0);
+    const auto before = t.snapshot();
+    const std::string named = "Warnung: Diese Codierdateien haben noch das Format von Version 7 "
+                              "und werden übergangen:\n   poet1.aco\n   poet2.aco\nUmwandeln mit "
+                              "\"Werkzeuge\" > \"Dateien umwandeln\".\n";
+    auto rebuilt = t.run({"register", "reconstruct", "poet"});
+    EXPECT_EQ(rebuilt.status, 1);
+    EXPECT_EQ(rebuilt.out, "");
+    EXPECT_EQ(rebuilt.err, named);
+    EXPECT_EQ(t.snapshot(), before);
+
+    writeFile(t.cod("Lyrik.cco"), crlf({"Schreiben"}));
+    auto found = t.run({"retrieve", "10", "Lyrik"});
+    EXPECT_EQ(found.status, 0);
+    EXPECT_EQ(found.err, named);
+    EXPECT_EQ(readFile(t.work()), "");
+}
+
 TEST(ConvertCli, ArgumentsAndMissingProjects) {
     DemoTree t;
     EXPECT_EQ(t.run({"convert-v7"}).status, 2);

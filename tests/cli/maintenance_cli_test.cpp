@@ -43,6 +43,7 @@ TEST(MaintenanceCli, DeleteCode) {
     EXPECT_EQ(t.get("a.aco"), crlf({"    1    5Freude", "    9   12Sorge"}));
     EXPECT_EQ(t.get("a.ac_"), crlf({"    1    5Angst", "    1    5Freude", "    9   12Sorge"}));
     EXPECT_EQ(t.get("P.amc"), crlf({"/$Interviewer|1", "Freude|1", "Sorge|1"}));
+    EXPECT_EQ(r.err, "Information: 2 Codierungen in 2 Dateien gelöscht.\n");
     EXPECT_EQ(t.run({"delete-code", "Angst"}).status, 2); // no longer a register code
     EXPECT_EQ(t.run({"delete-code"}).status, 2);
     std::filesystem::remove(t.cod("P.amc"));
@@ -64,6 +65,8 @@ TEST(MaintenanceCli, ReplaceCodeAsksFirst) {
     EXPECT_EQ(t.get("a.aco"), crlf({"    1    5Sorge", "    1    5Freude", "    9   12Sorge"}));
     EXPECT_EQ(t.get("b.aco"), crlf({"    3    4Sorge", "    7    8/$Interviewer"}));
     EXPECT_EQ(t.get("P.amc"), crlf({"/$Interviewer|1", "Freude|1", "Sorge|3"}));
+    EXPECT_EQ(r.err, "Wollen Sie wirklich diesen Code\nin allen Dateien ersetzen?\n-> JA\n"
+                     "Information: 2 Codierungen in 2 Dateien ersetzt.\n");
     EXPECT_EQ(t.run({"replace-code", "Nix", "Sorge", "--yes"}).status, 2);
     EXPECT_EQ(t.run({"replace-code", "Sorge", "A|B", "--yes"}).status, 1);
 }
@@ -90,7 +93,8 @@ TEST(MaintenanceCli, MetacodeDefineApplyAndUndo) {
     ASSERT_EQ(applied.status, 0) << applied.err;
     EXPECT_EQ(applied.out, t.lines({t.mco("$mco00a.mco"), t.mco("reg/$$mco00a.mco"), t.cod("a.aco"),
                                     t.mco("$mco00b.mco"), t.cod("b.aco"), t.cod("P.amc")}));
-    EXPECT_EQ(applied.err, "Information: Metacodedateien erzeugt!\n");
+    EXPECT_EQ(applied.err, "Information: Metacodedateien erzeugt!\n"
+                           "Information: 3 Codierungen in 2 Dateien ersetzt.\n");
     EXPECT_EQ(t.get("a.aco"), crlf({"    1    5Emotion", "    1    5Freude", "    9   12Emotion"}));
     EXPECT_EQ(t.get("P.amc"), crlf({"/$Interviewer|1", "Emotion|3", "Freude|1"}));
     const std::string info = readFile(t.mco("reg/$$mco00a.mco"));
@@ -101,14 +105,23 @@ TEST(MaintenanceCli, MetacodeDefineApplyAndUndo) {
     auto undone = t.run({"metacode", "undo", "$mco00"});
     ASSERT_EQ(undone.status, 0) << undone.err;
     EXPECT_EQ(undone.out, t.lines({t.cod("a.aco"), t.cod("b.aco"), t.cod("P.amc")}));
+    EXPECT_EQ(undone.err, "Information: Satz $mco00 wiederhergestellt: 2 Dateien.\n");
     EXPECT_EQ(t.get("a.aco"), a);
     EXPECT_EQ(t.get("b.aco"), b);
 
     auto added = t.run({"metacode", "apply", "gefuehle.mcd", "--add"});
     ASSERT_EQ(added.status, 0) << added.err;
-    EXPECT_EQ(added.err, "Information: Metacodes wurden den\noriginalen Codes hinzugefügt.\n");
+    EXPECT_EQ(added.err, "Information: Metacodes wurden den\noriginalen Codes hinzugefügt.\n"
+                         "Information: 3 Codierungen in 2 Dateien hinzugefügt.\n");
     EXPECT_EQ(t.get("b.aco"),
               crlf({"    3    4Angst", "    3    4Emotion", "    7    8/$Interviewer"}));
+    // a second addition finds every metacode line in place
+    const std::string withMetacodes = t.get("a.aco") + t.get("b.aco") + t.get("P.amc");
+    auto again = t.run({"metacode", "apply", "gefuehle", "--add"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err, "Information: Metacodes wurden den\noriginalen Codes hinzugefügt.\n"
+                         "Information: 0 Codierungen in 0 Dateien hinzugefügt.\n");
+    EXPECT_EQ(t.get("a.aco") + t.get("b.aco") + t.get("P.amc"), withMetacodes);
     EXPECT_EQ(t.run({"metacode", "apply", "gefuehle"}).status, 2);
     EXPECT_EQ(t.run({"metacode", "apply", "fehlt", "--add"}).status, 1);
 }
@@ -120,11 +133,13 @@ TEST(MaintenanceCli, MultipleCodes) {
     EXPECT_EQ(r.out, t.lines({t.cod("a.aco"), t.cod("b.aco"), t.cod("P.amc")}));
     EXPECT_EQ(t.get("b.aco"),
               crlf({"    3    4Angst", "    7    8/$Interviewer", "    7    8$nicht zählen"}));
+    EXPECT_EQ(r.err, "Information: 1 Codierung in 1 Datei hinzugefügt.\n");
     EXPECT_EQ(t.run({"multiple-codes", "Nix", "X"}).status, 2);
     EXPECT_EQ(t.run({"multiple-codes", "Angst"}).status, 2);
     auto blank = t.run({"multiple-codes", "Angst", " "});
     EXPECT_EQ(blank.status, 0);
     EXPECT_EQ(blank.out, "");
+    EXPECT_EQ(blank.err, "Information: Kein Code ausgewählt.\n");
 }
 
 TEST(MaintenanceCli, RegisterDeleteAndReconstruct) {

@@ -152,6 +152,27 @@ TEST(Agreement, RunWritesTablesListingAndNamesFilesNotCompared) {
     EXPECT_NE(listing.find(" Verglichene Dateien: 2\r\n"), std::string::npos);
 }
 
+TEST(Agreement, CodingFilesInTheVersion7LayoutAreNamedNotCompared) {
+    Coders c;
+    c.list({"alt.txt", "neu.txt", "ok.txt"});
+    c.a("alt.aco", {"         1        20Angst"});
+    c.b("alt.aco", {"    1   20Angst"});
+    c.a("neu.aco", {"    1   20Angst"});
+    c.b("neu.aco", {"         1        20Angst"});
+    c.a("ok.aco", {"    1   20Angst"});
+    c.b("ok.aco", {"    1   20Angst"});
+    ASSERT_EQ(c.run().outcome, AgreementOutcome::Completed);
+    const std::string listing = c.res("work.}}}");
+    EXPECT_NE(listing.find(" Verglichene Dateien: 1\r\n"), std::string::npos);
+    EXPECT_NE(listing.find(" Nicht verglichen:\r\n"
+                           "   alt.txt: Kodierdatei bei A im Format von Version 7 (umwandeln mit "
+                           "\"Werkzeuge\" > \"Dateien umwandeln\")\r\n"
+                           "   neu.txt: Kodierdatei bei B im Format von Version 7 (umwandeln mit "
+                           "\"Werkzeuge\" > \"Dateien umwandeln\")\r\n"),
+              std::string::npos)
+        << listing;
+}
+
 TEST(Agreement, RefusalsWriteNothing) {
     Coders c;
     c.list({"eins.mp3"});

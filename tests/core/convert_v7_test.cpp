@@ -139,6 +139,39 @@ TEST(V7Lines, CodingLines) {
         EXPECT_EQ(checkV7CodingLine(c.line), c.fault) << c.line;
 }
 
+// The check every run over a project makes before it reads a coding file: its first lines only.
+TEST(V7Lines, CodingFileLayoutFromItsFirstLines) {
+    test::TempTree tree;
+    const fs::path dir = tree.cod();
+    struct Case {
+        std::string name;
+        std::string bytes;
+        bool old;
+    };
+    const std::string v7 = v7Coding("12", "345", "ANGST");
+    for (const auto& c : std::vector<Case>{
+             {"old.aco", crlf({v7, v7Coding("150", "200", "Begrüßung")}), true},
+             {"blankfirst.aco", "\r\n  \r\n" + crlf({v7}), true},
+             {"new.aco", crlf({"   12  345ANGST", "   60   95Belastung"}), false},
+             {"empty.aco", "", false},
+             {"blank.aco", "\r\n \r\n", false},
+             // only the first three lines are looked at
+             {"mixed.aco", crlf({"   12  345ANGST", v7, v7}), false},
+             {"late.aco", crlf({v7, v7, v7, "   12  345ANGST"}), true},
+             // a first line longer than the part read is no line of either layout
+             {"long.aco", v7 + std::string(2000, 'x') + "\r\n", false},
+         }) {
+        writeFile(dir / c.name, c.bytes);
+        EXPECT_EQ(hasV7CodingLayout(dir / c.name), c.old) << c.name;
+    }
+    EXPECT_FALSE(hasV7CodingLayout(dir / "missing.aco"));
+    // a converted file that still looks old is known by its ".v7" copy
+    writeFile(dir / "conv.aco", crlf({"    012345     77777A"}));
+    EXPECT_TRUE(hasV7CodingLayout(dir / "conv.aco"));
+    writeFile(dir / "conv.aco.v7", "x");
+    EXPECT_FALSE(hasV7CodingLayout(dir / "conv.aco"));
+}
+
 TEST(V7Lines, RegisterAndMemoLines) {
     EXPECT_EQ(convertV7RegisterLine(v7Register("ANGST", "17")), "ANGST|17");
     EXPECT_EQ(convertV7RegisterLine(v7Register("Angst vor Verlust", "3")), "Angst vor Verlust|3");

@@ -36,7 +36,9 @@ TEST(MaintenanceDelete, KeepsOtherLinesInPlaceAndBacksUpTheFileAsLoaded) {
     EXPECT_EQ(m.get("b.ac_"), crlf({"    2    4X", "    2    4Ärger"}));
     EXPECT_FALSE(std::filesystem::exists(m.cod("c.ac_")));
     EXPECT_EQ(m.get("P.amc"), crlf({"Y|1", "Ärger|1"}));
-    EXPECT_TRUE(m.ui.messages.empty());
+    ASSERT_EQ(m.ui.messages.size(), 1u);
+    EXPECT_EQ(m.ui.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(m.ui.messages[0].text, "3 Codierungen in 2 Dateien gelöscht.");
     EXPECT_EQ(m.ui.questions.size(), 0u); // no confirmation before deleting
     EXPECT_EQ(run.items, (std::vector<std::string>{"a.mp3", "b.mp3", "c.mp3", ""}));
     EXPECT_EQ(run.percents, (std::vector<int>{0, 33, 66, 100}));
@@ -48,8 +50,29 @@ TEST(MaintenanceDelete, EmptyCodeChangesNothing) {
     m.put("P.amc", {"X|1"});
     auto opened = openForDelete(m.p, m.ui);
     EXPECT_FALSE(deleteCodeInAllFiles(m.p, opened.codes, "  ", m.ui, {}).done);
+    EXPECT_EQ(m.ui.messageTexts(), (std::vector<std::string>{"Kein Code ausgewählt."}));
     EXPECT_EQ(m.get("a.aco"), crlf({"    1    5X", "    2    3"}));
     EXPECT_FALSE(std::filesystem::exists(m.cod("a.ac_")));
+}
+
+TEST(MaintenanceDelete, LeavesAVersion7CodingFileAloneAndNamesIt) {
+    MaintenanceProject m({"a.mp3", "poet.txt"});
+    m.put("a.aco", {"    1    5X", "    2    3Y"});
+    // read as version 8, its lines would carry the codes "5X" and "12X"
+    const std::string old = crlf({"         1         5X", "         7        12X"});
+    test::writeFile(m.cod("poet.aco"), old);
+    m.put("P.amc", {"X|1", "Y|1"});
+    auto opened = openForDelete(m.p, m.ui);
+    const auto r = deleteCodeInAllFiles(m.p, opened.codes, "X", m.ui, {});
+    EXPECT_TRUE(r.done);
+    EXPECT_EQ(r.changed, 1);
+    EXPECT_EQ(test::readFile(m.cod("poet.aco")), old);
+    EXPECT_FALSE(std::filesystem::exists(m.cod("poet.ac_")));
+    EXPECT_EQ(m.ui.messageTexts(),
+              (std::vector<std::string>{
+                  "Diese Codierdateien haben noch das Format von Version 7 und werden "
+                  "übergangen:\r   poet.aco\rUmwandeln mit \"Werkzeuge\" > \"Dateien umwandeln\".",
+                  "1 Codierung in 1 Datei gelöscht."}));
 }
 
 TEST(MaintenanceOpen, MissingRegisterOrListIsReportedByEachDialog) {

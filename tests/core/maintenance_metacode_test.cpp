@@ -120,7 +120,8 @@ TEST_F(MetacodeApply, ReplaceMakesABackupSetAndUndoRestoresEveryByte) {
     EXPECT_EQ(m.get("P.amc"), crlf({"Angstzustand|1", "Emotion|4", "Freude|1"}));
     EXPECT_EQ(m.ui.messageTexts(),
               (std::vector<std::string>{" Diese Texte sind ausgewählt: ", "Codes??",
-                                        "Metacodedateien erzeugt!"}));
+                                        "Metacodedateien erzeugt!",
+                                        "4 Codierungen in 2 Dateien ersetzt."}));
 
     // the undo dialog's view of the set
     const auto sets = listMetacodeSets(m.p);
@@ -143,7 +144,9 @@ TEST_F(MetacodeApply, ReplaceMakesABackupSetAndUndoRestoresEveryByte) {
     m.ui.messages.clear();
     const auto restored = restoreMetacodeSet(m.p, "$mco00", m.ui, {});
     EXPECT_EQ(restored.missing, 1);
-    EXPECT_EQ(m.ui.messageTexts(), (std::vector<std::string>{" -- NICHTS GEFUNDEN -- "}));
+    EXPECT_EQ(m.ui.messageTexts(),
+              (std::vector<std::string>{" -- NICHTS GEFUNDEN -- ",
+                                        "Satz $mco00 wiederhergestellt: 2 Dateien."}));
     EXPECT_EQ(m.get("audio1.aco"), a1);
     EXPECT_EQ(m.get("audio2.aco"), a2);
     // the register is rebuilt from the restored files (a leading blank sorts first)
@@ -165,20 +168,53 @@ TEST_F(MetacodeApply, InformationFileComesWithTheFirstBackupAndNumbersWrapAfter9
     EXPECT_EQ(nextSetName(m.p, m.ui), "$mco01") << "99 sorts last and wraps to 01";
 }
 
-TEST_F(MetacodeApply, AddGivesOneMetacodeLinePerAffectedLine) {
+TEST_F(MetacodeApply, AddGivesOneMetacodeLinePerSegment) {
     MaintenanceProject m({"a.mp3", "A.MP3"});
-    m.put("a.aco", {"    1    5Angst", "    1    5Sorge", "    2    8AngstSorge", "    3    4X"});
-    m.put("P.amc", {"Angst|1", "Sorge|1", "AngstSorge|1", "X|1"});
+    m.put("a.aco", {"    1    5Angst", "    1    5Sorge", "    2    8AngstSorge", "    3    4X",
+                    "    6    7Sorge"});
+    m.put("P.amc", {"Angst|1", "Sorge|2", "AngstSorge|1", "X|1"});
     // "Sorge " and "Sorge" are one covered code; a blank entry covers nothing
     const ChosenDefinition chosen{"d.mcd", {"  Emotion  ", {"Angst", "Sorge", "Sorge ", "  "}}};
     auto r = applyMetacode(m.p, chosen, ModeAddMetacode, m.ui, {}, Noon);
+    // the segment 1-5 carries two covered codes and gets one metacode line
     EXPECT_EQ(r.affected, 2);
-    EXPECT_EQ(m.get("a.aco"), crlf({"    1    5Angst", "    1    5Emotion", "    1    5Emotion",
-                                    "    1    5Sorge", "    2    8AngstSorge", "    3    4X"}));
-    EXPECT_EQ(m.get("P.amc"), crlf({"Angst|1", "AngstSorge|1", "Emotion|2", "Sorge|1", "X|1"}));
+    EXPECT_EQ(r.changedFiles, 1u);
+    const std::string added =
+        crlf({"    1    5Angst", "    1    5Emotion", "    1    5Sorge", "    2    8AngstSorge",
+              "    3    4X", "    6    7Emotion", "    6    7Sorge"});
+    const std::string reg = crlf({"Angst|1", "AngstSorge|1", "Emotion|2", "Sorge|2", "X|1"});
+    EXPECT_EQ(m.get("a.aco"), added);
+    EXPECT_EQ(m.get("P.amc"), reg);
     EXPECT_EQ(m.ui.messageTexts(),
-              (std::vector<std::string>{"Metacodes wurden den\roriginalen Codes hinzugefügt."}));
+              (std::vector<std::string>{"Metacodes wurden den\roriginalen Codes hinzugefügt.",
+                                        "2 Codierungen in 1 Datei hinzugefügt."}));
     EXPECT_TRUE(listMetacodeSets(m.p).empty()); // no backup set
+
+    // a second addition finds every metacode line in place
+    m.ui.messages.clear();
+    r = applyMetacode(m.p, chosen, ModeAddMetacode, m.ui, {}, Noon);
+    EXPECT_EQ(r.outcome, ApplyOutcome::Applied);
+    EXPECT_EQ(r.affected, 0);
+    EXPECT_EQ(m.get("a.aco"), added);
+    EXPECT_EQ(m.get("P.amc"), reg);
+    EXPECT_EQ(m.ui.messageTexts(),
+              (std::vector<std::string>{"Metacodes wurden den\roriginalen Codes hinzugefügt.",
+                                        "0 Codierungen in 0 Dateien hinzugefügt."}));
+}
+
+TEST_F(MetacodeApply, AddKeepsAMetacodeLineWrittenBeforeAndOnlyThatExactLine) {
+    MaintenanceProject m({"a.mp3"});
+    // 60-95 holds Belastung already; 10-20 holds it with a blank after it, a different line
+    m.put("a.aco", {"   10   20Angst", "   10   20Belastung ", "   60   95Angst",
+                    "   60   95Belastung", "   60   95Sorgen"});
+    m.put("P.amc", {"Angst|2", "Belastung|1", "Belastung |1", "Sorgen|1"});
+    const ChosenDefinition chosen{"b.mcd", {"Belastung", {"Angst", "Sorgen"}}};
+    const auto r = applyMetacode(m.p, chosen, ModeAddMetacode, m.ui, {}, Noon);
+    EXPECT_EQ(r.affected, 1);
+    EXPECT_EQ(m.get("a.aco"),
+              crlf({"   10   20Angst", "   10   20Belastung", "   10   20Belastung ",
+                    "   60   95Angst", "   60   95Belastung", "   60   95Sorgen"}));
+    EXPECT_EQ(m.get("P.amc"), crlf({"Angst|2", "Belastung |1", "Belastung|2", "Sorgen|1"}));
 }
 
 TEST_F(MetacodeApply, ChoosingAndRefusing) {
@@ -203,7 +239,7 @@ TEST_F(MetacodeApply, ChoosingAndRefusing) {
                   "Es gibt keine Definitionsdatei d.mcd",
                   "Originalcodes und Metacodes müssen in\runterschiedlichen Verzeichnissen "
                   "gespeichert werden!",
-                  "Die Definition enthält keinen Metacode!"}));
+                  "Die Definition enthält keinen Metacode!", "Kein Code ausgewählt."}));
 }
 
 } // namespace

@@ -33,7 +33,9 @@ TEST(MultipleCodes, CompanionLinesSortedIntoPlaceAndRegisterRebuilt) {
     // the collation puts blanks before punctuation ("/") before symbols ("$")
     EXPECT_EQ(m.get("P.amc"), crlf({" /$Interviewer|1", "/$Interviewer|3", "$nicht zählen|3",
                                     "Frage |3", "X|1", "Z|1"}));
-    EXPECT_TRUE(m.ui.messages.empty());
+    ASSERT_EQ(m.ui.messages.size(), 1u);
+    EXPECT_EQ(m.ui.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(m.ui.messages[0].text, "5 Codierungen in 2 Dateien hinzugefügt.");
 }
 
 TEST(MultipleCodes, NothingToAddAndMissingFiles) {
@@ -48,7 +50,8 @@ TEST(MultipleCodes, NothingToAddAndMissingFiles) {
     EXPECT_EQ(m.ui.messageTexts(),
               (std::vector<std::string>{" Kein  Coderegister  vorhanden!",
                                         "P\rDateiverzeichnis nicht gefunden.\rBitte, Projekt neu "
-                                        "definieren!"}));
+                                        "definieren!",
+                                        "Kein Code ausgewählt."}));
     EXPECT_EQ(m.get("a.aco"), crlf({"    1    5A"}));
 }
 
@@ -100,6 +103,39 @@ TEST(RegisterRepair, ReconstructCountsTrimmedCodesEachCodingFileOnce) {
     // the line without a code is named by its data file
     EXPECT_EQ(m.ui.messageTexts(), (std::vector<std::string>{"x.mp3"}));
     EXPECT_EQ(run.items.back(), "Fertig");
+}
+
+// A coding file of an unconverted version-7 project (fields of 10 characters) is left out of
+// every run over the project and named once.
+TEST(RegisterRepair, CodingFilesInTheVersion7LayoutAreLeftOutAndNamedOnce) {
+    MaintenanceProject m({"neu.mp3", "poet1.txt", "poet2.txt"});
+    m.put("neu.aco", {"    1    2A", "    3    4B"});
+    const std::string old1 =
+        crlf({"        12       345/$Befragte", "       150       200Begrüßung"});
+    const std::string old2 = crlf({"         1        20A"});
+    test::writeFile(m.cod("poet1.aco"), old1);
+    test::writeFile(m.cod("poet2.aco"), old2);
+    m.put("P.amc", {"A|1"});
+    const std::string named = "Diese Codierdateien haben noch das Format von Version 7 und werden "
+                              "übergangen:\r   poet1.aco\r   poet2.aco\rUmwandeln mit "
+                              "\"Werkzeuge\" > \"Dateien umwandeln\".";
+
+    const auto r = reconstructRegister(m.p, "P.nam", m.ui, {});
+    EXPECT_EQ(r.outcome, ReconstructOutcome::Reconstructed);
+    EXPECT_EQ(m.get("P.amc"), crlf({"A|1", "B|1"}));
+    ASSERT_EQ(m.ui.messages.size(), 1u);
+    EXPECT_EQ(m.ui.messages[0].kind, MessageKind::Warning);
+    EXPECT_EQ(m.ui.messages[0].text, named);
+
+    // the rewriting runs leave the old files as they are, without backups
+    m.ui.messages.clear();
+    const auto added = insertMultipleCodes(m.p, "A", {"C", "", ""}, m.ui, {});
+    EXPECT_EQ(added.added, 1);
+    EXPECT_EQ(m.ui.messageTexts(),
+              (std::vector<std::string>{named, "1 Codierung in 1 Datei hinzugefügt."}));
+    EXPECT_EQ(test::readFile(m.cod("poet1.aco")), old1);
+    EXPECT_EQ(test::readFile(m.cod("poet2.aco")), old2);
+    EXPECT_EQ(m.get("P.amc"), crlf({"A|1", "B|1", "C|1"}));
 }
 
 TEST(RegisterRepair, ReconstructWithoutAChosenList) {

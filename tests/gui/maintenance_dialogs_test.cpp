@@ -90,6 +90,15 @@ void MaintenanceDialogsTest::deleteCode() {
     QTest::mouseClick(edit, Qt::LeftButton);
     QCOMPARE(edit->text(), QString());
     QCOMPARE(listTexts(box), QStringList({"/$Interviewer", "Angst", "Freude", "Sorge"}));
+    // OK without a chosen code says so and changes nothing
+    const auto unchosen = f.snapshot();
+    click(&dlg, "b_ok");
+    QCOMPARE(f.ui.messages.size(), size_t(1));
+    QCOMPARE(f.ui.messages[0].kind, MessageKind::Information);
+    QCOMPARE(f.ui.messages[0].text, std::string("Kein Code ausgewählt."));
+    QVERIFY(f.snapshot() == unchosen);
+    QVERIFY(!child<QPushButton>(&dlg, "b_ok")->isHidden());
+    f.ui.messages.clear();
     clickListItem(box, "Angst");
     click(&dlg, "b_ok");
     QCOMPARE(f.get("a.aco"), crlf({"    1    5Freude", "    9   12Sorge"}));
@@ -97,7 +106,8 @@ void MaintenanceDialogsTest::deleteCode() {
     QCOMPARE(f.get("P.amc"), crlf({"/$Interviewer|1", "Freude|1", "Sorge|1"}));
     QVERIFY(child<QPushButton>(&dlg, "b_ok")->isHidden());
     QCOMPARE(child<QPushButton>(&dlg, "b_cancel")->text(), QString("Schließen"));
-    QVERIFY(f.ui.messages.empty());
+    QCOMPARE(f.ui.messageTexts(),
+             (std::vector<std::string>{"2 Codierungen in 2 Dateien gelöscht."}));
 
     MaintFixture batch;
     batch.batch({"delete-code", "Angst"});
@@ -212,7 +222,9 @@ void MaintenanceDialogsTest::applyAndUndoMetacode() {
                  crlf({"    1    5Emotion", "    1    5Freude", "    9   12Emotion"}));
         QCOMPARE(f.get("P.amc"), crlf({"/$Interviewer|1", "Emotion|3", "Freude|1"}));
         QVERIFY(fs::exists(f.mco("reg/$$mco00a.mco")));
-        QCOMPARE(f.ui.messages.back().text, std::string("Metacodedateien erzeugt!"));
+        QCOMPARE(f.ui.messageTexts(),
+                 (std::vector<std::string>{"Metacodedateien erzeugt!",
+                                           "3 Codierungen in 2 Dateien ersetzt."}));
         QCOMPARE(child<QPushButton>(&dlg, "CancelBtn")->text(), QString("Schließen"));
         QVERIFY(child<QPushButton>(&dlg, "OKBtn")->isHidden());
     }
@@ -233,6 +245,7 @@ void MaintenanceDialogsTest::applyAndUndoMetacode() {
     QCOMPARE(listTexts(child<QListWidget>(&undo, "ListBox2")),
              QStringList({"    1 Angst", "    1 Freude", "    9 Sorge"}));
     click(&undo, "OKBtn");
+    QCOMPARE(f.ui.messages.back().text, std::string("Satz $mco00 wiederhergestellt: 2 Dateien."));
     QCOMPARE(f.get("a.aco"), before.at("cod/a.aco"));
     QCOMPARE(f.get("b.aco"), before.at("cod/b.aco"));
     QCOMPARE(f.get("P.amc"), before.at("cod/P.amc"));

@@ -55,6 +55,7 @@ private slots:
     void storedDefinitionIsEditedAndSavedBack();
     void frequenciesAreShownAndExported();
     void codingsListingAndRefusals();
+    void progressGivesWayExceptToTheThreeLevelFrequencyTable();
     void everyTablesMenuItemOpensItsDialog();
     void demoProjectThroughTheMenu();
 };
@@ -325,6 +326,29 @@ void TablesDialogsTest::codingsListingAndRefusals() {
                                                 in + "    6-    9: Lob",
                                                 "     Datei: b.txt",
                                                 in + "    3-    4: Lob"}));
+}
+
+void TablesDialogsTest::progressGivesWayExceptToTheThreeLevelFrequencyTable() {
+    struct Case {
+        int mode;
+        const char* definition;
+        bool progressShown;
+    };
+    for (const auto& c : {Case{112, "three.ata", false}, Case{113, "three.ata", true},
+                          Case{112, "two.ata", false}, Case{113, "two.ata", false}}) {
+        GuiFixture f;
+        makeProject(f);
+        writeFile(f.cod("three.ata"), crlf({"1", "1", "1", "1", "/m", "/w", "/$A", "Lob"}));
+        writeFile(f.cod("two.ata"), crlf({"1", "1", "0", "1", "/m", "/w", "Lob"}));
+        f.ctx.modeNumber() = c.mode;
+        gui::f_taban d(f.ctx);
+        d.show();
+        clickListItem(child<QListWidget>(&d, "FileListBox1"), c.definition);
+        clickShown(&d, "OKBtn");
+        QVERIFY(!child<QWidget>(&d, "OKBtn")->isVisible());
+        QVERIFY2(child<QWidget>(&d, "progress")->isVisible() == c.progressShown,
+                 qPrintable(QString("mode %1, %2").arg(c.mode).arg(c.definition)));
+    }
 }
 
 void TablesDialogsTest::everyTablesMenuItemOpensItsDialog() {

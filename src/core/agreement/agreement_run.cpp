@@ -4,6 +4,7 @@
 #include "core/app/strings_retrieval.h"
 #include "core/app/work_file.h"
 #include "core/coding/coding_file.h"
+#include "core/coding/convert_v7.h"
 #include "core/project/data_file_list.h"
 #include "core/retrieval/catalogue.h"
 #include "core/text/collation.h"
@@ -93,10 +94,18 @@ std::optional<AgreementReport> compareCoders(const std::string& codDirA, const s
             report.notCompared.push_back({f.dataFile, why});
             continue;
         }
+        // A file still in the version-7 layout is named, not read as a version-8 one.
+        const auto fileB = dirB.resolve(name);
+        const bool oldA = coding::hasV7CodingLayout(f.codingFile);
+        if (oldA || coding::hasV7CodingLayout(fileB)) {
+            report.notCompared.push_back(
+                {f.dataFile, oldA ? Missing::OldLayoutA : Missing::OldLayoutB});
+            continue;
+        }
         CodesOfFile byCode;
         long long last = -1;
         collect(f.codingFile, true, byCode, last, wanted);
-        collect(dirB.resolve(name), false, byCode, last, wanted);
+        collect(fileB, false, byCode, last, wanted);
         ++report.comparedFiles;
         allUnits += last + 1;
 
@@ -243,6 +252,10 @@ std::string_view missingText(Missing why) {
         return str::AgrListMissingBoth;
     case Missing::PathInName:
         return str::AgrListPathEntry;
+    case Missing::OldLayoutA:
+        return str::AgrListOldLayoutA;
+    case Missing::OldLayoutB:
+        return str::AgrListOldLayoutB;
     }
     return {};
 }

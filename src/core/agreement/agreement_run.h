@@ -24,7 +24,7 @@ struct AgreementRequest {
     std::optional<std::string> catalogueFile;
 };
 
-enum class Missing { CodingFileA, CodingFileB, CodingFileBoth, PathInName };
+enum class Missing { CodingFileA, CodingFileB, CodingFileBoth, PathInName, OldLayoutA, OldLayoutB };
 
 struct NotCompared {
     std::string dataFile;

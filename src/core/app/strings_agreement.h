@@ -55,6 +55,12 @@ inline constexpr Text AgrListMissingA = ": Kodierdatei fehlt bei A";
 inline constexpr Text AgrListMissingB = ": Kodierdatei fehlt bei B";
 inline constexpr Text AgrListMissingBoth = ": Kodierdatei fehlt bei A und B";
 inline constexpr Text AgrListPathEntry = ": Name mit Pfad";
+inline constexpr Text AgrListOldLayoutA =
+    ": Kodierdatei bei A im Format von Version 7 (umwandeln mit \"Werkzeuge\" > \"Dateien "
+    "umwandeln\")";
+inline constexpr Text AgrListOldLayoutB =
+    ": Kodierdatei bei B im Format von Version 7 (umwandeln mit \"Werkzeuge\" > \"Dateien "
+    "umwandeln\")";
 inline constexpr Text AgrListByPosition = "Übereinstimmung nach Positionen";
 inline constexpr Text AgrListBySegment = "Übereinstimmung nach Segmenten";
 inline constexpr Text AgrListDisagreements = "Abweichende Segmente in >>";

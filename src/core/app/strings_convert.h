@@ -55,4 +55,10 @@ inline constexpr Text ConvertMemoBar = "\"|\" in Dateiname oder Position";
 inline constexpr Text ConvertAlreadyConverted =
     "schon umgewandelt: die alte Fassung ist die Kopie \".v7\"";
 
+// Coding files still in the version-7 layout, which every run over the project leaves out
+// instead of reading them as version-8 files; each file follows on a line of its own.
+inline constexpr Text ConvertOldLayoutLeftOut =
+    "Diese Codierdateien haben noch das Format von Version 7 und werden übergangen:";
+inline constexpr Text ConvertOldLayoutHint = "Umwandeln mit \"Werkzeuge\" > \"Dateien umwandeln\".";
+
 } // namespace torva::str

@@ -30,6 +30,9 @@ inline constexpr Text ExportOverwrite = "\r\rÜberschreiben?";
 inline constexpr Text ExportDone = "REFI-QDA-Export abgeschlossen.";
 inline constexpr Text ExportNotExported = "Nicht exportiert:";
 inline constexpr Text ExportDataFileMissing = "Datendatei fehlt (mit ihren Codierungen): ";
+inline constexpr Text ExportOldLayout =
+    "Codierungen einer Datei im Format von Version 7 (umwandeln "
+    "mit \"Werkzeuge\" > \"Dateien umwandeln\"): ";
 inline constexpr Text ExportLineOutsideText = "Zeilen außerhalb des Textes: ";
 inline constexpr Text ExportEmptyCode = "Codierzeile ohne Code: ";
 inline constexpr Text ExportLooseMemo = "Memo ohne passende Codierung (als freie Notiz): ";

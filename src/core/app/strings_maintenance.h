@@ -27,6 +27,19 @@ inline constexpr Text MaintStoppedOf = " von ";
 inline constexpr Text MaintStoppedRest =
     " Dateien.\rDie übrigen Dateien sind unverändert, das Coderegister ist auf dem Stand der "
     "Dateien.";
+// Our own: what a run did, as its last message ("12 Codierungen in 5 Dateien gelöscht.").
+inline constexpr Text MaintCodingsOne = " Codierung in ";
+inline constexpr Text MaintCodingsMany = " Codierungen in ";
+inline constexpr Text MaintFilesOne = " Datei";
+inline constexpr Text MaintFilesMany = " Dateien";
+inline constexpr Text MaintDeleted = " gelöscht.";
+inline constexpr Text MaintReplaced = " ersetzt.";
+inline constexpr Text MaintAdded = " hinzugefügt.";
+// "Satz " + set + " wiederhergestellt: " + "5 Dateien" + "."
+inline constexpr Text MaintRestoredSet = "Satz ";
+inline constexpr Text MaintRestoredFiles = " wiederhergestellt: ";
+// Our own: an OK that has nothing to work on says so.
+inline constexpr Text MaintNothingChosen = "Kein Code ausgewählt.";
 
 // ---- Delete a code in all files (f_delcod) ------------------------------------------------
 inline constexpr Text DelCaption = "Code in  a l l e n  Dateien löschen";

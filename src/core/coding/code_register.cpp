@@ -3,6 +3,7 @@
 #include "core/app/strings_coding.h"
 #include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
+#include "core/coding/convert_v7.h"
 #include "core/project/data_file_list.h"
 #include "core/text/collation.h"
 #include "core/text/paths.h"
@@ -128,13 +129,14 @@ std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
 struct CachedCounts {
     FileStamp stamp;
     std::vector<RegisterEntry> entries; // in order of first occurrence in the file
+    bool oldLayout = false;             // still in the version-7 layout: not counted
 };
 
 class CountCache {
 public:
     // The file's code counts, read again only when its stamp changed; nothing when the file
     // does not exist.
-    std::optional<std::vector<RegisterEntry>> counts(const std::filesystem::path& path) {
+    std::optional<CachedCounts> counts(const std::filesystem::path& path) {
         const auto stamp = stampOf(path);
         std::lock_guard lock(mutex_);
         const std::string key = path.string();
@@ -143,20 +145,21 @@ public:
             return std::nullopt;
         }
         if (auto it = files_.find(key); it != files_.end() && it->second.stamp == *stamp)
-            return it->second.entries;
+            return it->second;
+        CachedCounts counted{*stamp, {}, hasV7CodingLayout(path)};
         CodeCounter counter;
-        if (!countCodingFile(path, counter)) {
+        if (!counted.oldLayout && !countCodingFile(path, counter)) {
             files_.erase(key);
             return std::nullopt;
         }
         // A file changed while it was read gets a new stamp and is read again next time.
         const auto after = stampOf(path);
-        auto entries = counter.entries();
+        counted.entries = counter.entries();
         if (after && *after == *stamp)
-            files_[key] = {*stamp, entries};
+            files_[key] = counted;
         else
             files_.erase(key);
-        return entries;
+        return counted;
     }
 
     void clear() {
@@ -194,8 +197,12 @@ RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
         const auto counts = countCache().counts(f.codingFile);
         if (!counts)
             continue;
+        if (counts->oldLayout) {
+            result.oldLayout.push_back(f.codingFile.filename().string());
+            continue;
+        }
         anyCodingFile = true;
-        for (const auto& e : *counts)
+        for (const auto& e : counts->entries)
             counter.add(e.code, e.count);
     }
     if (!anyCodingFile) {

@@ -72,6 +72,9 @@ struct RebuildResult {
     RebuildOutcome outcome = RebuildOutcome::Rebuilt;
     text::Lines lines;          // the register written
     std::filesystem::path path; // where it was written
+    // Coding files left out because they are still in the version-7 layout (not shown here:
+    // the operation that rebuilds names them).
+    std::vector<std::string> oldLayout;
 };
 
 // Rebuilds the register of the current project from the coding files of every data file

@@ -174,6 +174,33 @@ std::string convertV7CodingLine(std::string_view line) {
                              text::trim(text::cpMid(line, 2 * PosField, CodeField)));
 }
 
+bool hasV7CodingLayout(const std::filesystem::path& codingFile) {
+    constexpr std::size_t Head = 1024;
+    constexpr std::size_t LinesChecked = 3;
+    std::ifstream in(codingFile, std::ios::binary);
+    if (!in)
+        return false;
+    std::string head(Head, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(Head));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    text::Lines lines = text::decodeLines(head);
+    // A file longer than the head may end it in the middle of a line.
+    if (head.size() == Head && !lines.empty())
+        lines.pop_back();
+    std::size_t checked = 0;
+    for (const auto& l : lines) {
+        if (text::trimView(l).empty())
+            continue;
+        if (checkV7CodingLine(l) != V7LineFault::None)
+            return false;
+        if (++checked == LinesChecked)
+            break;
+    }
+    return checked > 0 &&
+           !text::existsInDir(codingFile.parent_path(),
+                              codingFile.filename().string() + std::string(str::ConvertBackupExt));
+}
+
 V7LineFault checkV7RegisterLine(std::string_view line) {
     return line.find('|') == std::string_view::npos ? V7LineFault::None : V7LineFault::RegisterBar;
 }

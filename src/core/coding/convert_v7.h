@@ -43,6 +43,11 @@ enum class V7LineFault {
 V7LineFault checkV7CodingLine(std::string_view line);
 std::string convertV7CodingLine(std::string_view line);
 
+// True when a coding file is still in the version-7 layout, so that no run reads it as a
+// version-8 file: its first lines (up to three, from the file's first kilobyte; the rest is
+// not read) pass checkV7CodingLine, and no ".v7" copy beside it says it was converted.
+bool hasV7CodingLayout(const std::filesystem::path& codingFile);
+
 V7LineFault checkV7RegisterLine(std::string_view line);
 std::string convertV7RegisterLine(std::string_view line);
 

@@ -198,7 +198,7 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
         return result;
     }
     // A coding file reached by two entries is searched once, for the first of them.
-    const auto files = project::codingFilesOnce(p.CodDir, *dataFiles);
+    const auto files = project::codingFilesToRead(p.CodDir, *dataFiles, ui);
     for (const auto& f : files) {
         if (!f.exists) {
             ui.inform(MessageKind::Message,

@@ -43,14 +43,17 @@ bool rewriteAllCodingFiles(const ProjectState& p, const text::Lines& dataFiles, 
                            const std::function<void(text::Lines&)>& change) {
     const text::DirectoryIndex dir(p.CodDir);
     const Visited v =
-        forEachCodingFile(p.CodDir, dataFiles, hooks, [&](const project::ProjectCodingFile& f) {
+        forEachCodingFile(p.CodDir, dataFiles, ui, hooks, [&](const project::ProjectCodingFile& f) {
             if (!f.exists)
                 return;
             text::Lines lines = coding::loadCodingFile(f.codingFile);
             const auto backup = dir.resolve(oneStepBackupName(f.codingFile.filename().string()));
             text::writeLines(backup, lines);
             r.written.push_back(backup);
+            const long long before = r.changed;
             change(lines);
+            if (r.changed != before)
+                ++r.changedFiles;
             text::writeLines(f.codingFile, lines);
             r.written.push_back(f.codingFile);
         });
@@ -101,7 +104,7 @@ AllFilesResult deleteCodeInAllFiles(const ProjectState& p, const ProjectCodes& c
     AllFilesResult r;
     const std::string_view gone = text::trimView(code);
     r.registerLines = codes.registerLines;
-    if (gone.empty())
+    if (!checkChosen(!gone.empty(), ui))
         return r;
     const bool complete =
         rewriteAllCodingFiles(p, codes.dataFiles, ui, hooks, r, [&](text::Lines& lines) {
@@ -115,6 +118,7 @@ AllFilesResult deleteCodeInAllFiles(const ProjectState& p, const ProjectCodes& c
     });
     writeRegister(p, r);
     r.done = true;
+    informCounts(r.changed, r.changedFiles, str::MaintDeleted, ui);
     return r;
 }
 
@@ -123,7 +127,7 @@ AllFilesResult replaceCodeInAllFiles(const ProjectState& p, const ProjectCodes& 
                                      Interaction& ui, const RunHooks& hooks) {
     AllFilesResult r;
     r.registerLines = codes.registerLines;
-    if (oldCode.empty() || typedNewCode.empty())
+    if (!checkChosen(!oldCode.empty() && !typedNewCode.empty(), ui))
         return r;
     const std::string newCode = text::toUtf8(typedNewCode);
     if (!checkStorableCode(newCode, ui))
@@ -144,6 +148,7 @@ AllFilesResult replaceCodeInAllFiles(const ProjectState& p, const ProjectCodes& 
     if (!complete)
         return r;
     r.done = true;
+    informCounts(r.changed, r.changedFiles, str::MaintReplaced, ui);
     if (oldCode == newCode)
         return r;
     auto& reg = r.registerLines;

@@ -47,6 +47,9 @@ struct AllFilesResult {
     long long changed = 0;     // coding lines removed or replaced
     Written written;           // backups and coding files in order, then the register
     text::Lines registerLines; // the register as it stands afterwards
+
+    // The coding files in which lines were removed or replaced.
+    std::size_t changedFiles = 0;
 };
 
 // Removes every coding line whose code (trimmed) equals `code` (trimmed) from every coding

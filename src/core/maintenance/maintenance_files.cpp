@@ -13,11 +13,14 @@ bool checkStorableCode(std::string_view code, Interaction& ui) {
     return false;
 }
 
-Visited forEachCodingFile(const std::string& codDir, const text::Lines& dataFiles,
+Visited forEachCodingFile(const std::string& codDir, const text::Lines& dataFiles, Interaction& ui,
                           const RunHooks& hooks,
                           const std::function<void(const project::ProjectCodingFile&)>& visit) {
-    const auto files = project::codingFilesOnce(codDir, dataFiles);
+    auto files = project::codingFilesOnce(codDir, dataFiles);
+    const auto oldLayout = project::leaveOutOldLayout(files);
+    project::informOldLayout(oldLayout, ui);
     Visited v;
+    v.oldLayout = oldLayout.size();
     v.total = files.size();
     for (const auto& f : files) {
         if (hooks.stopped()) {
@@ -38,6 +41,24 @@ void informStopped(const Visited& v, Interaction& ui) {
               std::string(str::MaintStoppedAfter) + std::to_string(v.visited) +
                   std::string(str::MaintStoppedOf) + std::to_string(v.total) +
                   std::string(str::MaintStoppedRest));
+}
+
+std::string filesText(std::size_t files) {
+    return std::to_string(files) +
+           std::string(files == 1 ? str::MaintFilesOne : str::MaintFilesMany);
+}
+
+void informCounts(long long codings, std::size_t files, std::string_view done, Interaction& ui) {
+    ui.inform(MessageKind::Information,
+              std::to_string(codings) +
+                  std::string(codings == 1 ? str::MaintCodingsOne : str::MaintCodingsMany) +
+                  filesText(files) + std::string(done));
+}
+
+bool checkChosen(bool chosen, Interaction& ui) {
+    if (!chosen)
+        ui.inform(MessageKind::Information, str::MaintNothingChosen);
+    return chosen;
 }
 
 std::string withCode(std::string_view line, std::string_view code) {

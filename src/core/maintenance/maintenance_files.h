@@ -33,18 +33,32 @@ struct Visited {
     std::size_t visited = 0; // coding files visited
     std::size_t total = 0;
     bool stopped = false; // the hooks asked to stop before the next one
+
+    // The coding files left out for their version-7 layout.
+    std::size_t oldLayout = 0;
 };
 
 // Visits the coding files of the listed data files, each coding file once (the first entry
 // leading to it wins), in list order. Before each visit the hooks are asked whether to go on
 // and get the data file with the share of files visited. A visit writes a file whole or not
-// at all, so a stopped run leaves every file old or new.
-Visited forEachCodingFile(const std::string& codDir, const text::Lines& dataFiles,
+// at all, so a stopped run leaves every file old or new. A coding file still in the version-7
+// layout is not visited: the files left out are named once, before the first visit.
+Visited forEachCodingFile(const std::string& codDir, const text::Lines& dataFiles, Interaction& ui,
                           const RunHooks& hooks,
                           const std::function<void(const project::ProjectCodingFile&)>& visit);
 
 // After a run that stopped: "Abgebrochen nach k von n Dateien. ..."
 void informStopped(const Visited& v, Interaction& ui);
+
+// The last message of a run that changed coding lines: "12 Codierungen in 5 Dateien" + `done`
+// (" gelöscht.", " ersetzt.", " hinzugefügt."), singular for one.
+void informCounts(long long codings, std::size_t files, std::string_view done, Interaction& ui);
+
+// "5 Dateien", "1 Datei".
+std::string filesText(std::size_t files);
+
+// An OK that has nothing to work on says so ("Kein Code ausgewählt."): false then.
+bool checkChosen(bool chosen, Interaction& ui);
 
 // The files an operation wrote, in the order it wrote them (the batch commands print them).
 using Written = std::vector<std::filesystem::path>;

@@ -97,7 +97,7 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
                           Interaction& ui, const RunHooks& hooks, std::time_t now) {
     ApplyResult r;
     const MetacodeDefinition& d = chosen.definition;
-    if (d.codes.empty()) {
+    if (!checkChosen(!d.codes.empty(), ui)) {
         r.outcome = ApplyOutcome::NothingChosen;
         return r;
     }
@@ -127,13 +127,14 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
         r.setName = nextSetName(p, ui);
     const text::DirectoryIndex mcoDir(p.McoDir);
     bool infoWritten = false;
-    const Visited v =
-        forEachCodingFile(p.CodDir, *dataFiles, hooks, [&](const project::ProjectCodingFile& f) {
+    const Visited v = forEachCodingFile(
+        p.CodDir, *dataFiles, ui, hooks, [&](const project::ProjectCodingFile& f) {
             if (!f.exists) {
                 ui.inform(MessageKind::Message, str::MetacoCodesMissing);
                 return;
             }
             text::Lines lines = coding::loadCodingFile(f.codingFile);
+            const long long before = r.affected;
             if (replace) {
                 const std::string stem = stemOf(f.codingFile);
                 const auto backup =
@@ -162,12 +163,21 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
                     }
                 }
             } else {
-                const std::size_t before = lines.size();
-                for (std::size_t i = 0; i < before; ++i)
-                    if (affected(lines[i]))
-                        lines.push_back(withCode(lines[i], metacode));
-                r.affected += static_cast<long long>(lines.size() - before);
+                // A segment that holds the metacode line already (it had two covered codes, or
+                // the definition was applied before) keeps that one line.
+                std::unordered_set<std::string> present(lines.begin(), lines.end());
+                const std::size_t loaded = lines.size();
+                for (std::size_t i = 0; i < loaded; ++i) {
+                    if (!affected(lines[i]))
+                        continue;
+                    std::string line = withCode(lines[i], metacode);
+                    if (present.insert(line).second)
+                        lines.push_back(std::move(line));
+                }
+                r.affected += static_cast<long long>(lines.size() - loaded);
             }
+            if (r.affected != before)
+                ++r.changedFiles;
             coding::sortCodingLines(lines);
             text::writeLines(f.codingFile, lines);
             r.written.push_back(f.codingFile);
@@ -179,6 +189,7 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
         return r;
     }
     ui.inform(MessageKind::Information, replace ? str::MetacoReplaced : str::MetacoAdded);
+    informCounts(r.affected, r.changedFiles, replace ? str::MaintReplaced : str::MaintAdded, ui);
     return r;
 }
 
@@ -250,8 +261,8 @@ RestoreResult restoreMetacodeSet(const ProjectState& p, std::string_view setName
         return r;
     }
     const text::DirectoryIndex mcoDir(p.McoDir);
-    const Visited v =
-        forEachCodingFile(p.CodDir, *dataFiles, hooks, [&](const project::ProjectCodingFile& f) {
+    const Visited v = forEachCodingFile(
+        p.CodDir, *dataFiles, ui, hooks, [&](const project::ProjectCodingFile& f) {
             const std::string backupName =
                 std::string(setName) + stemOf(f.codingFile) + std::string(str::BackupExtension);
             if (setName.empty() || !mcoDir.exists(backupName)) {
@@ -263,11 +274,16 @@ RestoreResult restoreMetacodeSet(const ProjectState& p, std::string_view setName
             // complete.
             text::writeLines(f.codingFile, text::readLinesOrEmpty(mcoDir.resolve(backupName)));
             r.written.push_back(f.codingFile);
+            ++r.restored;
         });
     rebuildAfterwards(p, ui, r.written);
     if (v.stopped) {
         r.stopped = true;
         informStopped(v, ui);
+    } else if (!setName.empty()) {
+        ui.inform(MessageKind::Information,
+                  std::string(str::MaintRestoredSet) + std::string(setName) +
+                      std::string(str::MaintRestoredFiles) + filesText(r.restored) + ".");
     }
     return r;
 }

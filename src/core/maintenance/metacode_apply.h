@@ -5,8 +5,9 @@
 // A replacement (mode 170) first saves each coding file into a backup set in the metacode
 // directory ($mco03interview.mco) and indexes the set by an information file in its "reg"
 // subdirectory ($$mco03interview.mco); an addition (mode 171) keeps the codings and adds a
-// metacode line for each affected one, without a backup. A coding line is affected when its
-// code, trimmed, equals one of the covered codes, trimmed.
+// metacode line for each affected one, without a backup, unless the file holds that very line
+// already (so a segment with two covered codes gets one, and a second addition adds nothing). A
+// coding line is affected when its code, trimmed, equals one of the covered codes, trimmed.
 
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
@@ -63,6 +64,9 @@ struct ApplyResult {
     std::string setName; // mode 170: the backup set written
     long long affected = 0;
     Written written; // backups, information file and coding files in order, then the register
+
+    // The coding files in which lines were replaced or added (`affected` of them).
+    std::size_t changedFiles = 0;
 };
 
 // Applies the definition in mode 170 or 171 to every coding file of the data-file list
@@ -107,6 +111,9 @@ struct RestoreResult {
     Written written; // coding files, then the register
     bool noDataFileList = false;
     bool stopped = false; // the hooks stopped the run between two files
+
+    // The coding files written back from the set.
+    std::size_t restored = 0;
 };
 
 // Writes each backup of the set back as its coding file (each coding file once) and rebuilds

@@ -33,7 +33,7 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
         if (!text::trimView(a).empty())
             codes.push_back(a);
     // Without a base code there is no segment to extend.
-    if (codes.empty() || base.empty()) {
+    if (!checkChosen(!codes.empty() && !base.empty(), ui)) {
         r.outcome = MultipleOutcome::NothingToAdd;
         return r;
     }
@@ -49,8 +49,8 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
         r.outcome = MultipleOutcome::NoDataFileList;
         return r;
     }
-    const Visited v =
-        forEachCodingFile(p.CodDir, *dataFiles, hooks, [&](const project::ProjectCodingFile& f) {
+    const Visited v = forEachCodingFile(
+        p.CodDir, *dataFiles, ui, hooks, [&](const project::ProjectCodingFile& f) {
             // A data file without a coding file has no segment to extend.
             if (!f.exists)
                 return;
@@ -68,6 +68,8 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
                 }
             }
             r.added += static_cast<long long>(lines.size() - before);
+            if (lines.size() != before)
+                ++r.changedFiles;
             coding::sortCodingLines(lines);
             text::writeLines(f.codingFile, lines);
             r.written.push_back(f.codingFile);
@@ -78,6 +80,8 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
     if (v.stopped) {
         informStopped(v, ui);
         r.outcome = MultipleOutcome::Stopped;
+    } else {
+        informCounts(r.added, r.changedFiles, str::MaintAdded, ui);
     }
     return r;
 }

@@ -31,6 +31,9 @@ struct MultipleResult {
     MultipleOutcome outcome = MultipleOutcome::Inserted;
     long long added = 0; // companion lines written
     Written written;     // coding files in order, then the register
+
+    // The coding files that got companion lines.
+    std::size_t changedFiles = 0;
 };
 
 // For each coding line whose code column equals `base` (untrimmed) adds a line with each

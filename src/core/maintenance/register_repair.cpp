@@ -66,10 +66,12 @@ ReconstructResult reconstructRegister(const ProjectState& p, std::string_view li
         return r;
     }
     coding::CodeCounter counter;
+    bool anyRead = false;
     const Visited v =
-        forEachCodingFile(p.CodDir, *files, hooks, [&](const project::ProjectCodingFile& f) {
+        forEachCodingFile(p.CodDir, *files, ui, hooks, [&](const project::ProjectCodingFile& f) {
             if (!f.exists)
                 return;
+            anyRead = true;
             for (const auto& line : coding::loadCodingFile(f.codingFile)) {
                 const std::string_view code = trimmedCode(line);
                 if (code.empty())
@@ -80,6 +82,12 @@ ReconstructResult reconstructRegister(const ProjectState& p, std::string_view li
         });
     if (v.stopped) {
         r.outcome = ReconstructOutcome::Stopped;
+        return r;
+    }
+    // A list of an unconverted project: its register (in the old layout too) stays for the
+    // conversion.
+    if (v.oldLayout > 0 && !anyRead) {
+        r.outcome = ReconstructOutcome::OnlyOldLayout;
         return r;
     }
     const auto memFile = text::resolveInDir(p.CodDir, str::RekMemFile);

@@ -41,6 +41,8 @@ enum class ReconstructOutcome {
     Reconstructed,
     NoList,
     Stopped, // the hooks stopped the count between two files: nothing is written
+    // Every coding file of the list is in the version-7 layout: nothing is written.
+    OnlyOldLayout,
 };
 
 struct ReconstructResult {
@@ -53,7 +55,8 @@ struct ReconstructResult {
 // order, each coding file once), counting each line under its trimmed code; a line without a
 // code is reported with its data file's name and not counted. An empty name (no list chosen)
 // or a missing list gives "Kein Dateiverzeichnis ausgewählt!". The files are written once
-// every coding file is counted; the progress ends with "Fertig".
+// every coding file is counted; the progress ends with "Fertig". Coding files still in the
+// version-7 layout are left out and named; when the list has no other, nothing is written.
 ReconstructResult reconstructRegister(const ProjectState& p, std::string_view listName,
                                       Interaction& ui, const RunHooks& hooks);
 

@@ -1,7 +1,9 @@
 #include "core/project/data_file_list.h"
 
+#include "core/app/strings_convert.h"
 #include "core/app/strings_workspace.h"
 #include "core/coding/coding_file.h"
+#include "core/coding/convert_v7.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -55,6 +57,34 @@ std::vector<ProjectCodingFile> codingFilesOnce(const std::string& codDir,
             continue;
         files.push_back({dataFile, path, dir.exists(name)});
     }
+    return files;
+}
+
+std::vector<std::string> leaveOutOldLayout(std::vector<ProjectCodingFile>& files) {
+    std::vector<std::string> names;
+    std::erase_if(files, [&](const ProjectCodingFile& f) {
+        if (!f.exists || !coding::hasV7CodingLayout(f.codingFile))
+            return false;
+        names.push_back(f.codingFile.filename().string());
+        return true;
+    });
+    return names;
+}
+
+void informOldLayout(const std::vector<std::string>& names, Interaction& ui) {
+    if (names.empty())
+        return;
+    std::string text(str::ConvertOldLayoutLeftOut);
+    for (const auto& n : names)
+        text.append("\r   ").append(n);
+    text.append("\r").append(str::ConvertOldLayoutHint);
+    ui.inform(MessageKind::Warning, text);
+}
+
+std::vector<ProjectCodingFile> codingFilesToRead(const std::string& codDir,
+                                                 const text::Lines& dataFiles, Interaction& ui) {
+    auto files = codingFilesOnce(codDir, dataFiles);
+    informOldLayout(leaveOutOldLayout(files), ui);
     return files;
 }
 

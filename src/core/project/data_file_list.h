@@ -50,4 +50,19 @@ struct ProjectCodingFile {
 std::vector<ProjectCodingFile> codingFilesOnce(const std::string& codDir,
                                                const text::Lines& dataFiles);
 
+// Takes the existing coding files that are still in the version-7 layout out of `files` and
+// gives their names, in list order. Only their first lines are read.
+std::vector<std::string> leaveOutOldLayout(std::vector<ProjectCodingFile>& files);
+
+// The warning that names the coding files left out for their version-7 layout, once for a
+// run, and points to the conversion. Nothing is shown for no names.
+void informOldLayout(const std::vector<std::string>& names, Interaction& ui);
+
+// The coding files a run over the whole project reads (maintenance, retrieval, tables,
+// linkage, agreement, export): codingFilesOnce without the files still in the version-7
+// layout, which are named in one warning. A version-7 file read as a version-8 one would give
+// codes such as "150Begrüßung".
+std::vector<ProjectCodingFile> codingFilesToRead(const std::string& codDir,
+                                                 const text::Lines& dataFiles, Interaction& ui);
+
 } // namespace torva::project

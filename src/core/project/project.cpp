@@ -17,9 +17,10 @@ namespace {
 
 // The register a new project gets: the codes of the coding files of `dataFiles` (in list
 // order, each coding file once) counted exactly, listed trimmed in order of first occurrence.
-text::Lines initialRegister(const std::string& codDir, const text::Lines& dataFiles) {
+text::Lines initialRegister(const std::string& codDir, const text::Lines& dataFiles,
+                            Interaction& ui) {
     coding::CodeCounter counter;
-    for (const auto& f : codingFilesOnce(codDir, dataFiles))
+    for (const auto& f : codingFilesToRead(codDir, dataFiles, ui))
         if (f.exists)
             coding::countCodingFile(f.codingFile, counter);
     text::Lines lines;
@@ -109,7 +110,7 @@ CreateResult createProject(ProjectState& p, ConfigFile& config, std::string_view
             return result;
         }
 
-        result.registerLines = initialRegister(p.CodDir, *listed);
+        result.registerLines = initialRegister(p.CodDir, *listed, ui);
         if (!result.registerLines.empty()) {
             const auto amc = coding::registerPath(p);
             write(amc, [&] { text::writeLines(amc, result.registerLines); });

@@ -107,7 +107,7 @@ RetrievalResult runRetrieval(AppContext& app, const RetrievalRequest& request, I
         wanted.push_back(text::trim(c));
     // Each coding file once, found case-blind in one listing of the code directory; a second
     // list entry leading to a coding file already searched gets no block of its own.
-    const auto files = project::codingFilesOnce(p.CodDir, *dataFiles);
+    const auto files = project::codingFilesToRead(p.CodDir, *dataFiles, ui);
     std::size_t searched = 0;
     auto stop = [&](RetrievalOutcome outcome) {
         result.outcome = outcome;

@@ -412,7 +412,7 @@ AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_
     const Plan plan(d, listing);
     std::vector<FileIndex> files;
     std::vector<std::string> names;
-    for (const auto& f : project::codingFilesOnce(p.CodDir, *dataFiles)) {
+    for (const auto& f : project::codingFilesToRead(p.CodDir, *dataFiles, ui)) {
         if (hooks.stopped()) {
             app.OutputLines.clear();
             return stop(AnalysisOutcome::Stopped);

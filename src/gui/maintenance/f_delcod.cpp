@@ -82,7 +82,7 @@ void f_delcod::Edit1Click() {
 
 void f_delcod::b_okClick() {
     // Without a chosen code there is nothing to delete.
-    if (Edit1->text().trimmed().isEmpty())
+    if (!maintenance::checkChosen(!Edit1->text().trimmed().isEmpty(), ctx_.ui()))
         return;
     runLong([this](const RunHooks& hooks) {
         maintenance::deleteCodeInAllFiles(ctx_.project(), codes_, us(Edit1->text()), ctx_.ui(),

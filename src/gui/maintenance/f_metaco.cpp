@@ -96,7 +96,7 @@ void f_metaco::mecoboxClick(QListWidgetItem* item) {
 }
 
 void f_metaco::OKBtnClick() {
-    if (!chosen_ || ListBox2->count() == 0)
+    if (!maintenance::checkChosen(chosen_ && ListBox2->count() > 0, ctx_.ui()))
         return;
     runLong([this](const RunHooks& hooks) {
         const auto r =

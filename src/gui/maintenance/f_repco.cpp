@@ -85,7 +85,8 @@ void f_repco::holmcClick() {
 }
 
 void f_repco::b_OKClick() {
-    if (e_find->text().isEmpty() || e_replace->text().isEmpty())
+    if (!maintenance::checkChosen(!e_find->text().isEmpty() && !e_replace->text().isEmpty(),
+                                  ctx_.ui()))
         return;
     runLong([this](const RunHooks& hooks) {
         const auto r = maintenance::replaceCodeInAllFiles(

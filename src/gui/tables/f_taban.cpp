@@ -103,10 +103,11 @@ void f_taban::OKBtnClick() {
         const auto result =
             tables::runTableAnalysis(ctx_.app(), kind, us(Edit1->text()), ctx_.ui(), hooks,
                                      [this](const tables::FrequencyGrid& grid) { showGrid(grid); });
-        // The output takes the place of the progress lines; the three-level table simply
-        // stands above them.
-        if (result.outcome == tables::AnalysisOutcome::Completed &&
-            result.shape != tables::Shape::ThreeLevels)
+        // The output takes the place of the progress lines; the three-level frequency table
+        // simply stands above them (a listing of codings never does).
+        const bool tableAbove =
+            kind == tables::AnalysisKind::Frequencies && result.shape == tables::Shape::ThreeLevels;
+        if (result.outcome == tables::AnalysisOutcome::Completed && !tableAbove)
             progress->hide();
         else if (result.outcome == tables::AnalysisOutcome::Stopped)
             QDialog::reject();
