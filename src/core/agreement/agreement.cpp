@@ -137,9 +137,9 @@ void matchSide(const std::vector<Segment>& mine, const std::vector<Segment>& the
                 found = segmentsMatch(s, theirs[*it], percent);
         }
         if (found) {
-            ++matched;
+            matched += s.count;
         } else {
-            ++unmatched;
+            unmatched += s.count;
             if (misses)
                 misses->push_back(k);
         }

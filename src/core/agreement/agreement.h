@@ -49,6 +49,9 @@ struct Segment {
     long long to = 0;
     std::string startText; // the position fields as found
     std::string endText;
+    // Identical coding lines (same code and position fields) count as one segment each but
+    // are held once.
+    long long count = 1;
 };
 
 // The segments of one code in one data file, for each coder.
@@ -67,7 +70,7 @@ PositionCounts countPositions(const CodeSegments& s, long long lastPosition);
 bool segmentsMatch(const Segment& a, const Segment& b, int percent);
 
 // Matches the segments of one code in one file; `unmatchedA`/`unmatchedB` receive the
-// indices of the segments without a partner.
+// indices of the segments without a partner (a segment held for several lines counts as many).
 SegmentCounts matchSegments(const CodeSegments& s, int percent,
                             std::vector<std::size_t>* unmatchedA,
                             std::vector<std::size_t>* unmatchedB);

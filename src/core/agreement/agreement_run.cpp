@@ -8,12 +8,15 @@
 #include "core/retrieval/catalogue.h"
 #include "core/text/collation.h"
 #include "core/text/csv.h"
+#include "core/text/line_reader.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -24,20 +27,31 @@ struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-using CodesOfFile = std::unordered_map<std::string, CodeSegments, Hash, std::equal_to<>>;
+template <typename V> using StringMap = std::unordered_map<std::string, V, Hash, std::equal_to<>>;
 
-// The lines of one coder's file, grouped by trimmed code ("@" and blank codes are no codes);
-// `last` becomes the largest end position used.
+// One code's segments in one data file; a line whose position fields were seen before for
+// this code and coder adds to that segment's count.
+struct CodeEntry {
+    CodeSegments segments;
+    StringMap<std::size_t> seenA, seenB;
+};
+using CodesOfFile = StringMap<CodeEntry>;
+
+// The lines of one coder's file, read front to back and grouped by trimmed code ("@" and
+// blank codes are no codes); `last` becomes the largest end position used.
 void collect(const std::filesystem::path& file, bool sideA, CodesOfFile& codes, long long& last,
              const std::optional<std::unordered_set<std::string, Hash, std::equal_to<>>>& wanted) {
-    for (const auto& line : coding::loadCodingFile(file)) {
+    text::LineReader reader(file);
+    std::string_view line;
+    while (reader.next(line)) {
+        if (coding::isBlankLine(line))
+            continue;
         const std::string_view column = coding::codeField(line);
         const std::string_view code = text::trimView(column);
         if (code.empty() || code == coding::NoCode)
             continue;
         // The position fields split by characters, as the coding line does.
-        const std::string_view fields =
-            std::string_view(line).substr(0, line.size() - column.size());
+        const std::string_view fields = line.substr(0, line.size() - column.size());
         const std::size_t split = text::cpOffset(fields, coding::PositionWidth);
         const std::string_view start = fields.substr(0, split);
         const std::string_view end = fields.substr(split);
@@ -47,9 +61,16 @@ void collect(const std::filesystem::path& file, bool sideA, CodesOfFile& codes, 
             continue;
         auto it = codes.find(code);
         if (it == codes.end())
-            it = codes.emplace(std::string(code), CodeSegments{}).first;
-        (sideA ? it->second.a : it->second.b)
-            .push_back({text::toIntOr0(start), to, std::string(start), std::string(end)});
+            it = codes.emplace(std::string(code), CodeEntry{}).first;
+        auto& seen = sideA ? it->second.seenA : it->second.seenB;
+        auto& side = sideA ? it->second.segments.a : it->second.segments.b;
+        auto known = seen.find(fields);
+        if (known != seen.end()) {
+            ++side[known->second].count;
+            continue;
+        }
+        seen.emplace(std::string(fields), side.size());
+        side.push_back({text::toIntOr0(start), to, std::string(start), std::string(end)});
     }
 }
 
@@ -58,12 +79,56 @@ struct Totals {
     SegmentCounts segments;
 };
 
+// The segments without a partner of one file, in file order: by position, then code, then
+// coder; lines of one coder keep their file order.
+FileDisagreements disagreementsOf(const std::string& dataFile, const CodesOfFile& byCode,
+                                  StringMap<Totals>& totals, long long last, int overlapPercent) {
+    struct Miss {
+        const Segment* segment;
+        const std::string* code;
+        char coder;
+    };
+    std::vector<Miss> misses;
+    for (const auto& [code, entry] : byCode) {
+        const CodeSegments& segments = entry.segments;
+        auto t = totals.find(code);
+        if (t == totals.end())
+            t = totals.emplace(code, Totals{}).first;
+        t->second.positions += countPositions(segments, last);
+        std::vector<std::size_t> missA, missB;
+        t->second.segments += matchSegments(segments, overlapPercent, &missA, &missB);
+        for (std::size_t k : missA)
+            misses.push_back({&segments.a[k], &code, 'A'});
+        for (std::size_t k : missB)
+            misses.push_back({&segments.b[k], &code, 'B'});
+    }
+    std::sort(misses.begin(), misses.end(), [](const Miss& x, const Miss& y) {
+        if (x.segment->from != y.segment->from)
+            return x.segment->from < y.segment->from;
+        if (x.segment->to != y.segment->to)
+            return x.segment->to < y.segment->to;
+        if (int c = text::compareCaseBlind(*x.code, *y.code); c != 0)
+            return c < 0;
+        if (*x.code != *y.code)
+            return *x.code < *y.code;
+        if (x.coder != y.coder)
+            return x.coder < y.coder;
+        return x.segment < y.segment; // lines of one coder keep their file order
+    });
+    FileDisagreements out{dataFile, {}};
+    out.segments.reserve(misses.size());
+    for (const auto& m : misses)
+        out.segments.push_back({m.segment->from, m.segment->to, m.segment->startText,
+                                m.segment->endText, *m.code, m.coder, m.segment->count});
+    return out;
+}
+
 } // namespace
 
 std::optional<AgreementReport> compareCoders(const std::string& codDirA, const std::string& codDirB,
                                              const text::Lines& dataFiles, int overlapPercent,
                                              const std::optional<std::vector<std::string>>& codes,
-                                             const RunHooks& hooks) {
+                                             const RunHooks& hooks, const DisagreementSink& sink) {
     std::optional<std::unordered_set<std::string, Hash, std::equal_to<>>> wanted;
     if (codes) {
         wanted.emplace();
@@ -72,7 +137,7 @@ std::optional<AgreementReport> compareCoders(const std::string& codDirA, const s
     }
     AgreementReport report;
     text::DirectoryIndex dirB(codDirB);
-    std::unordered_map<std::string, Totals> totals;
+    StringMap<Totals> totals;
     long long allUnits = 0;
     const auto files = project::codingFilesOnce(codDirA, dataFiles);
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -99,44 +164,11 @@ std::optional<AgreementReport> compareCoders(const std::string& codDirA, const s
         collect(dirB.resolve(name), false, byCode, last, wanted);
         ++report.comparedFiles;
         allUnits += last + 1;
-
-        // The segments without a partner, put in file order (by position, then code, then
-        // coder) as small references before the listing entries are built.
-        struct Miss {
-            const Segment* segment;
-            const std::string* code;
-            char coder;
-        };
-        std::vector<Miss> misses;
-        for (const auto& [code, segments] : byCode) {
-            Totals& t = totals[code];
-            t.positions += countPositions(segments, last);
-            std::vector<std::size_t> missA, missB;
-            t.segments += matchSegments(segments, overlapPercent, &missA, &missB);
-            for (std::size_t k : missA)
-                misses.push_back({&segments.a[k], &code, 'A'});
-            for (std::size_t k : missB)
-                misses.push_back({&segments.b[k], &code, 'B'});
-        }
-        std::sort(misses.begin(), misses.end(), [](const Miss& x, const Miss& y) {
-            if (x.segment->from != y.segment->from)
-                return x.segment->from < y.segment->from;
-            if (x.segment->to != y.segment->to)
-                return x.segment->to < y.segment->to;
-            if (int c = text::compareCaseBlind(*x.code, *y.code); c != 0)
-                return c < 0;
-            if (*x.code != *y.code)
-                return *x.code < *y.code;
-            if (x.coder != y.coder)
-                return x.coder < y.coder;
-            return x.segment < y.segment; // lines of one coder keep their file order
-        });
-        FileDisagreements disagreements{f.dataFile, {}};
-        disagreements.segments.reserve(misses.size());
-        for (const auto& m : misses)
-            disagreements.segments.push_back({m.segment->from, m.segment->to, m.segment->startText,
-                                              m.segment->endText, *m.code, m.coder});
-        report.files.push_back(std::move(disagreements));
+        auto disagreements = disagreementsOf(f.dataFile, byCode, totals, last, overlapPercent);
+        if (sink)
+            sink(disagreements);
+        else
+            report.files.push_back(std::move(disagreements));
     }
 
     // A code absent from a compared file leaves all of that file's units uncoded for it.
@@ -150,7 +182,7 @@ std::optional<AgreementReport> compareCoders(const std::string& codDirA, const s
     text::sortCaseBlind(names);
     report.total.code = std::string(str::AgrTotal);
     for (const auto& code : names) {
-        Totals& t = totals[code];
+        Totals& t = totals.find(code)->second;
         t.positions.neither = allUnits - t.positions.both - t.positions.onlyA - t.positions.onlyB;
         report.codes.push_back({code, t.positions, t.segments});
         report.total.positions += t.positions;
@@ -216,7 +248,7 @@ text::Lines csv(std::string_view header, const std::vector<std::vector<std::stri
 }
 
 // A table for the listing: the first column left-aligned, the figures right-aligned.
-void alignedTable(text::Lines& out, std::string_view header,
+void alignedTable(retrieval::LineSink& out, std::string_view header,
                   const std::vector<std::vector<std::string>>& rows) {
     std::vector<std::vector<std::string>> all{text::split(header, ';')};
     all.insert(all.end(), rows.begin(), rows.end());
@@ -257,9 +289,9 @@ text::Lines segmentTable(const AgreementReport& r) {
     return csv(str::AgrSegmentHeader, rows(r, segmentRow));
 }
 
-text::Lines agreementListing(const std::string& projectName, const std::string& codDirA,
-                             const AgreementRequest& request, const AgreementReport& r) {
-    text::Lines out;
+void writeAgreementListing(retrieval::LineSink& out, const std::string& projectName,
+                           const std::string& codDirA, const AgreementRequest& request,
+                           const AgreementReport& r) {
     const std::string title = std::string(str::AgrListTitle) + projectName + ")";
     out.push_back(" " + title);
     out.push_back(" " + std::string(text::cpLength(title), '-'));
@@ -281,18 +313,91 @@ text::Lines agreementListing(const std::string& projectName, const std::string& 
     out.push_back(" ");
     out.push_back(" " + std::string(str::AgrListBySegment));
     alignedTable(out, str::AgrSegmentHeader, rows(r, segmentRow));
-    for (const auto& f : r.files) {
-        out.push_back(" ");
-        out.push_back(" " + std::string(str::AgrListDisagreements) + f.dataFile + "<<");
-        if (f.segments.empty())
-            out.push_back("   " + std::string(str::AgrListNone));
-        for (const auto& d : f.segments)
-            out.push_back(" " + d.startText + d.endText + "  " + d.code + "  (" +
-                          std::string(d.coder == 'A' ? str::AgrListOnlyA : str::AgrListOnlyB) +
-                          ")");
-    }
+    for (const auto& f : r.files)
+        writeDisagreements(out, f);
+}
+
+void writeDisagreements(retrieval::LineSink& out, const FileDisagreements& f) {
+    out.push_back(" ");
+    out.addJoined({" ", str::AgrListDisagreements, f.dataFile, "<<"});
+    if (f.segments.empty())
+        out.addJoined({"   ", str::AgrListNone});
+    for (const auto& d : f.segments)
+        for (long long k = 0; k < d.count; ++k)
+            out.addJoined({" ", d.startText, d.endText, "  ", d.code, "  (",
+                           d.coder == 'A' ? str::AgrListOnlyA : str::AgrListOnlyB, ")"});
+}
+
+text::Lines agreementListing(const std::string& projectName, const std::string& codDirA,
+                             const AgreementRequest& request, const AgreementReport& r) {
+    text::Lines out;
+    retrieval::LinesSink sink(out);
+    writeAgreementListing(sink, projectName, codDirA, request, r);
     return out;
 }
+
+namespace {
+
+// The disagreements come before the tables are known but are listed after them: they wait in
+// memory up to a few megabytes, beyond that in a temporary file, and are copied into the
+// listing at the end.
+class HeldLines final : public retrieval::LineSink {
+public:
+    HeldLines() = default;
+    ~HeldLines() override {
+        if (file_ != nullptr)
+            std::fclose(file_);
+    }
+    HeldLines(const HeldLines&) = delete;
+    HeldLines& operator=(const HeldLines&) = delete;
+
+    using LineSink::add;
+    void add(std::string_view line) override { addJoined({line}); }
+    void addJoined(std::initializer_list<std::string_view> parts) override {
+        for (auto p : parts)
+            held_.append(p);
+        held_.append("\r\n");
+        if (held_.size() >= HeldBytes)
+            spill();
+    }
+
+    // Adds every line held, in order, to the listing.
+    void copyTo(retrieval::ListingFile& listing) {
+        if (file_ != nullptr) {
+            spill();
+            std::rewind(file_);
+            std::string piece(HeldBytes, '\0');
+            std::size_t n;
+            while ((n = std::fread(piece.data(), 1, piece.size(), file_)) > 0)
+                listing.addBytes(std::string_view(piece.data(), n));
+            if (std::ferror(file_))
+                throw text::FileError(text::cannotReadMessage("tmpfile", errno));
+        }
+        listing.addBytes(held_);
+        held_.clear();
+    }
+
+private:
+    static constexpr std::size_t HeldBytes = 4 << 20;
+
+    void spill() {
+        if (file_ == nullptr && (file_ = std::tmpfile()) == nullptr)
+            throw text::FileError(text::cannotWriteMessage("tmpfile", errno));
+        if (std::fwrite(held_.data(), 1, held_.size(), file_) != held_.size())
+            throw text::FileError(text::cannotWriteMessage("tmpfile", errno));
+        held_.clear();
+    }
+
+    std::string held_;
+    std::FILE* file_ = nullptr;
+};
+
+bool sameDirectory(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+} // namespace
 
 AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, Interaction& ui,
                              const RunHooks& hooks) {
@@ -313,6 +418,10 @@ AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, I
     if (!std::filesystem::is_directory(request.otherCodDir, ec))
         return fail(AgreementOutcome::NoOtherDir,
                     std::string(str::AgrOtherDirMissing) + request.otherCodDir);
+    // Compared with itself the project would agree everywhere: no second coder's work.
+    if (sameDirectory(request.otherCodDir, p.CodDir))
+        return fail(AgreementOutcome::SameDirectory,
+                    std::string(str::AgrSameDirectory) + request.otherCodDir);
     const auto dataFiles = project::readDataFileList(project::namFilePath(p));
     if (!dataFiles)
         return fail(AgreementOutcome::NoDataFileList,
@@ -326,8 +435,10 @@ AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, I
         codes = retrieval::loadCatalogue(text::resolveInDir(p.CodDir, *request.catalogueFile));
     }
 
-    auto report = compareCoders(p.CodDir, request.otherCodDir, *dataFiles, request.overlapPercent,
-                                codes, hooks);
+    HeldLines held;
+    auto report =
+        compareCoders(p.CodDir, request.otherCodDir, *dataFiles, request.overlapPercent, codes,
+                      hooks, [&](const FileDisagreements& f) { writeDisagreements(held, f); });
     if (!report) {
         result.outcome = AgreementOutcome::Stopped;
         return result;
@@ -338,9 +449,10 @@ AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, I
         return fail(AgreementOutcome::NothingCompared, std::string(str::AgrNothingCompared));
     }
 
-    app.OutputLines = agreementListing(p.ProjectName, p.CodDir, request, *report);
-    result.written.push_back(saveWorkFile(p, app.OutputLines));
-    app.OutputLines.clear();
+    retrieval::ListingFile listing(p);
+    writeAgreementListing(listing, p.ProjectName, p.CodDir, request, *report);
+    held.copyTo(listing);
+    result.written.push_back(listing.finish());
     for (auto [name, lines] : {std::pair{str::AgrPositionFile, positionTable(*report)},
                                std::pair{str::AgrSegmentFile, segmentTable(*report)}}) {
         const auto path = text::resolveInDir(p.ResDir, name);

@@ -111,6 +111,11 @@ void ListingFile::put(std::string_view bytes) {
     }
 }
 
+void ListingFile::addBytes(std::string_view bytes) {
+    lines_ += static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    put(bytes);
+}
+
 void ListingFile::add(std::string_view line) {
     addJoined({line});
 }

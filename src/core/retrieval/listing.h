@@ -111,6 +111,10 @@ public:
         used_ += n;
     }
 
+    // Whole lines prepared elsewhere, each ending in CR LF (a long listing held back in a
+    // temporary file and added in pieces: a piece may end inside a line).
+    void addBytes(std::string_view bytes);
+
     // Another file that receives the same lines (a named copy of the listing); it is
     // replaced by finish() too. Call it before the first line.
     void alsoWriteTo(std::filesystem::path path);
