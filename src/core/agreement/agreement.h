@@ -6,6 +6,7 @@
 #include "core/coding/coding_line.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,5 +75,20 @@ bool segmentsMatch(const Segment& a, const Segment& b, int percent);
 SegmentCounts matchSegments(const CodeSegments& s, int percent,
                             std::vector<std::size_t>* unmatchedA,
                             std::vector<std::size_t>* unmatchedB);
+
+// What the counting needs of a segment, for segments already sorted by start: the run over a
+// data file works on these without copying its lines into Segments.
+struct Extent {
+    long long from = 0;
+    long long to = 0;
+    long long count = 1;
+};
+// countPositions for one code's extents of both coders, each sorted by from.
+PositionCounts countSortedPositions(std::span<const Extent> a, std::span<const Extent> b,
+                                    long long lastPosition);
+// matchSegments for the same; the misses are indices into `a` and `b`.
+SegmentCounts matchSortedSegments(std::span<const Extent> a, std::span<const Extent> b, int percent,
+                                  std::vector<std::size_t>* unmatchedA,
+                                  std::vector<std::size_t>* unmatchedB);
 
 } // namespace torva::agreement

@@ -12,7 +12,6 @@
 #include "core/text/text_file.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,25 +57,23 @@ struct AgreementReport {
     std::vector<CodeResult> codes; // in case-blind order
     CodeResult total;              // "Gesamt": the sums
     std::vector<NotCompared> notCompared;
-    // Compared files in list order (left empty when the disagreements went to a sink).
+    // Compared files in list order (left empty when the disagreements went to a listing).
     std::vector<FileDisagreements> files;
     std::size_t comparedFiles = 0;
 };
-
-// Receives the disagreements of each compared file as soon as the file is done.
-using DisagreementSink = std::function<void(const FileDisagreements&)>;
 
 // Compares the two coders' lines of the given data files. Each coding file is read once, front
 // to back, and only one data file's segments are held at a time (identical lines once), so a
 // coding file of any size is compared in bounded memory. `codes`, when set, restricts the
 // codes compared (trimmed). Before each data file the hooks are asked whether to go on (a stop
-// returns nothing) and get its name with the share of files done before it. With a sink the
-// disagreements go there instead of into the report.
+// returns nothing) and get its name with the share of files done before it. With
+// `disagreements` each file's block of the listing (writeDisagreements) is written there as
+// soon as the file is done, instead of the report holding the segments.
 std::optional<AgreementReport> compareCoders(const std::string& codDirA, const std::string& codDirB,
                                              const text::Lines& dataFiles, int overlapPercent,
                                              const std::optional<std::vector<std::string>>& codes,
                                              const RunHooks& hooks,
-                                             const DisagreementSink& sink = {});
+                                             retrieval::LineSink* disagreements = nullptr);
 
 // A figure with a decimal comma and `decimals` places; empty when there is none.
 std::string decimalComma(const std::optional<double>& value, int decimals);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace torva::text {
@@ -13,6 +14,21 @@ constexpr std::size_t PieceBytes = 1 << 20;
 
 bool isContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+bool isAscii(std::string_view s) {
+    constexpr std::uint64_t Highs = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if (w & Highs)
+            return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -26,29 +42,28 @@ LineReader::LineReader(const std::filesystem::path& path, std::size_t maxLineByt
     in_.open(path, std::ios::binary);
     if (!in_)
         throw FileError(cannotReadMessage(path, errno));
-    buf_.resize(PieceBytes);
+    buf_.reset(new char[PieceBytes]);
     if (!refill())
         return;
-    const std::string_view head(buf_.data(), end_);
+    const std::string_view head(buf_.get(), end_);
     if (head.substr(0, 3) == "\xEF\xBB\xBF") {
         pos_ = 3;
     } else if (head.substr(0, 2) == "\xFF\xFE" || head.substr(0, 2) == "\xFE\xFF") {
         utf16_ = true;
         whole_ = readLinesOrEmpty(path);
-        buf_.clear();
-        buf_.shrink_to_fit();
+        buf_.reset();
     }
 }
 
 bool LineReader::refill() {
     if (eof_)
         return false;
-    in_.read(buf_.data(), static_cast<std::streamsize>(buf_.size()));
+    in_.read(buf_.get(), static_cast<std::streamsize>(PieceBytes));
     end_ = static_cast<std::size_t>(in_.gcount());
     pos_ = 0;
     if (in_.bad())
         throw FileError(cannotReadMessage(path_, errno));
-    if (end_ < buf_.size())
+    if (end_ < PieceBytes)
         eof_ = true;
     return end_ > 0;
 }
@@ -75,7 +90,23 @@ void LineReader::keep(std::string_view piece) {
 }
 
 bool LineReader::take(std::string_view raw, std::string_view& line) {
+    // Most lines are plain ASCII, which is UTF-8 as it stands: no copy.
+    if (isAscii(raw)) {
+        line = raw;
+        return true;
+    }
     decoded_ = toUtf8(raw);
+    line = decoded_;
+    return true;
+}
+
+bool LineReader::takeCarry(std::string_view& line) {
+    if (isAscii(carry_))
+        decoded_.swap(carry_);
+    else
+        decoded_ = toUtf8(carry_);
+    carry_.clear();
+    inLine_ = cut_ = false;
     line = decoded_;
     return true;
 }
@@ -93,10 +124,7 @@ bool LineReader::next(std::string_view& line) {
         if (pos_ >= end_ && !refill()) {
             if (!inLine_)
                 return false;
-            inLine_ = cut_ = false;
-            take(carry_, line);
-            carry_.clear();
-            return true;
+            return takeCarry(line);
         }
         if (pendingCr_) {
             pendingCr_ = false;
@@ -105,8 +133,8 @@ bool LineReader::next(std::string_view& line) {
                 continue;
             }
         }
-        const char* from = buf_.data() + pos_;
-        const char* stop = buf_.data() + end_;
+        const char* from = buf_.get() + pos_;
+        const char* stop = buf_.get() + end_;
         const char* at = std::find_if(from, stop, [](char c) { return c == '\r' || c == '\n'; });
         const std::string_view piece(from, static_cast<std::size_t>(at - from));
         if (at == stop) {
@@ -114,7 +142,7 @@ bool LineReader::next(std::string_view& line) {
             pos_ = end_;
             continue;
         }
-        pos_ = static_cast<std::size_t>(at - buf_.data()) + 1;
+        pos_ = static_cast<std::size_t>(at - buf_.get()) + 1;
         if (*at == '\r') {
             if (pos_ < end_ && buf_[pos_] == '\n')
                 ++pos_;
@@ -124,10 +152,7 @@ bool LineReader::next(std::string_view& line) {
         if (!inLine_ && piece.size() <= maxLine_)
             return take(piece, line);
         keep(piece);
-        inLine_ = cut_ = false;
-        take(carry_, line);
-        carry_.clear();
-        return true;
+        return takeCarry(line);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,7 @@ public:
 private:
     bool refill();
     bool take(std::string_view raw, std::string_view& line);
+    bool takeCarry(std::string_view& line);
     void keep(std::string_view piece);
 
     std::filesystem::path path_;
@@ -41,7 +43,7 @@ private:
     bool exists_ = false;
     bool eof_ = false;
     std::size_t maxLine_;
-    std::vector<char> buf_;
+    std::unique_ptr<char[]> buf_; // PieceBytes, not cleared: every byte used is read first
     std::size_t pos_ = 0, end_ = 0;
     bool pendingCr_ = false;
     bool cut_ = false;    // the line being gathered reached maxLine_
