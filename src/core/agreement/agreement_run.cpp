@@ -18,7 +18,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <unordered_map>
@@ -255,21 +257,21 @@ private:
 
 // Counts one data file into the totals and gives its segments without a partner, in file
 // order: by position, then code, then coder; lines of one coder keep their file order.
-std::vector<const Line*> compareFile(FileLines& file, Codes& codes, long long last,
-                                     int overlapPercent) {
+std::vector<Line> compareFile(FileLines& file, Codes& codes, long long last, int overlapPercent) {
     const std::vector<Line>& lines = file.sorted();
     std::vector<Extent> extents(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         extents[i] = {lines[i].from, lines[i].to, lines[i].count};
-    // The misses with their positions packed into one key, for a quick sort.
+    // The misses with their positions packed into one key, for a quick sort; copied as they
+    // are found (in the lines' order), so that no later step looks them up all over the lines.
     struct Miss {
         std::uint64_t key;
-        const Line* line;
+        Line line;
     };
     std::vector<Miss> misses;
     auto miss = [&](const Line& l) {
         const auto at = [](long long p) { return static_cast<std::uint64_t>(p + 100000); };
-        misses.push_back({at(l.from) << 18 | at(l.to), &l});
+        misses.push_back({at(l.from) << 18 | at(l.to), l});
     };
     std::vector<std::size_t> missA, missB;
     for (std::size_t i = 0; i < lines.size();) {
@@ -307,8 +309,8 @@ std::vector<const Line*> compareFile(FileLines& file, Codes& codes, long long la
         misses.swap(spare);
     }
     auto tie = [&](const Miss& mx, const Miss& my) {
-        const Line* x = mx.line;
-        const Line* y = my.line;
+        const Line* x = &mx.line;
+        const Line* y = &my.line;
         if (x->code != y->code) {
             const std::string& cx = codes.names[x->code];
             const std::string& cy = codes.names[y->code];
@@ -329,7 +331,7 @@ std::vector<const Line*> compareFile(FileLines& file, Codes& codes, long long la
                       misses.begin() + static_cast<std::ptrdiff_t>(j), tie);
         i = j;
     }
-    std::vector<const Line*> out(misses.size());
+    std::vector<Line> out(misses.size());
     for (std::size_t i = 0; i < misses.size(); ++i)
         out[i] = misses[i].line;
     return out;
@@ -380,18 +382,18 @@ std::optional<AgreementReport> compareCoders(const std::string& codDirA, const s
         const auto misses = compareFile(file, known, last, overlapPercent);
         if (disagreements) {
             writeDisagreementsHeader(*disagreements, f.dataFile, misses.empty());
-            for (const Line* m : misses)
-                for (long long k = 0; k < m->count; ++k)
-                    writeDisagreement(*disagreements, file.startText(*m), file.endText(*m),
-                                      known.names[m->code], m->coder == 0 ? 'A' : 'B');
+            for (const Line& m : misses)
+                for (long long k = 0; k < m.count; ++k)
+                    writeDisagreement(*disagreements, file.startText(m), file.endText(m),
+                                      known.names[m.code], m.coder == 0 ? 'A' : 'B');
             continue;
         }
         FileDisagreements found{f.dataFile, {}};
         found.segments.reserve(misses.size());
-        for (const Line* m : misses)
-            found.segments.push_back({m->from, m->to, std::string(file.startText(*m)),
-                                      std::string(file.endText(*m)), known.names[m->code],
-                                      m->coder == 0 ? 'A' : 'B', m->count});
+        for (const Line& m : misses)
+            found.segments.push_back({m.from, m.to, std::string(file.startText(m)),
+                                      std::string(file.endText(m)), known.names[m.code],
+                                      m.coder == 0 ? 'A' : 'B', m.count});
         report.files.push_back(std::move(found));
     }
 
@@ -569,7 +571,7 @@ namespace {
 // listing at the end.
 class HeldLines final : public retrieval::LineSink {
 public:
-    HeldLines() = default;
+    HeldLines() : buffer_(new char[HeldBytes]) {}
     ~HeldLines() override {
         if (file_ != nullptr)
             std::fclose(file_);
@@ -580,12 +582,22 @@ public:
     using LineSink::add;
     void add(std::string_view line) override { addJoined({line}); }
     void addJoined(std::initializer_list<std::string_view> parts) override {
+        std::size_t n = 2;
         for (auto p : parts)
-            held_.append(p);
-        held_.append("\r\n");
-        ++lines_;
-        if (held_.size() >= HeldBytes)
+            n += p.size();
+        if (used_ + n > HeldBytes)
             spill();
+        if (n > HeldBytes)
+            throw std::length_error("listing line too long");
+        char* at = buffer_.get() + used_;
+        for (auto p : parts) {
+            std::memcpy(at, p.data(), p.size());
+            at += p.size();
+        }
+        at[0] = '\r';
+        at[1] = '\n';
+        used_ += n;
+        ++lines_;
     }
 
     // Adds every line held, in order, to the listing.
@@ -593,30 +605,34 @@ public:
         if (file_ != nullptr) {
             spill();
             std::rewind(file_);
-            std::string piece(HeldBytes, '\0');
             std::size_t n;
-            while ((n = std::fread(piece.data(), 1, piece.size(), file_)) > 0)
-                listing.addBytes(std::string_view(piece.data(), n), 0);
+            while ((n = std::fread(buffer_.get(), 1, HeldBytes, file_)) > 0)
+                listing.addBytes(std::string_view(buffer_.get(), n), 0);
             if (std::ferror(file_))
-                throw text::FileError(text::cannotReadMessage("tmpfile", errno));
+                throw text::FileError(text::cannotReadMessage(temporaryDir(), errno));
         }
-        listing.addBytes(held_, lines_);
-        held_.clear();
-        lines_ = 0;
+        listing.addBytes(std::string_view(buffer_.get(), used_), lines_);
+        used_ = lines_ = 0;
     }
 
 private:
     static constexpr std::size_t HeldBytes = 4 << 20;
 
-    void spill() {
-        if (file_ == nullptr && (file_ = std::tmpfile()) == nullptr)
-            throw text::FileError(text::cannotWriteMessage("tmpfile", errno));
-        if (std::fwrite(held_.data(), 1, held_.size(), file_) != held_.size())
-            throw text::FileError(text::cannotWriteMessage("tmpfile", errno));
-        held_.clear();
+    static std::filesystem::path temporaryDir() {
+        std::error_code ec;
+        return std::filesystem::temp_directory_path(ec);
     }
 
-    std::string held_;
+    void spill() {
+        if (file_ == nullptr && (file_ = std::tmpfile()) == nullptr)
+            throw text::FileError(text::cannotWriteMessage(temporaryDir(), errno));
+        if (std::fwrite(buffer_.get(), 1, used_, file_) != used_)
+            throw text::FileError(text::cannotWriteMessage(temporaryDir(), errno));
+        used_ = 0;
+    }
+
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
     std::size_t lines_ = 0; // all lines added
     std::FILE* file_ = nullptr;
 };
