@@ -236,7 +236,7 @@ int run(const std::string& progDir, const std::vector<std::string>& args, std::o
     } catch (const UsageError& e) {
         return usageError(err, e.what(), commandHint(*cmd));
     } catch (const std::exception& e) {
-        ui.inform(MessageKind::Error, e.what());
+        ui.inform(MessageKind::Error, failureText(e));
         return 1;
     }
 }

@@ -23,7 +23,10 @@ int structureArgument(const std::string& value, int last) {
 
 // Without --yes the question whether to insert sequence codes is answered " NEIN " before
 // the analysis runs, so that the declined command writes nothing.
+// A code that cannot be stored is refused first, as the run itself would.
 bool sequenceDeclined(CliContext& ctx, const std::string& field) {
+    if (!linkage::storableSequenceCode(field, ctx.ui))
+        return true;
     if (ctx.ui.yes() || text::trim(field).empty())
         return false;
     ctx.ui.ask(str::LinkQuestionTitle, str::LinkInsertQuestion);
@@ -45,6 +48,9 @@ void requireOffered(const std::vector<std::string>& offered, const std::string& 
 }
 
 int report(CliContext& ctx, const linkage::LinkageResult& result) {
+    // The dialog waits for what is missing; here the command ends, and says why.
+    if (!result.unsaid.empty())
+        ctx.ui.inform(MessageKind::Message, result.unsaid);
     for (const auto& f : result.written)
         ctx.reportWritten(f);
     return result.outcome == linkage::LinkageOutcome::Completed ? 0 : 1;
@@ -67,6 +73,10 @@ int runLinkage(CliContext& ctx, const Arguments& args) {
     r.codes.resize(s.slotNames.size());
     r.distances.assign(s.distances.size(), DistancePreset);
     std::copy(distances.begin(), distances.end(), r.distances.begin());
+    // A distance the run will read as a number is checked here, in this command's words.
+    for (const auto& d : distances)
+        if (linkage::distanceGiven(d))
+            intArgument(d, "--distances");
 
     const auto offered = offeredCodes(ctx);
     if (!offered)

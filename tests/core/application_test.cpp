@@ -1,9 +1,13 @@
 // The application layer both front-ends call: opening the coding workspace on the current
 // project, and writing a listing as the work file.
 #include "core/app/application.h"
+#include "core/app/interaction.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
 
 using namespace torva;
 using torva::test::crlf;
@@ -58,4 +62,15 @@ TEST_F(App, ListingAsTheWorkFile) {
     app.Project.ResDir = (tree.path() / "missing" / "res").string();
     EXPECT_ANY_THROW(writeListing(app, {"x"}));
     EXPECT_TRUE(app.OutputLines.empty());
+}
+
+// Failures the C++ library words in English reach the user in German.
+TEST(FailureText, LibraryFailuresInGerman) {
+    EXPECT_EQ(torva::failureText(std::bad_alloc()),
+              "Nicht genug Arbeitsspeicher: der Vorgang wurde abgebrochen.\rBitte andere "
+              "Programme schließen oder den Vorgang mit weniger oder kleineren Dateien "
+              "wiederholen.");
+    EXPECT_EQ(torva::failureText(std::length_error("vector::reserve")),
+              "Eine Datei oder Eingabe ist zu groß für diesen Vorgang: er wurde abgebrochen.");
+    EXPECT_EQ(torva::failureText(std::runtime_error("Datei nicht lesbar")), "Datei nicht lesbar");
 }

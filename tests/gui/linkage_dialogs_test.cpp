@@ -71,6 +71,7 @@ class LinkageDialogsTest : public QObject {
 private slots:
     void predefinedRun();
     void predefinedWithoutRegister();
+    void sequenceCodeWithBarRefused();
     void speakersRun();
     void constructionBuildSaveRun();
     void constructionLoad();
@@ -126,6 +127,29 @@ void LinkageDialogsTest::predefinedRun() {
     QVERIFY(readFile(f.res("work.}}}")).find("     2-    3: A") != std::string::npos);
     click(&dlg, "CancelBtn");
     QVERIFY(f.ctx.app().OutputLines.empty());
+}
+
+// A sequence code that would split its coding line is refused before the question; nothing is
+// written and the dialog stays open for a corrected entry.
+void LinkageDialogsTest::sequenceCodeWithBarRefused() {
+    Project f;
+    const std::string coding = readFile(f.cod("a.aco"));
+    gui::f_lipre dlg(f.ctx);
+    QVERIFY(showAndWait(dlg));
+    click(&dlg, "RadioButton12"); // structure 11
+    auto* list = child<QListWidget>(&dlg, "SrcList");
+    for (const char* code : {"A", "B", "B", "B"})
+        clickListItem(list, code);
+    child<QLineEdit>(&dlg, "dis121")->setText("3");
+    child<QLineEdit>(&dlg, "SeqCode")->setText("S|Q");
+    f.ui.defaultAnswer = true;
+    click(&dlg, "OKBtn");
+    QVERIFY(f.ui.questions.empty());
+    QCOMPARE(QString::fromStdString(f.ui.messages.back().text),
+             QString("Ein Code darf keinen Zeilenumbruch und kein \"|\" enthalten:\rS|Q"));
+    QCOMPARE(readFile(f.cod("a.aco")), coding);
+    QVERIFY(!fs::exists(f.res("work.}}}")));
+    QVERIFY(child<QPushButton>(&dlg, "OKBtn")->isVisible());
 }
 
 void LinkageDialogsTest::predefinedWithoutRegister() {

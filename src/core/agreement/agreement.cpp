@@ -63,120 +63,161 @@ std::optional<double> segmentAgreement(const SegmentCounts& c) {
 
 namespace {
 
+long long length(long long from, long long to) {
+    return to >= from ? to - from + 1 : 0;
+}
+
+bool extentsMatch(const Extent& a, const Extent& b, int percent) {
+    const long long overlap = std::max(0LL, std::min(a.to, b.to) - std::max(a.from, b.from) + 1);
+    const long long uni = length(a.from, a.to) + length(b.from, b.to) - overlap;
+    if (uni <= 0 || overlap == 0)
+        return false;
+    return overlap * 100 >= static_cast<long long>(percent) * uni;
+}
+
+// The positions 0 .. last a coder codes, from extents sorted by from: merged on the way, in
+// one pass, and handed to `f` as disjoint intervals in order.
+template <typename F> void forEachCovered(std::span<const Extent> e, long long last, F&& f) {
+    long long curFrom = 0, curTo = -2;
+    bool open = false;
+    for (const auto& x : e) {
+        const long long from = std::max(x.from, 0LL);
+        const long long to = std::min(x.to, last);
+        if (from > to)
+            continue;
+        if (open && from <= curTo + 1) {
+            curTo = std::max(curTo, to);
+            continue;
+        }
+        if (open)
+            f(curFrom, curTo);
+        curFrom = from;
+        curTo = to;
+        open = true;
+    }
+    if (open)
+        f(curFrom, curTo);
+}
+
 using Interval = std::pair<long long, long long>;
 
-// The positions a coder codes, as sorted disjoint intervals within 0 .. last.
-std::vector<Interval> coverage(const std::vector<Segment>& segments, long long last) {
-    std::vector<Interval> in;
-    in.reserve(segments.size());
-    for (const auto& s : segments) {
-        const long long from = std::max(s.from, 0LL);
-        const long long to = std::min(s.to, last);
-        if (from <= to)
-            in.emplace_back(from, to);
-    }
-    std::sort(in.begin(), in.end());
-    std::vector<Interval> merged;
-    for (const auto& iv : in) {
-        if (!merged.empty() && iv.first <= merged.back().second + 1)
-            merged.back().second = std::max(merged.back().second, iv.second);
-        else
-            merged.push_back(iv);
-    }
-    return merged;
+std::vector<Interval> coverage(std::span<const Extent> e, long long last) {
+    std::vector<Interval> out;
+    forEachCovered(e, last, [&](long long from, long long to) { out.emplace_back(from, to); });
+    return out;
 }
 
-long long covered(const std::vector<Interval>& c) {
-    long long sum = 0;
-    for (const auto& [from, to] : c)
-        sum += to - from + 1;
-    return sum;
-}
-
-long long intersection(const std::vector<Interval>& a, const std::vector<Interval>& b) {
-    long long sum = 0;
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const long long from = std::max(a[i].first, b[j].first);
-        const long long to = std::min(a[i].second, b[j].second);
-        if (from <= to)
-            sum += to - from + 1;
-        if (a[i].second < b[j].second)
-            ++i;
-        else
-            ++j;
-    }
-    return sum;
-}
-
-long long length(const Segment& s) {
-    return s.to >= s.from ? s.to - s.from + 1 : 0;
-}
-
-// Matches every segment of `mine` against `theirs`; candidates are found by start position,
-// so only segments that can overlap are tried.
-void matchSide(const std::vector<Segment>& mine, const std::vector<Segment>& theirs, int percent,
+// Matches every extent of `mine` against `theirs` (sorted by from): only those that start
+// where an overlap is possible are tried.
+void matchSide(std::span<const Extent> mine, std::span<const Extent> theirs, int percent,
                long long& matched, long long& unmatched, std::vector<std::size_t>* misses) {
-    std::vector<std::size_t> order(theirs.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t x, std::size_t y) { return theirs[x].from < theirs[y].from; });
     long long longest = 0;
-    for (const auto& s : theirs)
-        longest = std::max(longest, length(s));
+    for (const auto& t : theirs)
+        longest = std::max(longest, length(t.from, t.to));
     for (std::size_t k = 0; k < mine.size(); ++k) {
-        const Segment& s = mine[k];
+        const Extent& s = mine[k];
         bool found = false;
-        if (length(s) > 0) {
+        if (length(s.from, s.to) > 0) {
             const long long lowest = s.from - longest + 1;
-            auto it =
-                std::lower_bound(order.begin(), order.end(), lowest,
-                                 [&](std::size_t x, long long v) { return theirs[x].from < v; });
-            for (; it != order.end() && theirs[*it].from <= s.to && !found; ++it)
-                found = segmentsMatch(s, theirs[*it], percent);
+            auto it = std::lower_bound(theirs.begin(), theirs.end(), lowest,
+                                       [](const Extent& x, long long v) { return x.from < v; });
+            for (; it != theirs.end() && it->from <= s.to && !found; ++it)
+                found = extentsMatch(s, *it, percent);
         }
         if (found) {
-            ++matched;
+            matched += s.count;
         } else {
-            ++unmatched;
+            unmatched += s.count;
             if (misses)
                 misses->push_back(k);
         }
     }
 }
 
+// A coder's segments as extents sorted by from, and where each came from.
+struct Sorted {
+    std::vector<Extent> extents;
+    std::vector<std::size_t> index;
+};
+
+Sorted sortedExtents(const std::vector<Segment>& segments) {
+    Sorted s;
+    s.index.resize(segments.size());
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        s.index[i] = i;
+    std::stable_sort(s.index.begin(), s.index.end(), [&](std::size_t x, std::size_t y) {
+        return segments[x].from < segments[y].from;
+    });
+    for (std::size_t i : s.index)
+        s.extents.push_back({segments[i].from, segments[i].to, segments[i].count});
+    return s;
+}
+
 } // namespace
 
-PositionCounts countPositions(const CodeSegments& s, long long lastPosition) {
+PositionCounts countSortedPositions(std::span<const Extent> a, std::span<const Extent> b,
+                                    long long lastPosition) {
     PositionCounts c;
     if (lastPosition < 0)
         return c;
-    const auto a = coverage(s.a, lastPosition);
-    const auto b = coverage(s.b, lastPosition);
-    const long long inA = covered(a);
-    const long long inB = covered(b);
-    c.both = intersection(a, b);
+    long long inA = 0, inB = 0;
+    forEachCovered(a, lastPosition, [&](long long from, long long to) { inA += to - from + 1; });
+    const auto covB = coverage(b, lastPosition);
+    for (const auto& [from, to] : covB)
+        inB += to - from + 1;
+    // Both: A's intervals against B's, in one walk.
+    std::size_t j = 0;
+    forEachCovered(a, lastPosition, [&](long long from, long long to) {
+        while (j < covB.size() && covB[j].second < from)
+            ++j;
+        for (std::size_t k = j; k < covB.size() && covB[k].first <= to; ++k) {
+            const long long lo = std::max(from, covB[k].first);
+            const long long hi = std::min(to, covB[k].second);
+            if (lo <= hi)
+                c.both += hi - lo + 1;
+        }
+    });
     c.onlyA = inA - c.both;
     c.onlyB = inB - c.both;
     c.neither = lastPosition + 1 - (inA + inB - c.both);
     return c;
 }
 
+SegmentCounts matchSortedSegments(std::span<const Extent> a, std::span<const Extent> b, int percent,
+                                  std::vector<std::size_t>* unmatchedA,
+                                  std::vector<std::size_t>* unmatchedB) {
+    SegmentCounts c;
+    matchSide(a, b, percent, c.matchedA, c.unmatchedA, unmatchedA);
+    matchSide(b, a, percent, c.matchedB, c.unmatchedB, unmatchedB);
+    return c;
+}
+
+PositionCounts countPositions(const CodeSegments& s, long long lastPosition) {
+    return countSortedPositions(sortedExtents(s.a).extents, sortedExtents(s.b).extents,
+                                lastPosition);
+}
+
 bool segmentsMatch(const Segment& a, const Segment& b, int percent) {
-    const long long overlap = std::max(0LL, std::min(a.to, b.to) - std::max(a.from, b.from) + 1);
-    const long long uni = length(a) + length(b) - overlap;
-    if (uni <= 0 || overlap == 0)
-        return false;
-    return overlap * 100 >= static_cast<long long>(percent) * uni;
+    return extentsMatch({a.from, a.to}, {b.from, b.to}, percent);
 }
 
 SegmentCounts matchSegments(const CodeSegments& s, int percent,
                             std::vector<std::size_t>* unmatchedA,
                             std::vector<std::size_t>* unmatchedB) {
-    SegmentCounts c;
-    matchSide(s.a, s.b, percent, c.matchedA, c.unmatchedA, unmatchedA);
-    matchSide(s.b, s.a, percent, c.matchedB, c.unmatchedB, unmatchedB);
+    const Sorted a = sortedExtents(s.a), b = sortedExtents(s.b);
+    std::vector<std::size_t> missA, missB;
+    const SegmentCounts c = matchSortedSegments(a.extents, b.extents, percent, &missA, &missB);
+    // The misses in the order of the segments given.
+    auto back = [](const Sorted& s, std::vector<std::size_t>& miss, std::vector<std::size_t>* out) {
+        if (!out)
+            return;
+        for (auto& k : miss)
+            k = s.index[k];
+        std::sort(miss.begin(), miss.end());
+        out->insert(out->end(), miss.begin(), miss.end());
+    };
+    back(a, missA, unmatchedA);
+    back(b, missB, unmatchedB);
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include "core/coding/coding_line.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct Segment {
     long long to = 0;
     std::string startText; // the position fields as found
     std::string endText;
+    // Identical coding lines (same code and position fields) count as one segment each but
+    // are held once.
+    long long count = 1;
 };
 
 // The segments of one code in one data file, for each coder.
@@ -67,9 +71,24 @@ PositionCounts countPositions(const CodeSegments& s, long long lastPosition);
 bool segmentsMatch(const Segment& a, const Segment& b, int percent);
 
 // Matches the segments of one code in one file; `unmatchedA`/`unmatchedB` receive the
-// indices of the segments without a partner.
+// indices of the segments without a partner (a segment held for several lines counts as many).
 SegmentCounts matchSegments(const CodeSegments& s, int percent,
                             std::vector<std::size_t>* unmatchedA,
                             std::vector<std::size_t>* unmatchedB);
+
+// What the counting needs of a segment, for segments already sorted by start: the run over a
+// data file works on these without copying its lines into Segments.
+struct Extent {
+    long long from = 0;
+    long long to = 0;
+    long long count = 1;
+};
+// countPositions for one code's extents of both coders, each sorted by from.
+PositionCounts countSortedPositions(std::span<const Extent> a, std::span<const Extent> b,
+                                    long long lastPosition);
+// matchSegments for the same; the misses are indices into `a` and `b`.
+SegmentCounts matchSortedSegments(std::span<const Extent> a, std::span<const Extent> b, int percent,
+                                  std::vector<std::size_t>* unmatchedA,
+                                  std::vector<std::size_t>* unmatchedB);
 
 } // namespace torva::agreement

@@ -9,72 +9,352 @@
 #include "core/retrieval/catalogue.h"
 #include "core/text/collation.h"
 #include "core/text/csv.h"
+#include "core/text/line_reader.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <span>
+#include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace torva::agreement {
 namespace {
 
+// The integer value of a position field: most are blanks and digits, read here directly.
+long long positionValue(std::string_view f) {
+    std::size_t i = 0;
+    while (i < f.size() && f[i] == ' ')
+        ++i;
+    if (i == f.size() || f.size() > coding::PositionWidth)
+        return text::toIntOr0(f);
+    long long v = 0;
+    for (std::size_t k = i; k < f.size(); ++k) {
+        if (f[k] < '0' || f[k] > '9')
+            return text::toIntOr0(f);
+        v = v * 10 + (f[k] - '0');
+    }
+    return v;
+}
+
+// The lines of a file's block of disagreements.
+void writeDisagreementsHeader(retrieval::LineSink& out, std::string_view dataFile, bool none) {
+    out.push_back(" ");
+    out.addJoined({" ", str::AgrListDisagreements, dataFile, "<<"});
+    if (none)
+        out.addJoined({"   ", str::AgrListNone});
+}
+
+void writeDisagreement(retrieval::LineSink& out, std::string_view start, std::string_view end,
+                       std::string_view code, char coder) {
+    out.addJoined({" ", start, end, "  ", code, "  (",
+                   coder == 'A' ? str::AgrListOnlyA : str::AgrListOnlyB, ")"});
+}
+
 struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-using CodesOfFile = std::unordered_map<std::string, CodeSegments, Hash, std::equal_to<>>;
-
-// The lines of one coder's file, grouped by trimmed code ("@" and blank codes are no codes);
-// `last` becomes the largest end position used.
-void collect(const std::filesystem::path& file, bool sideA, CodesOfFile& codes, long long& last,
-             const std::optional<std::unordered_set<std::string, Hash, std::equal_to<>>>& wanted) {
-    for (const auto& line : coding::loadCodingFile(file)) {
-        const std::string_view column = coding::codeField(line);
-        const std::string_view code = text::trimView(column);
-        if (code.empty() || code == coding::NoCode)
-            continue;
-        // The position fields split by characters, as the coding line does.
-        const std::string_view fields =
-            std::string_view(line).substr(0, line.size() - column.size());
-        const std::size_t split = text::cpOffset(fields, coding::PositionWidth);
-        const std::string_view start = fields.substr(0, split);
-        const std::string_view end = fields.substr(split);
-        const long long to = text::toIntOr0(end);
-        last = std::max(last, to);
-        if (wanted && wanted->find(code) == wanted->end())
-            continue;
-        auto it = codes.find(code);
-        if (it == codes.end())
-            it = codes.emplace(std::string(code), CodeSegments{}).first;
-        (sideA ? it->second.a : it->second.b)
-            .push_back({text::toIntOr0(start), to, std::string(start), std::string(end)});
-    }
-}
+template <typename V> using StringMap = std::unordered_map<std::string, V, Hash, std::equal_to<>>;
 
 struct Totals {
     PositionCounts positions; // neither is filled in at the end
     SegmentCounts segments;
 };
 
+// The codes met in the run: each trimmed code once, with its totals.
+struct Codes {
+    static constexpr std::uint32_t Unwanted = ~std::uint32_t{0};
+    StringMap<std::uint32_t> ids; // Unwanted for a code outside the catalogue
+    std::vector<std::string> names;
+    std::vector<Totals> totals;
+    std::optional<std::unordered_set<std::string, Hash, std::equal_to<>>> wanted;
+
+    std::uint32_t idOf(std::string_view code) {
+        auto it = ids.find(code);
+        if (it != ids.end())
+            return it->second;
+        std::uint32_t id = Unwanted;
+        if (!wanted || wanted->find(code) != wanted->end()) {
+            id = static_cast<std::uint32_t>(names.size());
+            names.emplace_back(code);
+            totals.emplace_back();
+        }
+        ids.emplace(std::string(code), id);
+        return id;
+    }
+};
+
+// One coding line of one coder in the data file at hand, as the comparison needs it; the
+// position fields as found are kept for the listing. Identical lines (same code, coder and
+// fields) are held once with their number.
+struct Line {
+    std::uint32_t code = 0;
+    std::uint32_t coder = 0; // 0: A, 1: B
+    long long from = 0;
+    long long to = 0;
+    std::uint64_t order = 0; // in file order, A's lines before B's
+    long long count = 1;
+    std::uint32_t fieldsAt = 0; // in the file's text store
+    std::uint16_t fieldsLength = 0;
+    std::uint16_t split = 0; // the end field begins here
+};
+
+// The lines of the data file at hand, for both coders. Memory is reused from file to file;
+// a file of many identical lines is folded while it is read, so it stays small.
+class FileLines {
+public:
+    void clear() {
+        lines_.clear();
+        texts_.clear();
+        fold_ = FirstFold;
+        order_ = 0;
+    }
+
+    void read(const std::filesystem::path& file, std::uint32_t coder, Codes& codes,
+              long long& last) {
+        text::LineReader reader(file);
+        std::string_view line;
+        while (reader.next(line)) {
+            if (coding::isBlankLine(line))
+                continue;
+            const std::string_view column = coding::codeField(line);
+            const std::string_view code = text::trimView(column);
+            if (code.empty() || code == coding::NoCode)
+                continue;
+            // The position fields split by characters, as the coding line does.
+            const std::string_view fields = line.substr(0, line.size() - column.size());
+            const std::size_t split = fields.size() == 2 * coding::PositionWidth
+                                          ? coding::PositionWidth
+                                          : text::cpOffset(fields, coding::PositionWidth);
+            const long long to = positionValue(fields.substr(split));
+            last = std::max(last, to);
+            const std::uint32_t id = codes.idOf(code);
+            if (id == Codes::Unwanted)
+                continue;
+            Line l;
+            l.code = id;
+            l.coder = coder;
+            l.from = positionValue(fields.substr(0, split));
+            l.to = to;
+            l.order = order_++;
+            l.fieldsAt = store(fields);
+            l.fieldsLength = static_cast<std::uint16_t>(fields.size());
+            l.split = static_cast<std::uint16_t>(split);
+            lines_.push_back(l);
+            if (lines_.size() >= fold_)
+                fold();
+        }
+    }
+
+    // Sorted by code, coder, start, end, fields and file order; identical lines folded.
+    std::vector<Line>& sorted() {
+        fold();
+        return lines_;
+    }
+
+    std::string_view startText(const Line& l) const {
+        return std::string_view(texts_).substr(l.fieldsAt, l.split);
+    }
+    std::string_view endText(const Line& l) const {
+        return std::string_view(texts_).substr(l.fieldsAt + l.split,
+                                               std::size_t{l.fieldsLength} - l.split);
+    }
+
+private:
+    static constexpr std::size_t FirstFold = 1 << 16;
+
+    std::string_view fields(const Line& l) const {
+        return std::string_view(texts_).substr(l.fieldsAt, l.fieldsLength);
+    }
+
+    std::uint32_t store(std::string_view f) {
+        if (texts_.size() + f.size() > std::numeric_limits<std::uint32_t>::max())
+            throw std::length_error("coding file too large");
+        const auto at = static_cast<std::uint32_t>(texts_.size());
+        texts_.append(f);
+        return at;
+    }
+
+    // Lines of one code and coder by start, end, fields and file order.
+    bool before(const Line& x, const Line& y) const {
+        if (x.from != y.from)
+            return x.from < y.from;
+        if (x.to != y.to)
+            return x.to < y.to;
+        if (int c = fields(x).compare(fields(y)); c != 0)
+            return c < 0;
+        return x.order < y.order;
+    }
+
+    void fold() {
+        // Grouped by code and coder in one pass (stable), then each group by position: a
+        // coding file is sorted by its position fields, so most groups are in order already.
+        std::uint32_t groups = 0;
+        for (const auto& l : lines_)
+            groups = std::max(groups, 2 * l.code + l.coder + 1);
+        starts_.assign(std::size_t{groups} + 1, 0);
+        for (const auto& l : lines_)
+            ++starts_[2 * l.code + l.coder + 1];
+        for (std::size_t g = 1; g < starts_.size(); ++g)
+            starts_[g] += starts_[g - 1];
+        spare_.resize(lines_.size());
+        {
+            std::vector<std::size_t> at(starts_.begin(), starts_.end() - 1);
+            for (const auto& l : lines_)
+                spare_[at[2 * l.code + l.coder]++] = l;
+        }
+        lines_.swap(spare_);
+        auto less = [this](const Line& x, const Line& y) { return before(x, y); };
+        for (std::size_t g = 0; g + 1 < starts_.size(); ++g) {
+            const auto from = lines_.begin() + static_cast<std::ptrdiff_t>(starts_[g]);
+            const auto to = lines_.begin() + static_cast<std::ptrdiff_t>(starts_[g + 1]);
+            if (!std::is_sorted(from, to, less))
+                std::sort(from, to, less);
+        }
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (out > 0) {
+                Line& prev = lines_[out - 1];
+                const Line& l = lines_[i];
+                if (prev.code == l.code && prev.coder == l.coder && prev.from == l.from &&
+                    prev.to == l.to && fields(prev) == fields(l)) {
+                    prev.count += l.count;
+                    continue;
+                }
+            }
+            lines_[out++] = lines_[i];
+        }
+        lines_.resize(out);
+        // The text store keeps only what the lines left still use.
+        if (texts_.size() > 2 * FirstFold * 2 * coding::PositionWidth) {
+            std::string kept;
+            for (auto& l : lines_) {
+                const auto f = fields(l);
+                l.fieldsAt = static_cast<std::uint32_t>(kept.size());
+                kept.append(f);
+            }
+            texts_.swap(kept);
+        }
+        fold_ = std::max(FirstFold, 2 * lines_.size());
+    }
+
+    std::vector<Line> lines_;
+    std::vector<Line> spare_;         // the lines while they are grouped
+    std::vector<std::size_t> starts_; // where each code's and coder's lines begin
+    std::string texts_;
+    std::size_t fold_ = FirstFold;
+    std::uint64_t order_ = 0;
+};
+
+// Counts one data file into the totals and gives its segments without a partner, in file
+// order: by position, then code, then coder; lines of one coder keep their file order.
+std::vector<Line> compareFile(FileLines& file, Codes& codes, long long last, int overlapPercent) {
+    const std::vector<Line>& lines = file.sorted();
+    std::vector<Extent> extents(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        extents[i] = {lines[i].from, lines[i].to, lines[i].count};
+    // The misses with their positions packed into one key, for a quick sort; copied as they
+    // are found (in the lines' order), so that no later step looks them up all over the lines.
+    struct Miss {
+        std::uint64_t key;
+        Line line;
+    };
+    std::vector<Miss> misses;
+    auto miss = [&](const Line& l) {
+        const auto at = [](long long p) { return static_cast<std::uint64_t>(p + 100000); };
+        misses.push_back({at(l.from) << 18 | at(l.to), l});
+    };
+    std::vector<std::size_t> missA, missB;
+    for (std::size_t i = 0; i < lines.size();) {
+        const std::uint32_t code = lines[i].code;
+        std::size_t b = i;
+        while (b < lines.size() && lines[b].code == code && lines[b].coder == 0)
+            ++b;
+        std::size_t end = b;
+        while (end < lines.size() && lines[end].code == code)
+            ++end;
+        const std::span<const Extent> a(extents.data() + i, b - i);
+        const std::span<const Extent> bs(extents.data() + b, end - b);
+        Totals& t = codes.totals[code];
+        t.positions += countSortedPositions(a, bs, last);
+        missA.clear();
+        missB.clear();
+        t.segments += matchSortedSegments(a, bs, overlapPercent, &missA, &missB);
+        for (std::size_t k : missA)
+            miss(lines[i + k]);
+        for (std::size_t k : missB)
+            miss(lines[b + k]);
+        i = end;
+    }
+    // By position in three stable passes over 12 bits of the key each; the few misses of
+    // equal positions are then put in order of code, coder and file order.
+    std::vector<Miss> spare(misses.size());
+    for (int shift = 0; shift < 36; shift += 12) {
+        std::vector<std::size_t> at(4097, 0);
+        for (const auto& m : misses)
+            ++at[((m.key >> shift) & 4095) + 1];
+        for (std::size_t k = 1; k < at.size(); ++k)
+            at[k] += at[k - 1];
+        for (const auto& m : misses)
+            spare[at[(m.key >> shift) & 4095]++] = m;
+        misses.swap(spare);
+    }
+    auto tie = [&](const Miss& mx, const Miss& my) {
+        const Line* x = &mx.line;
+        const Line* y = &my.line;
+        if (x->code != y->code) {
+            const std::string& cx = codes.names[x->code];
+            const std::string& cy = codes.names[y->code];
+            if (int c = text::compareCaseBlind(cx, cy); c != 0)
+                return c < 0;
+            return cx < cy;
+        }
+        if (x->coder != y->coder)
+            return x->coder < y->coder;
+        return x->order < y->order;
+    };
+    for (std::size_t i = 0; i < misses.size();) {
+        std::size_t j = i + 1;
+        while (j < misses.size() && misses[j].key == misses[i].key)
+            ++j;
+        if (j - i > 1)
+            std::sort(misses.begin() + static_cast<std::ptrdiff_t>(i),
+                      misses.begin() + static_cast<std::ptrdiff_t>(j), tie);
+        i = j;
+    }
+    std::vector<Line> out(misses.size());
+    for (std::size_t i = 0; i < misses.size(); ++i)
+        out[i] = misses[i].line;
+    return out;
+}
+
 } // namespace
 
 std::optional<AgreementReport> compareCoders(const std::string& codDirA, const std::string& codDirB,
                                              const text::Lines& dataFiles, int overlapPercent,
                                              const std::optional<std::vector<std::string>>& codes,
-                                             const RunHooks& hooks) {
-    std::optional<std::unordered_set<std::string, Hash, std::equal_to<>>> wanted;
+                                             const RunHooks& hooks,
+                                             retrieval::LineSink* disagreements) {
+    Codes known;
     if (codes) {
-        wanted.emplace();
+        known.wanted.emplace();
         for (const auto& c : *codes)
-            wanted->insert(text::trim(c));
+            known.wanted->insert(text::trim(c));
     }
     AgreementReport report;
     text::DirectoryIndex dirB(codDirB);
-    std::unordered_map<std::string, Totals> totals;
     long long allUnits = 0;
+    FileLines file;
     const auto files = project::codingFilesOnce(codDirA, dataFiles);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& f = files[i];
@@ -102,66 +382,50 @@ std::optional<AgreementReport> compareCoders(const std::string& codDirA, const s
                 {f.dataFile, oldA ? Missing::OldLayoutA : Missing::OldLayoutB});
             continue;
         }
-        CodesOfFile byCode;
+        file.clear();
         long long last = -1;
-        collect(f.codingFile, true, byCode, last, wanted);
-        collect(fileB, false, byCode, last, wanted);
+        file.read(f.codingFile, 0, known, last);
+        file.read(fileB, 1, known, last);
         ++report.comparedFiles;
         allUnits += last + 1;
-
-        // The segments without a partner, put in file order (by position, then code, then
-        // coder) as small references before the listing entries are built.
-        struct Miss {
-            const Segment* segment;
-            const std::string* code;
-            char coder;
-        };
-        std::vector<Miss> misses;
-        for (const auto& [code, segments] : byCode) {
-            Totals& t = totals[code];
-            t.positions += countPositions(segments, last);
-            std::vector<std::size_t> missA, missB;
-            t.segments += matchSegments(segments, overlapPercent, &missA, &missB);
-            for (std::size_t k : missA)
-                misses.push_back({&segments.a[k], &code, 'A'});
-            for (std::size_t k : missB)
-                misses.push_back({&segments.b[k], &code, 'B'});
+        const auto misses = compareFile(file, known, last, overlapPercent);
+        if (disagreements) {
+            writeDisagreementsHeader(*disagreements, f.dataFile, misses.empty());
+            for (const Line& m : misses)
+                for (long long k = 0; k < m.count; ++k)
+                    writeDisagreement(*disagreements, file.startText(m), file.endText(m),
+                                      known.names[m.code], m.coder == 0 ? 'A' : 'B');
+            continue;
         }
-        std::sort(misses.begin(), misses.end(), [](const Miss& x, const Miss& y) {
-            if (x.segment->from != y.segment->from)
-                return x.segment->from < y.segment->from;
-            if (x.segment->to != y.segment->to)
-                return x.segment->to < y.segment->to;
-            if (int c = text::compareCaseBlind(*x.code, *y.code); c != 0)
-                return c < 0;
-            if (*x.code != *y.code)
-                return *x.code < *y.code;
-            if (x.coder != y.coder)
-                return x.coder < y.coder;
-            return x.segment < y.segment; // lines of one coder keep their file order
-        });
-        FileDisagreements disagreements{f.dataFile, {}};
-        disagreements.segments.reserve(misses.size());
-        for (const auto& m : misses)
-            disagreements.segments.push_back({m.segment->from, m.segment->to, m.segment->startText,
-                                              m.segment->endText, *m.code, m.coder});
-        report.files.push_back(std::move(disagreements));
+        FileDisagreements found{f.dataFile, {}};
+        found.segments.reserve(misses.size());
+        for (const Line& m : misses)
+            found.segments.push_back({m.from, m.to, std::string(file.startText(m)),
+                                      std::string(file.endText(m)), known.names[m.code],
+                                      m.coder == 0 ? 'A' : 'B', m.count});
+        report.files.push_back(std::move(found));
     }
 
-    // A code absent from a compared file leaves all of that file's units uncoded for it.
-    std::vector<std::string> names;
-    names.reserve(totals.size());
-    for (const auto& [code, t] : totals)
-        names.push_back(code);
+    // A code absent from a compared file leaves all of that file's units uncoded for it. Only
+    // codes that had a segment in a compared file are listed.
+    std::vector<std::uint32_t> order;
+    for (std::uint32_t id = 0; id < known.names.size(); ++id)
+        if (known.totals[id].segments.matchedA + known.totals[id].segments.unmatchedA +
+                known.totals[id].segments.matchedB + known.totals[id].segments.unmatchedB >
+            0)
+            order.push_back(id);
     // Bytewise first, so that codes equal to the case-blind order ("Angst", "angst") keep one
     // order from run to run.
-    std::sort(names.begin(), names.end());
-    text::sortCaseBlind(names);
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t x, std::uint32_t y) { return known.names[x] < known.names[y]; });
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
+        return text::compareCaseBlind(known.names[x], known.names[y]) < 0;
+    });
     report.total.code = std::string(str::AgrTotal);
-    for (const auto& code : names) {
-        Totals& t = totals[code];
+    for (const std::uint32_t id : order) {
+        Totals& t = known.totals[id];
         t.positions.neither = allUnits - t.positions.both - t.positions.onlyA - t.positions.onlyB;
-        report.codes.push_back({code, t.positions, t.segments});
+        report.codes.push_back({known.names[id], t.positions, t.segments});
         report.total.positions += t.positions;
         report.total.segments += t.segments;
     }
@@ -225,7 +489,7 @@ text::Lines csv(std::string_view header, const std::vector<std::vector<std::stri
 }
 
 // A table for the listing: the first column left-aligned, the figures right-aligned.
-void alignedTable(text::Lines& out, std::string_view header,
+void alignedTable(retrieval::LineSink& out, std::string_view header,
                   const std::vector<std::vector<std::string>>& rows) {
     std::vector<std::vector<std::string>> all{text::split(header, ';')};
     all.insert(all.end(), rows.begin(), rows.end());
@@ -270,9 +534,9 @@ text::Lines segmentTable(const AgreementReport& r) {
     return csv(str::AgrSegmentHeader, rows(r, segmentRow));
 }
 
-text::Lines agreementListing(const std::string& projectName, const std::string& codDirA,
-                             const AgreementRequest& request, const AgreementReport& r) {
-    text::Lines out;
+void writeAgreementListing(retrieval::LineSink& out, const std::string& projectName,
+                           const std::string& codDirA, const AgreementRequest& request,
+                           const AgreementReport& r) {
     const std::string title = std::string(str::AgrListTitle) + projectName + ")";
     out.push_back(" " + title);
     out.push_back(" " + std::string(text::cpLength(title), '-'));
@@ -294,18 +558,104 @@ text::Lines agreementListing(const std::string& projectName, const std::string& 
     out.push_back(" ");
     out.push_back(" " + std::string(str::AgrListBySegment));
     alignedTable(out, str::AgrSegmentHeader, rows(r, segmentRow));
-    for (const auto& f : r.files) {
-        out.push_back(" ");
-        out.push_back(" " + std::string(str::AgrListDisagreements) + f.dataFile + "<<");
-        if (f.segments.empty())
-            out.push_back("   " + std::string(str::AgrListNone));
-        for (const auto& d : f.segments)
-            out.push_back(" " + d.startText + d.endText + "  " + d.code + "  (" +
-                          std::string(d.coder == 'A' ? str::AgrListOnlyA : str::AgrListOnlyB) +
-                          ")");
-    }
+    for (const auto& f : r.files)
+        writeDisagreements(out, f);
+}
+
+void writeDisagreements(retrieval::LineSink& out, const FileDisagreements& f) {
+    writeDisagreementsHeader(out, f.dataFile, f.segments.empty());
+    for (const auto& d : f.segments)
+        for (long long k = 0; k < d.count; ++k)
+            writeDisagreement(out, d.startText, d.endText, d.code, d.coder);
+}
+
+text::Lines agreementListing(const std::string& projectName, const std::string& codDirA,
+                             const AgreementRequest& request, const AgreementReport& r) {
+    text::Lines out;
+    retrieval::LinesSink sink(out);
+    writeAgreementListing(sink, projectName, codDirA, request, r);
     return out;
 }
+
+namespace {
+
+// The disagreements come before the tables are known but are listed after them: they wait in
+// memory up to a few megabytes, beyond that in a temporary file, and are copied into the
+// listing at the end.
+class HeldLines final : public retrieval::LineSink {
+public:
+    HeldLines() : buffer_(new char[HeldBytes]) {}
+    ~HeldLines() override {
+        if (file_ != nullptr)
+            std::fclose(file_);
+    }
+    HeldLines(const HeldLines&) = delete;
+    HeldLines& operator=(const HeldLines&) = delete;
+
+    using LineSink::add;
+    void add(std::string_view line) override { addJoined({line}); }
+    void addJoined(std::initializer_list<std::string_view> parts) override {
+        std::size_t n = 2;
+        for (auto p : parts)
+            n += p.size();
+        if (used_ + n > HeldBytes)
+            spill();
+        if (n > HeldBytes)
+            throw std::length_error("listing line too long");
+        char* at = buffer_.get() + used_;
+        for (auto p : parts) {
+            std::memcpy(at, p.data(), p.size());
+            at += p.size();
+        }
+        at[0] = '\r';
+        at[1] = '\n';
+        used_ += n;
+        ++lines_;
+    }
+
+    // Adds every line held, in order, to the listing.
+    void copyTo(retrieval::ListingFile& listing) {
+        if (file_ != nullptr) {
+            spill();
+            std::rewind(file_);
+            std::size_t n;
+            while ((n = std::fread(buffer_.get(), 1, HeldBytes, file_)) > 0)
+                listing.addBytes(std::string_view(buffer_.get(), n), 0);
+            if (std::ferror(file_))
+                throw text::FileError(text::cannotReadMessage(temporaryDir(), errno));
+        }
+        listing.addBytes(std::string_view(buffer_.get(), used_), lines_);
+        used_ = lines_ = 0;
+    }
+
+private:
+    static constexpr std::size_t HeldBytes = 4 << 20;
+
+    static std::filesystem::path temporaryDir() {
+        std::error_code ec;
+        return std::filesystem::temp_directory_path(ec);
+    }
+
+    void spill() {
+        if (file_ == nullptr && (file_ = std::tmpfile()) == nullptr)
+            throw text::FileError(text::cannotWriteMessage(temporaryDir(), errno));
+        if (std::fwrite(buffer_.get(), 1, used_, file_) != used_)
+            throw text::FileError(text::cannotWriteMessage(temporaryDir(), errno));
+        used_ = 0;
+    }
+
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+    std::size_t lines_ = 0; // all lines added
+    std::FILE* file_ = nullptr;
+};
+
+bool sameDirectory(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+} // namespace
 
 AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, Interaction& ui,
                              const RunHooks& hooks) {
@@ -326,6 +676,10 @@ AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, I
     if (!std::filesystem::is_directory(request.otherCodDir, ec))
         return fail(AgreementOutcome::NoOtherDir,
                     std::string(str::AgrOtherDirMissing) + request.otherCodDir);
+    // Compared with itself the project would agree everywhere: no second coder's work.
+    if (sameDirectory(request.otherCodDir, p.CodDir))
+        return fail(AgreementOutcome::SameDirectory,
+                    std::string(str::AgrSameDirectory) + request.otherCodDir);
     const auto dataFiles = project::readDataFileList(project::namFilePath(p));
     if (!dataFiles)
         return fail(AgreementOutcome::NoDataFileList,
@@ -339,8 +693,9 @@ AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, I
         codes = retrieval::loadCatalogue(text::resolveInDir(p.CodDir, *request.catalogueFile));
     }
 
+    HeldLines held;
     auto report = compareCoders(p.CodDir, request.otherCodDir, *dataFiles, request.overlapPercent,
-                                codes, hooks);
+                                codes, hooks, &held);
     if (!report) {
         result.outcome = AgreementOutcome::Stopped;
         return result;
@@ -351,9 +706,10 @@ AgreementResult runAgreement(AppContext& app, const AgreementRequest& request, I
         return fail(AgreementOutcome::NothingCompared, std::string(str::AgrNothingCompared));
     }
 
-    app.OutputLines = agreementListing(p.ProjectName, p.CodDir, request, *report);
-    result.written.push_back(saveWorkFile(p, app.OutputLines));
-    app.OutputLines.clear();
+    retrieval::ListingFile listing(p);
+    writeAgreementListing(listing, p.ProjectName, p.CodDir, request, *report);
+    held.copyTo(listing);
+    result.written.push_back(listing.finish());
     for (auto [name, lines] : {std::pair{str::AgrPositionFile, positionTable(*report)},
                                std::pair{str::AgrSegmentFile, segmentTable(*report)}}) {
         const auto path = text::resolveInDir(p.ResDir, name);

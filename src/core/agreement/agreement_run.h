@@ -8,6 +8,7 @@
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
 #include "core/app/run_hooks.h"
+#include "core/retrieval/listing.h"
 #include "core/text/text_file.h"
 
 #include <filesystem>
@@ -36,8 +37,9 @@ struct Disagreement {
     long long to = 0;
     std::string startText; // the position fields as found
     std::string endText;
-    std::string code; // trimmed
-    char coder;       // 'A' or 'B': who has the segment without a partner
+    std::string code;    // trimmed
+    char coder;          // 'A' or 'B': who has the segment without a partner
+    long long count = 1; // identical lines, each listed
 };
 
 struct FileDisagreements {
@@ -55,17 +57,23 @@ struct AgreementReport {
     std::vector<CodeResult> codes; // in case-blind order
     CodeResult total;              // "Gesamt": the sums
     std::vector<NotCompared> notCompared;
-    std::vector<FileDisagreements> files; // compared files in list order
+    // Compared files in list order (left empty when the disagreements went to a listing).
+    std::vector<FileDisagreements> files;
     std::size_t comparedFiles = 0;
 };
 
-// Compares the two coders' lines of the given data files. `codes`, when set, restricts the
+// Compares the two coders' lines of the given data files. Each coding file is read once, front
+// to back, and only one data file's segments are held at a time (identical lines once), so a
+// coding file of any size is compared in bounded memory. `codes`, when set, restricts the
 // codes compared (trimmed). Before each data file the hooks are asked whether to go on (a stop
-// returns nothing) and get its name with the share of files done before it.
+// returns nothing) and get its name with the share of files done before it. With
+// `disagreements` each file's block of the listing (writeDisagreements) is written there as
+// soon as the file is done, instead of the report holding the segments.
 std::optional<AgreementReport> compareCoders(const std::string& codDirA, const std::string& codDirB,
                                              const text::Lines& dataFiles, int overlapPercent,
                                              const std::optional<std::vector<std::string>>& codes,
-                                             const RunHooks& hooks);
+                                             const RunHooks& hooks,
+                                             retrieval::LineSink* disagreements = nullptr);
 
 // A figure with a decimal comma and `decimals` places; empty when there is none.
 std::string decimalComma(const std::optional<double>& value, int decimals);
@@ -77,6 +85,12 @@ text::Lines segmentTable(const AgreementReport& r);
 // The listing: heading, what was compared, both tables, the disagreeing segments per file.
 text::Lines agreementListing(const std::string& projectName, const std::string& codDirA,
                              const AgreementRequest& request, const AgreementReport& r);
+// The same into a sink; the disagreements of r.files follow the tables.
+void writeAgreementListing(retrieval::LineSink& out, const std::string& projectName,
+                           const std::string& codDirA, const AgreementRequest& request,
+                           const AgreementReport& r);
+// The listing's block of one compared file.
+void writeDisagreements(retrieval::LineSink& out, const FileDisagreements& f);
 
 enum class AgreementOutcome {
     Completed,
@@ -86,6 +100,7 @@ enum class AgreementOutcome {
     BadOverlap,      // not within 1 .. 100
     NoCatalogue,     // the named catalogue does not exist
     NothingCompared, // no data file has a coding file on both sides
+    SameDirectory,   // the other directory is the project's own code directory
     Stopped,         // the hooks asked to stop: nothing is written
 };
 

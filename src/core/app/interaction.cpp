@@ -1,6 +1,10 @@
 #include "core/app/interaction.h"
 
+#include "core/app/strings.h"
 #include "core/text/strings_util.h"
+
+#include <new>
+#include <stdexcept>
 
 namespace torva {
 
@@ -52,6 +56,14 @@ std::string formatForConsole(MessageKind kind, std::string_view text) {
         break;
     }
     return prefix + text::crToLf(text);
+}
+
+std::string failureText(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
+        return std::string(str::OutOfMemory);
+    if (dynamic_cast<const std::length_error*>(&e) != nullptr)
+        return std::string(str::TooLargeForMemory);
+    return e.what();
 }
 
 } // namespace torva

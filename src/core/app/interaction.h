@@ -4,6 +4,7 @@
 // The GUI answers with message boxes, the batch commands with standard error and --yes, tests
 // with RecordingInteraction. How far a long run is goes through RunHooks (run_hooks.h).
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,11 @@ private:
     std::vector<bool> answers_;
     std::size_t next_ = 0;
 };
+
+// The text shown for an unexpected failure caught at the edge of the program: the failure's
+// own text (our files' errors are worded in German), and a German text for the failures that
+// come from the C++ library in English (no memory left, a size beyond what it can hold).
+std::string failureText(const std::exception& e);
 
 // The CLI's form of a message: prefix by kind, "\r" as a line break.
 std::string formatForConsole(MessageKind kind, std::string_view text);

@@ -40,6 +40,12 @@ inline constexpr Text Next = "Weiter";
 inline constexpr Text WarningTitle = "Warnung";
 inline constexpr Text InformationTitle = "Information";
 inline constexpr Text ErrorTitle = "Fehler";
+// Our own: failures the C++ library reports in English, worded for the user.
+inline constexpr Text OutOfMemory =
+    "Nicht genug Arbeitsspeicher: der Vorgang wurde abgebrochen.\rBitte andere Programme "
+    "schließen oder den Vorgang mit weniger oder kleineren Dateien wiederholen.";
+inline constexpr Text TooLargeForMemory =
+    "Eine Datei oder Eingabe ist zu groß für diesen Vorgang: er wurde abgebrochen.";
 
 // The platform's process error when the editor cannot be started (%s path, %d code).
 inline constexpr Text FailedToExecute = "Failed to execute %s : %d";

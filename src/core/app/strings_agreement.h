@@ -33,6 +33,10 @@ inline constexpr Text AgrOverlapRange = "Die Mindestüberlappung muss zwischen 1
 inline constexpr Text AgrNothingCompared =
     "Keine Datei des Projekts hat bei beiden Kodierern eine Kodierdatei:\res wurde nichts "
     "verglichen.";
+inline constexpr Text AgrSameDirectory =
+    "Das Codeverzeichnis des zweiten Kodierers ist das Codeverzeichnis dieses Projekts: das "
+    "Projekt würde mit sich selbst verglichen. Bitte das Codeverzeichnis der Kopie des "
+    "zweiten Kodierers wählen.\r";
 inline constexpr Text AgrSaved = "Übereinstimmung gespeichert:\r";
 
 inline constexpr Text AgrPositionFile = "agreement.csv";

@@ -154,6 +154,16 @@ inline constexpr Text LiConOnlySlashCodes =
     "Es wurden nur Profilcodes bzw. Sprechercodes eingegeben.\rMindestens ein konzeptueller "
     "Code nötig!";
 inline constexpr Text LiConProfileCodes = " Testen Sie Profilcodes mit einer Tabellenanalyse. ";
+// Our own: a construction run without elements or without a distance (the dialog waits for
+// them; a batch command says why it ends), and a structure that makes no sequences.
+inline constexpr Text LiConNoElements =
+    "Keine Verknüpfungskonstruktion: es wurde kein vollständiges Element (Operator und Code) "
+    "angegeben.";
+inline constexpr Text LiConNoDistance =
+    "Keine kritische Distanz angegeben: bitte eine Zahl (nur Ziffern) eingeben.";
+inline constexpr Text LinkNoSequences = "Die Struktur ";
+inline constexpr Text LinkNoSequencesEnd =
+    " bildet keine Sequenzen:\res werden keine Sequenz-Codes in die Code-Dateien eingefügt.";
 inline constexpr Text LiConDigitsOnly = "Nur Ziffern als Eingabe erlaubt!";
 inline constexpr Text LiConTooManyNot =
     "Maximal zwei \"NICHT\"-Operatoren - \r\"NICHT\" definiert generelle Bedingung\rwie "

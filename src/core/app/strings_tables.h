@@ -50,6 +50,10 @@ inline constexpr Text TabNoneChosen = "Keine Tabellendefinition ausgewählt!";
 // "Tabellendefinition " + name + " nicht gefunden!"
 inline constexpr Text TabDefinition = "Tabellendefinition ";
 inline constexpr Text TabNotFound = " nicht gefunden!";
+// Our own: code frequencies of a definition without a column to count.
+inline constexpr Text TabNoColumns =
+    " hat keine auswertbare Spalte (keine Codes auf Ebene 1, oder Ebene 3 ohne Ebene 2):\r"
+    "es gibt keine Häufigkeiten zu zählen, keine Tabelle wurde erstellt.";
 // Our own: a stored definition holding a blank code (written by hand) is not analysed.
 inline constexpr Text TabHoldsBlankCode = " enthält einen leeren Code -\rbitte im Menü "
                                           "\"Tabelle editieren\" korrigieren!";

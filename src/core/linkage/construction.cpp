@@ -378,8 +378,10 @@ LinkageResult runConstruction(AppContext& app, ConstructionRun& run, Interaction
             break;
         read.push_back(row);
     }
-    if (read.empty())
+    if (read.empty()) {
+        invalid.unsaid = str::LiConNoElements;
         return invalid;
+    }
     run.grid[0].op = std::string(str::LiConAnd);
     if (read.size() < 2) {
         ui.inform(MessageKind::Message, str::LiConInvalid);
@@ -396,14 +398,18 @@ LinkageResult runConstruction(AppContext& app, ConstructionRun& run, Interaction
         ui.inform(MessageKind::Message, str::LiConProfileCodes);
         return invalid;
     }
-    if (run.distance.empty())
+    if (run.distance.empty()) {
+        invalid.unsaid = str::LiConNoDistance;
         return invalid;
+    }
     if (!std::all_of(run.distance.begin(), run.distance.end(),
                      [](char c) { return c >= '0' && c <= '9'; })) {
         ui.inform(MessageKind::Message, str::LiConDigitsOnly);
         run.distance.clear();
         return invalid;
     }
+    if (!storableSequenceCode(run.sequenceField, ui))
+        return invalid;
     const std::string sequence = askInsertion(run.sequenceField, ui);
     if (std::count_if(run.grid.begin(), run.grid.end(),
                       [](const GridRow& r) { return letter(r.op) == 'N'; }) > 2) {

@@ -5,6 +5,7 @@
 #include "core/app/work_file.h"
 #include "core/coding/code_register.h"
 #include "core/coding/coding_file.h"
+#include "core/maintenance/maintenance_files.h"
 #include "core/project/data_file_list.h"
 #include "core/text/collation.h"
 #include "core/text/paths.h"
@@ -140,8 +141,21 @@ void evaluateChain(const Chain& chain, FileRun& run) {
 
 // ---- The run ------------------------------------------------------------------------------
 
+namespace {
+
+std::string typedSequenceCode(std::string_view field) {
+    return text::trim(text::toUtf8(field));
+}
+
+} // namespace
+
+bool storableSequenceCode(std::string_view field, Interaction& ui) {
+    const std::string code = typedSequenceCode(field);
+    return code.empty() || maintenance::checkStorableCode(code, ui);
+}
+
 std::string askInsertion(std::string_view field, Interaction& ui) {
-    const std::string code = text::trim(field);
+    const std::string code = typedSequenceCode(field);
     if (code.empty())
         return {};
     return ui.ask(str::LinkQuestionTitle, str::LinkInsertQuestion) ? code : std::string();

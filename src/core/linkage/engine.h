@@ -132,11 +132,19 @@ struct LinkageResult {
     // register when it was rebuilt.
     std::vector<std::filesystem::path> written;
     long long confirmations = 0;
+    // Why an Invalid run ended where the dialog shows nothing (it waits for the missing entry,
+    // which the user sees): a batch command says it.
+    std::string_view unsaid;
 };
 
-// The insertion question before a run: the sequence code to insert (trimmed), or empty when
-// the field is blank or the user says " NEIN ".
+// The insertion question before a run: the sequence code to insert (trimmed, in UTF-8), or
+// empty when the field is blank or the user says " NEIN ".
 std::string askInsertion(std::string_view field, Interaction& ui);
+
+// Whether the sequence-code field as typed can be stored as a code (text typed in another
+// encoding is taken in UTF-8 first): false, after the message, for a code with "|" or a line
+// break. A blank field is fine (nothing is inserted).
+bool storableSequenceCode(std::string_view field, Interaction& ui);
 
 // The run over every coding file of the project. The hooks get each file's entry before it is
 // evaluated and are asked before each file whether to go on; a

@@ -3,6 +3,7 @@
 #include "core/app/strings_linkage.h"
 #include "core/text/strings_util.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace torva::linkage {
@@ -420,6 +421,18 @@ text::Lines predefinedHeading(const PredefinedRequest& r) {
     return out;
 }
 
+bool formsSequences(int structure) {
+    const StructureInfo* s = predefinedStructure(structure);
+    if (!s)
+        return false;
+    // The plan's shape does not depend on the codes and distances typed.
+    const Fields blank{std::vector<std::string>(s->slotNames.size()),
+                       std::vector<std::string>(s->distances.size())};
+    const Plan p = plan(structure, blank, std::vector<long long>(s->distances.size(), 0));
+    return std::any_of(p.chains.begin(), p.chains.end(),
+                       [](const Chain& ch) { return ch.sequence.has_value(); });
+}
+
 Analysis predefinedAnalysis(const PredefinedRequest& r, const std::string& sequenceCode) {
     Analysis a;
     a.heading = predefinedHeading(r);
@@ -464,7 +477,16 @@ Analysis predefinedAnalysis(const PredefinedRequest& r, const std::string& seque
 
 LinkageResult runPredefined(AppContext& app, const PredefinedRequest& r, Interaction& ui,
                             const RunHooks& hooks) {
+    if (!storableSequenceCode(r.sequenceField, ui)) {
+        LinkageResult refused;
+        refused.outcome = LinkageOutcome::Invalid;
+        return refused;
+    }
     const std::string sequence = askInsertion(r.sequenceField, ui);
+    if (!sequence.empty() && !formsSequences(r.structure))
+        ui.inform(MessageKind::Message, std::string(str::LinkNoSequences) +
+                                            std::to_string(r.structure) +
+                                            std::string(str::LinkNoSequencesEnd));
     return runLinkage(app, predefinedAnalysis(r, sequence), ui, hooks);
 }
 

@@ -38,6 +38,10 @@ struct PredefinedRequest {
 // separator block.
 text::Lines predefinedHeading(const PredefinedRequest& r);
 
+// Whether the structure's instances make sequence lines (some structures only list what
+// they find).
+bool formsSequences(int structure);
+
 // The analysis for a request; `sequenceCode` is what the insertion question gave.
 Analysis predefinedAnalysis(const PredefinedRequest& r, const std::string& sequenceCode);
 

@@ -111,6 +111,18 @@ void ListingFile::put(std::string_view bytes) {
     }
 }
 
+void ListingFile::addBytes(std::string_view bytes, std::size_t lines) {
+    lines_ += lines;
+    // Large pieces go to the files at once, without the copy into the buffer.
+    if (bytes.size() >= BufferSize) {
+        flush();
+        for (auto& f : files_)
+            f->write(bytes);
+        return;
+    }
+    put(bytes);
+}
+
 void ListingFile::add(std::string_view line) {
     addJoined({line});
 }

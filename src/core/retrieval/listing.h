@@ -111,6 +111,11 @@ public:
         used_ += n;
     }
 
+    // Whole lines prepared elsewhere, each ending in CR LF (a long listing held back in a
+    // temporary file and added in pieces: a piece may end inside a line); `lines` more are
+    // counted. They are not kept in keepLinesIn's list.
+    void addBytes(std::string_view bytes, std::size_t lines);
+
     // Another file that receives the same lines (a named copy of the listing); it is
     // replaced by finish() too. Call it before the first line.
     void alsoWriteTo(std::filesystem::path path);

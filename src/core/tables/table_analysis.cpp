@@ -404,6 +404,9 @@ AnalysisResult runTableAnalysis(AppContext& app, AnalysisKind kind, std::string_
             result.written.push_back(saveWorkFile(p, app.OutputLines));
             hooks.openWork(result.written.front());
             app.OutputLines.clear();
+        } else {
+            ui.inform(MessageKind::Message, std::string(str::TabDefinition) + loaded.fileName +
+                                                std::string(str::TabNoColumns));
         }
         return result;
     }

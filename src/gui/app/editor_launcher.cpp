@@ -24,7 +24,8 @@ ResultViewer::ResultViewer(const QString& path, QWidget* parent) : QDialog(paren
         view_ = new PagedTextView(std::filesystem::path(path.toStdString()), this);
         layout->addWidget(view_, 1);
     } catch (const std::exception& e) {
-        auto* error = makeNamed<QLabel>("ViewerError", QString::fromUtf8(e.what()), this);
+        auto* error =
+            makeNamed<QLabel>("ViewerError", QString::fromUtf8(failureText(e).c_str()), this);
         error->setWordWrap(true);
         layout->addWidget(error, 1);
     }

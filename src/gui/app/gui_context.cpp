@@ -17,7 +17,7 @@ bool GuiContext::showInEditor(const std::vector<std::string>& lines) {
     try {
         path = saveWorkFile(app_.Project, lines).string();
     } catch (const std::exception& e) {
-        ui().inform(MessageKind::Error, e.what());
+        ui().inform(MessageKind::Error, failureText(e));
         return false;
     }
     openInEditor(path);
@@ -29,7 +29,7 @@ bool GuiContext::showListing(const std::vector<std::string>& lines) {
     try {
         path = writeListing(app_, lines).string();
     } catch (const std::exception& e) {
-        ui().inform(MessageKind::Error, e.what());
+        ui().inform(MessageKind::Error, failureText(e));
         return false;
     }
     openInEditor(path);
@@ -48,7 +48,7 @@ void GuiContext::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        ui().inform(MessageKind::Error, e.what());
+        ui().inform(MessageKind::Error, failureText(e));
     }
 }
 
