@@ -270,6 +270,16 @@ Transcript buildTranscript(const SubtitleCues& cues, text::Lines issues) {
     return t;
 }
 
+std::optional<Transcript> transcriptFromText(std::string_view utf8, const SubtitleReader& read) {
+    PreparedSubtitles prepared = prepareSubtitleText(utf8);
+    const auto cues = read(prepared.text);
+    if (!cues)
+        return std::nullopt;
+    Transcript t = buildTranscript(*cues, std::move(prepared.report));
+    t.format = cues->format;
+    return t;
+}
+
 std::filesystem::path timeMapPath(const std::string& codDir, std::string_view transcript) {
     std::string name(transcript);
     if (text::cpLength(name) > 4)
@@ -371,11 +381,10 @@ TranscriptImportResult importTranscript(const ProjectState& p, const TranscriptI
     if (!bytes)
         return stop(O::NoFile, fill(str::TranscriptNoFile, {req.subtitleFile.string()}));
     const std::string fileName = req.subtitleFile.filename().string();
-    const PreparedSubtitles prepared = prepareSubtitleText(*bytes);
-    const auto cues = read(prepared.text);
-    if (!cues)
+    auto built = transcriptFromText(*bytes, read);
+    if (!built)
         return stop(O::NoSubtitles, fill(str::TranscriptNoSubtitles, {text::quotedName(fileName)}));
-    Transcript t = buildTranscript(*cues, prepared.report);
+    Transcript& t = *built;
     if (t.lines.empty())
         return stop(O::NoCues, fill(str::TranscriptNoCues, {text::quotedName(fileName)}));
 
@@ -415,7 +424,7 @@ TranscriptImportResult importTranscript(const ProjectState& p, const TranscriptI
     rebuildRegister(p, ui);
 
     result.report.push_back(
-        fill(str::TranscriptReportHead, {fileName, transcript, recording, cues->format}));
+        fill(str::TranscriptReportHead, {fileName, transcript, recording, t.format}));
     result.report.push_back(
         fill(str::TranscriptReportCounts,
              {num(static_cast<long long>(t.lines.size())), num(t.turns), num(t.withoutSpeaker)}));

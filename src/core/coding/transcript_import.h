@@ -61,6 +61,7 @@ std::optional<TimeMap> readTimeMap(const std::filesystem::path& path);
 text::Lines timeMapLines(const TimeMap& map);
 
 struct Transcript {
+    std::string format;              // "SRT" or "WebVTT"
     text::Lines lines;               // the transcript data file
     text::Lines recordingSegments;   // speaker coding lines on the recording (tenths)
     text::Lines transcriptSegments;  // speaker coding lines on the transcript (line numbers)
@@ -76,6 +77,10 @@ long long tenthsOf(long long ms);
 // Builds the transcript from the cues as the reader gave them (preparation's report lines
 // come first in `issues`).
 Transcript buildTranscript(const SubtitleCues& cues, text::Lines issues = {});
+
+// The transcript of a subtitle file's text (decoded as every text file is): prepared, read by
+// `read` and built; nothing when the reader takes it for no subtitle file.
+std::optional<Transcript> transcriptFromText(std::string_view utf8, const SubtitleReader& read);
 
 // ---- The import -----------------------------------------------------------------------------
 
