@@ -3,10 +3,12 @@
 // and the import into a project tree.
 #include "core/app/interaction.h"
 #include "core/coding/transcript_import.h"
+#include "core/exchange/qdpx_export.h"
 #include "core/text/text_file.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #ifdef TORVA8_SUBTITLE_READER
 #include "media/subtitle_reader.h"
@@ -257,6 +259,39 @@ TEST(TranscriptImport, Refusals) {
         EXPECT_FALSE(fs::exists(t.tree.path() / "a.mp3.txt"));
         EXPECT_EQ(text::readLinesOrEmpty(t.tree.path() / "cod" / "Studie.nam").size(), 3u);
     }
+}
+
+// The REFI-QDA export: the transcript stays a TextSource with its codings, and its time map
+// becomes a Transcript of the recording's AudioSource, before the recording's selections, with
+// a SyncPoint at the start and the end of each timed line.
+TEST(TranscriptImport, ExportedAsTranscriptWithSyncPoints) {
+    ImportTree t;
+    text::writeLines(t.tree.path() / "a.mp3", {"ID3"});
+    RecordingInteraction ui;
+    ASSERT_EQ(t.run(ui).outcome, TranscriptImportOutcome::Imported);
+    const auto plan = exchange::planExport(t.p, {"a.mp3", "a.mp3.txt"}, "forscherin", {});
+    ASSERT_TRUE(plan);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(plan->projectXml.c_str()));
+    const auto sources = doc.child("Project").child("Sources");
+    const auto text = sources.find_child_by_attribute("TextSource", "name", "a.mp3.txt");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(std::distance(text.children("PlainTextSelection").begin(),
+                            text.children("PlainTextSelection").end()),
+              2);
+    const auto audio = sources.find_child_by_attribute("AudioSource", "name", "a.mp3");
+    ASSERT_TRUE(audio);
+    EXPECT_EQ(std::string(audio.first_child().name()), "Transcript");
+    const auto transcript = audio.child("Transcript");
+    EXPECT_EQ(std::string(transcript.attribute("name").value()), "a.mp3.txt");
+    EXPECT_EQ(std::string(transcript.attribute("plainTextPath").value()),
+              std::string(text.attribute("plainTextPath").value()));
+    // "Anna: eins" is 10 code points, then CR LF: line 2 begins at 12.
+    std::vector<std::pair<std::string, std::string>> syncs;
+    for (auto sp : transcript.children("SyncPoint"))
+        syncs.emplace_back(sp.attribute("timeStamp").value(), sp.attribute("position").value());
+    EXPECT_EQ(syncs, (std::vector<std::pair<std::string, std::string>>{
+                         {"1000", "0"}, {"2000", "10"}, {"3000", "12"}, {"4000", "21"}}));
 }
 
 } // namespace
