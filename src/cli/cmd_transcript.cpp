@@ -10,11 +10,7 @@
 namespace torva::cli {
 
 int runImportTranscript(CliContext& ctx, const Arguments& args) {
-    const std::string& file = args.value("FILE");
-    const std::filesystem::path given(file);
-    const auto path = given.has_parent_path() || given.is_absolute()
-                          ? std::filesystem::absolute(given)
-                          : text::resolveInDir(ctx.app.Project.ResDir, file);
+    const auto path = coding::subtitleFilePath(ctx.app.Project.ResDir, args.value("FILE"));
     coding::TranscriptImportRequest req{path, args.value("RECORDING"), ""};
     if (args.given("--name")) {
         req.name = args.value("--name");

@@ -2,10 +2,13 @@
 // recording is loaded beside the transcript, a double click on a line plays from that line's
 // start, the spoken line follows the player's time, and the lines are coded as always.
 #include "fake_player.h"
+#include "gui/coding/f_transimp.h"
 #include "gui/coding/faudioan.h"
 #include "gui/coding/transcript_view.h"
 #include "project_p.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBlock>
@@ -61,6 +64,7 @@ private slots:
     void spokenLineFollowsThePlayer();
     void linesAreCodedAsBefore();
     void transcriptWithoutTimeMapHasNoPlayer();
+    void importDialogTakesANameInTheResultDirectory();
 };
 
 void TranscriptWorkspaceTest::doubleClickPlaysFromTheLinesStart() {
@@ -123,6 +127,24 @@ void TranscriptWorkspaceTest::transcriptWithoutTimeMapHasNoPlayer() {
     QVERIFY(ws.isTranscript());
     QCOMPARE(made, 0);
     QVERIFY(!child<QPushButton>(&ws, "PlayBtn")->isVisible());
+}
+
+void TranscriptWorkspaceTest::importDialogTakesANameInTheResultDirectory() {
+    ProjectP p({"int1.mp3", "notiz.txt", "int2.ogg"});
+    writeFile(p.f.tree.path() / "res" / "int2.vtt",
+              "WEBVTT\n\n00:01.000 --> 00:02.000\n<v Anna>eins\n");
+    gui::f_transimp d(p.f.ctx);
+    d.show();
+    auto* recordings = child<QComboBox>(&d, "cb_recording");
+    QCOMPARE(recordings->count(), 2); // the recordings only
+    recordings->setCurrentText("int2.ogg");
+    QCOMPARE(child<QLineEdit>(&d, "e_name")->placeholderText(), QString("int2.ogg"));
+    child<QLineEdit>(&d, "e_file")->setText("int2.vtt");
+    QTest::mouseClick(child<QPushButton>(&d, "b_ok"), Qt::LeftButton);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(readFile(p.f.tree.path() / "int2.ogg.txt"), crlf({"Anna: eins"}));
+    QCOMPARE(readFile(p.cod("P.nam")), crlf({"int1.mp3", "notiz.txt", "int2.ogg", "int2.ogg.txt"}));
+    QCOMPARE(readFile(p.cod("int2.aco")), crlf({"   10   20/$Anna"}));
 }
 
 QTEST_MAIN(TranscriptWorkspaceTest)

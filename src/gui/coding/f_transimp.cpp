@@ -1,5 +1,6 @@
 #include "gui/coding/f_transimp.h"
 
+#include "core/app/application.h"
 #include "core/app/strings_transcript.h"
 #include "core/coding/transcript_import.h"
 #include "core/project/data_file_list.h"
@@ -53,7 +54,9 @@ f_transimp::f_transimp(GuiContext& ctx, QWidget* parent) : FormDialog(ctx, paren
 }
 
 void f_transimp::FormShow() {
-    // The recordings of the project: every listed data file that is no text.
+    // The current project as the configuration names it, and its recordings: every listed data
+    // file that is no text.
+    ctx_.guarded([&] { readWorkspaceConfiguration(ctx_.project()); });
     const auto list = project::readDataFileList(project::dataFileListPath(ctx_.project()));
     if (list)
         for (const auto& f : *list)
@@ -80,8 +83,8 @@ void f_transimp::b_okClick() {
         e_file->setFocus();
         return;
     }
-    const coding::TranscriptImportRequest req{file, us(cb_recording->currentText()),
-                                              us(e_name->text())};
+    const coding::TranscriptImportRequest req{coding::subtitleFilePath(ctx_.project().ResDir, file),
+                                              us(cb_recording->currentText()), us(e_name->text())};
     const auto outcome =
         coding::importTranscript(ctx_.project(), req, media::readSubtitleCues, ctx_.ui()).outcome;
     if (outcome == coding::TranscriptImportOutcome::Imported)
