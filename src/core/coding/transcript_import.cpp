@@ -85,7 +85,9 @@ PreparedSubtitles prepareSubtitleText(std::string_view utf8) {
         bool keep = true;
         if (t < end) {
             const std::string line(lines[t]);
-            if (!std::regex_match(line, timeLine)) {
+            // A time line is short; a long one is none (and stays out of the regex engine).
+            constexpr std::size_t LongestTimeLine = 512;
+            if (line.size() > LongestTimeLine || !std::regex_match(line, timeLine)) {
                 out.report.push_back(fill(str::TranscriptBadTime, {num(t + 1), text::trim(line)}));
                 keep = false;
             } else if (t + 1 == end) {
