@@ -103,7 +103,11 @@ void TranscriptWorkspaceTest::spokenLineFollowsThePlayer() {
 void TranscriptWorkspaceTest::linesAreCodedAsBefore() {
     TimedTranscript t;
     QTest::mouseClick(child<QPushButton>(t.ws.get(), "PlayBtn"), Qt::LeftButton);
+    t.fake->sendLength(33400);
     t.fake->sendTime(1000);
+    // The recording's position events leave the line fields alone.
+    t.fake->sendPosition();
+    QCOMPARE(child<QLineEdit>(t.ws.get(), "ebis")->text(), QString(""));
     // Lines are marked while the recording plays, by lines, not by time.
     t.view()->selectLines(1, 2);
     QTest::mouseClick(child<QPushButton>(t.ws.get(), "CodeBtn"), Qt::LeftButton);
@@ -112,6 +116,15 @@ void TranscriptWorkspaceTest::linesAreCodedAsBefore() {
     child<QLineEdit>(t.ws.get(), "ecod1")->setText("Gruss");
     QTest::mouseClick(child<QPushButton>(t.ws.get(), "csaveBtn"), Qt::LeftButton);
     QCOMPARE(readFile(t.cod("int1.mp3.aco")), crlf({"    1    2Gruss"}));
+    // A click in the code column shows the lines and lets the recording play on; "Loop" (F9)
+    // has no times to loop over.
+    const auto calls = t.fake->calls.size();
+    clickGridCell(child<QTableWidget>(t.ws.get(), "CG"), 0, 3);
+    QCOMPARE(t.view()->highlighted(), (std::pair{1, 2}));
+    QVERIFY(!t.ws->playToEnd());
+    QTest::keyClick(t.ws.get(), Qt::Key_F9);
+    t.fake->sendTime(1300);
+    QCOMPARE(t.fake->calls.size(), calls);
 }
 
 void TranscriptWorkspaceTest::transcriptWithoutTimeMapHasNoPlayer() {

@@ -453,7 +453,9 @@ void PlayerPanel::MediaPlayerTimeChanged(qint64 ms) {
 }
 
 void PlayerPanel::MediaPlayerPositionChanged() {
-    emit lengthReported(lengthTenths());
+    // The length is no line number: a transcript's entry is left alone.
+    if (!transcript_)
+        emit lengthReported(lengthTenths());
 }
 
 void PlayerPanel::MediaPlayerEndReached() {

@@ -76,7 +76,8 @@ public:
     void PlayPauseKey();
     // A click in the code column pauses playback at the segment's end, also before the
     // segment's positions are known to be numbers.
-    void armPlayToEnd() { playToEnd_ = true; }
+    // A transcript's recording plays on: its segments are lines, not times.
+    void armPlayToEnd() { playToEnd_ = !transcript_; }
     // A coded segment: plays from `from` (tenths) and pauses when the bar reaches `to`.
     void playSegment(long long from, long long to);
     // "Loop": plays what the positions say, `to` left as marked when it is not a number.
