@@ -264,6 +264,16 @@ std::span<const CommandSpec> commands() {
          runImportQdpx,
          {argument("FILE", "das Archiv FILE.qdpx im Ergebnisverzeichnis"),
           argument("NAME", "der Name des neuen Projekts")}},
+        // transcripts with time codes
+        {"import-transcript",
+         "importiert ein SRT- oder WebVTT-Transkript der Aufnahme RECORDING als Transkript mit "
+         "Sprechercodes und Zeitmarken",
+         runImportTranscript,
+         {argument("FILE", "die Untertiteldatei: ein Pfad oder ein Name im Ergebnisverzeichnis"),
+          argument("RECORDING", "eine Aufnahme aus der Dateiliste des aktuellen Projekts"),
+          option("--name", "NAME",
+                 "der Name des Transkripts NAME.txt (ohne Angabe der Name der Aufnahme)"),
+          yes("ersetzt vorhandene Dateien des Transkripts (beantwortet die Frage mit \" JA \")")}},
         // intercoder agreement
         {"agreement",
          "Intercoder-Übereinstimmung der Codierdateien dieses Projekts mit denen gleichen "

@@ -43,6 +43,8 @@ int runConvertV7(CliContext& ctx, const Arguments& args);
 // REFI-QDA exchange
 int runExportQdpx(CliContext& ctx, const Arguments& args);
 int runImportQdpx(CliContext& ctx, const Arguments& args);
+// transcripts with time codes
+int runImportTranscript(CliContext& ctx, const Arguments& args);
 // code tables
 int runTableDefine(CliContext& ctx, const Arguments& args);
 int runTableAnalyse(CliContext& ctx, const Arguments& args);

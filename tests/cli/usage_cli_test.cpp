@@ -49,6 +49,7 @@ const std::map<std::string, std::string> Usage = {
     {"export-qdpx", "export-qdpx FILE [--yes]"},
     {"import-qdpx", "import-qdpx FILE NAME"},
     {"agreement", "agreement OTHER_CODE_DIR [--overlap PERCENT] [--catalogue NAME]"},
+    {"import-transcript", "import-transcript FILE RECORDING [--name NAME] [--yes]"},
 };
 
 // The command's name: its first word, or its first two for the commands that have two.

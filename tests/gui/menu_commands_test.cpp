@@ -85,6 +85,8 @@ void MenuCommandsTest::commandOpensItsDialog_data() {
     row("MTTfromDT", "f_impltr", 0);
     row("MenuItem19", "f_implgo", 0);
     row("MenuItem20", "f_implgn", 0);
+    // tools
+    row("MImportTranscript", "f_transimp", 0);
     // help and about
     row("MContent", "f_Hilfe", 0, "", "", "lb1", 21);
     row("MenuItem6", "f_About", 0, "Memo1", "8.0.0");

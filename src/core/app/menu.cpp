@@ -3,6 +3,7 @@
 #include "core/app/strings.h"
 #include "core/app/strings_agreement.h"
 #include "core/app/strings_exchange.h"
+#include "core/app/strings_transcript.h"
 
 #include <array>
 
@@ -82,6 +83,7 @@ constexpr std::array kMenu = {
     MenuEntry{"MTools", str::MTools, 0},
     MenuEntry{"MConvert", str::MConvert, 1},
     MenuEntry{"MAgree", str::MAgree, 1},
+    MenuEntry{"MImportTranscript", str::MImportTranscript, 1},
     MenuEntry{"MHelp", str::MHelp, 0},
     MenuEntry{"MContent", str::MContent, 1},
     MenuEntry{"MenuItem6", str::MenuItem6, 1},

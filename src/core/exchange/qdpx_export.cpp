@@ -6,6 +6,7 @@
 #include "core/coding/coding_line.h"
 #include "core/coding/convert_v7.h"
 #include "core/coding/memo.h"
+#include "core/coding/transcript_import.h"
 #include "core/coding/workspace.h"
 #include "core/exchange/guid.h"
 #include "core/exchange/zip_archive.h"
@@ -231,6 +232,41 @@ void writeCodings(pugi::xml_node selection, const Selection& sel, const std::str
     }
 }
 
+// A transcript with a time map travels also as a Transcript of its recording: the plain text
+// of its TextSource (where its codings are), with a SyncPoint at the start and at the end of
+// each timed line (milliseconds, code points into the text).
+void writeTranscripts(pugi::xml_node media, const Source& recording,
+                      const std::vector<Source>& sources, const std::string& codDir,
+                      const std::string& user) {
+    for (const auto& t : sources) {
+        if (t.kind != SourceKind::Text)
+            continue;
+        const auto map = coding::readTimeMap(coding::timeMapPath(codDir, t.dataFile));
+        if (!map || !text::sameNameIgnoringCase(map->recording, recording.dataFile))
+            continue;
+        auto node = media.append_child("Transcript");
+        setAttr(node, "guid", nameGuid("transcript\n" + t.guid));
+        setAttr(node, "name", t.dataFile);
+        setAttr(node, "plainTextPath",
+                std::string(InternalPrefix) + t.entry.substr(SourcesFolder.size()));
+        setAttr(node, "creatingUser", user);
+        for (const auto& e : map->entries) {
+            const auto line = static_cast<std::size_t>(e.line - 1);
+            if (e.line < 1 || line >= t.lineStart.size())
+                continue;
+            for (const auto& [ms, pos] : {std::pair{e.start * 100, t.lineStart[line]},
+                                          std::pair{e.end * 100, t.lineEnd[line]}}) {
+                auto sync = node.append_child("SyncPoint");
+                setAttr(sync, "guid",
+                        nameGuid("sync\n" + t.guid + "\n" + std::to_string(pos) + "\n" +
+                                 std::to_string(ms)));
+                setAttr(sync, "timeStamp", std::to_string(ms));
+                setAttr(sync, "position", std::to_string(pos));
+            }
+        }
+    }
+}
+
 std::string buildXml(const ProjectState& p, const std::string& userName, std::time_t time,
                      const std::vector<Source>& sources, const std::vector<std::string>& codes,
                      const std::map<std::string, std::string>& codeGuids,
@@ -320,6 +356,7 @@ std::string buildXml(const ProjectState& p, const std::string& userName, std::ti
                 setAttr(node, "name", s.dataFile);
                 setAttr(node, "path", internal);
                 setAttr(node, "creatingUser", user);
+                writeTranscripts(node, s, sources, p.CodDir, user);
                 for (const auto& sel : s.selections) {
                     // Positions are tenths of a second, the standard counts milliseconds.
                     auto selNode = node.append_child(video ? "VideoSelection" : "AudioSelection");

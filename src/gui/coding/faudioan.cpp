@@ -3,6 +3,7 @@
 #include "core/app/application.h"
 #include "core/app/strings_workspace.h"
 #include "core/coding/memo.h"
+#include "core/coding/transcript_import.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 #include "gui/app/widgets.h"
@@ -163,9 +164,21 @@ void faudioan::openDataFile(const std::string& name) {
     reloadRegister();
     reloadCodingFile();
     const std::filesystem::path path = text::resolveInDir(ctx_.project().BaseDir, name);
-    if (coding::dataFileKind(path) == coding::DataFileKind::Transcript)
+    if (coding::dataFileKind(path) == coding::DataFileKind::Transcript) {
         Player->showTranscript(path);
-    else if (!Player->showRecording(path, fromUtf8(name)))
+        playAlongsideRecording(name);
+    } else if (!Player->showRecording(path, fromUtf8(name)))
+        ctx_.ui().inform(MessageKind::Warning, std::string(str::PlaybackUnavailable) +
+                                                   us(Player->player()->unavailableReason()));
+}
+
+void faudioan::playAlongsideRecording(const std::string& transcript) {
+    const ProjectState& p = ctx_.project();
+    auto map = coding::readTimeMap(coding::timeMapPath(p.CodDir, transcript));
+    if (!map || !text::isSafeFileName(map->recording))
+        return;
+    if (!Player->playAlongside(text::resolveInDir(p.BaseDir, map->recording),
+                               fromUtf8(map->recording), std::move(map->entries)))
         ctx_.ui().inform(MessageKind::Warning, std::string(str::PlaybackUnavailable) +
                                                    us(Player->player()->unavailableReason()));
 }

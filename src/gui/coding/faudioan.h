@@ -66,6 +66,8 @@ private:
     // ---- The file list: a data file to code, or a catalogue for the timeline
     void chooseDataFile(const std::string& name);
     void openDataFile(const std::string& name);
+    // A transcript with a time map: its recording in the player panel.
+    void playAlongsideRecording(const std::string& transcript);
     void openTimeline(const std::string& catalogue);
     // "Zeitlinie": the catalogues in the file list, or back from them.
     void showCatalogueChoice();

@@ -145,6 +145,7 @@ bool PlayerPanel::showRecording(const std::filesystem::path& path, const QString
 
 void PlayerPanel::showTranscript(const std::filesystem::path& path) {
     transcript_ = true;
+    times_.clear();
     PlayerStack->setCurrentWidget(Transcript);
     for (QWidget* w :
          std::initializer_list<QWidget*>{ProgBar, ProgLabel1, ProgLabel2, TimeLabel, PlayBtn,
@@ -161,8 +162,56 @@ void PlayerPanel::showTranscript(const std::filesystem::path& path) {
     PlaybackNote->show();
 }
 
+bool PlayerPanel::playAlongside(const std::filesystem::path& recording, const QString& name,
+                                std::vector<coding::TimeMapEntry> times) {
+    if (!player_)
+        makePlayer();
+    path_ = recording;
+    name_ = name;
+    std::stable_sort(times.begin(), times.end(),
+                     [](const auto& a, const auto& b) { return a.start < b.start; });
+    times_ = std::move(times);
+    if (!player_->available())
+        return false;
+    // The recording is heard, not seen: the transcript keeps the place of the video.
+    player_->setVideoWindow(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{ProgBar, ProgLabel1, ProgLabel2, TimeLabel,
+                                                      PlayBtn, PauseBtn, ResumeBtn, StopBtn})
+        w->show();
+    connect(Transcript, &TranscriptView::lineDoubleClicked, this, &PlayerPanel::playFromLine,
+            Qt::UniqueConnection);
+    return true;
+}
+
+void PlayerPanel::playFromLine(int line) {
+    const auto at = std::find_if(times_.begin(), times_.end(),
+                                 [line](const auto& e) { return e.line == line; });
+    if (at == times_.end() || !usable())
+        return;
+    playToEnd_ = false;
+    Transcript->setSpokenLine(line);
+    seekAndPlay(at->start * 100);
+}
+
+void PlayerPanel::followLine(qint64 ms) {
+    // The last line begun by now, while it lasts; between lines nothing is marked.
+    const qint64 t = ms / 100;
+    auto after = std::upper_bound(times_.begin(), times_.end(), t,
+                                  [](qint64 v, const auto& e) { return v < e.start; });
+    int line = 0;
+    for (auto it = after; it != times_.begin();) {
+        --it;
+        if (t <= it->end) {
+            line = static_cast<int>(it->line);
+            break;
+        }
+    }
+    if (line != Transcript->spokenLine())
+        Transcript->setSpokenLine(line);
+}
+
 bool PlayerPanel::usable() const {
-    return player_ && player_->available() && !transcript_;
+    return player_ && player_->available() && (!transcript_ || !times_.empty());
 }
 
 bool PlayerPanel::playing() const {
@@ -298,7 +347,7 @@ void PlayerPanel::StopBtnClick() {
 }
 
 void PlayerPanel::PlayPauseKey() {
-    if (transcript_)
+    if (transcript_ && times_.empty())
         return;
     if (playing())
         PauseBtnClick();
@@ -351,8 +400,9 @@ void PlayerPanel::stopForClose() {
 // ---- The position buttons -------------------------------------------------------------------
 
 void PlayerPanel::markClicked(coding::MarkButton button) {
-    // A recording is marked where it halted, never while it runs.
-    if (playing())
+    // A recording is marked where it halted, never while it runs; a transcript's lines are
+    // marked also while its recording plays.
+    if (!transcript_ && playing())
         return;
     emit markWanted(button);
 }
@@ -396,12 +446,16 @@ void PlayerPanel::MediaPlayerTimeChanged(qint64 ms) {
     if (staleTime(ms))
         return;
     showTime(ms);
+    if (!times_.empty())
+        followLine(ms);
     if (playToEnd_ && ProgBar->value() >= ProgBar->selEnd())
         player_->pause();
 }
 
 void PlayerPanel::MediaPlayerPositionChanged() {
-    emit lengthReported(lengthTenths());
+    // The length is no line number: a transcript's entry is left alone.
+    if (!transcript_)
+        emit lengthReported(lengthTenths());
 }
 
 void PlayerPanel::MediaPlayerEndReached() {

@@ -5,6 +5,7 @@
 // for a mark through the panel's signals; SegmentMarker puts it into the coding entry.
 
 #include "core/coding/segment_marks.h"
+#include "core/coding/transcript_import.h"
 #include "gui/coding/player_factory.h"
 #include "media/player.h"
 
@@ -40,6 +41,14 @@ public:
     // A transcript: the text in place of the video area, positions are line numbers.
     void showTranscript(const std::filesystem::path& path);
 
+    // A transcript with a time map: its recording plays in the panel (the transport and the
+    // bar come back), a double click on a line plays from that line's start, and the line
+    // being spoken is marked and kept in view. Returns whether the player can be used.
+    bool playAlongside(const std::filesystem::path& recording, const QString& name,
+                       std::vector<coding::TimeMapEntry> times);
+    // A line of the timed transcript: plays the recording from the line's start.
+    void playFromLine(int line);
+
     bool isTranscript() const { return transcript_; }
     bool usable() const;
     bool playing() const;
@@ -67,7 +76,8 @@ public:
     void PlayPauseKey();
     // A click in the code column pauses playback at the segment's end, also before the
     // segment's positions are known to be numbers.
-    void armPlayToEnd() { playToEnd_ = true; }
+    // A transcript's recording plays on: its segments are lines, not times.
+    void armPlayToEnd() { playToEnd_ = !transcript_; }
     // A coded segment: plays from `from` (tenths) and pauses when the bar reaches `to`.
     void playSegment(long long from, long long to);
     // "Loop": plays what the positions say, `to` left as marked when it is not a number.
@@ -108,6 +118,8 @@ private:
     void markClicked(coding::MarkButton button);
 
     void showTime(qint64 ms);
+    // Marks the line of the timed transcript that is spoken at `ms`.
+    void followLine(qint64 ms);
     void showClock();
     // Jumps to a time, starting the recording first when it is not playing or paused.
     void seekAndPlay(qint64 ms);
@@ -138,6 +150,8 @@ private:
     std::filesystem::path path_;
     QString name_;
     bool transcript_ = false;
+    // The times of a transcript's lines (empty unless it has a time map).
+    std::vector<coding::TimeMapEntry> times_;
     bool playToEnd_ = false;
     bool dragging_ = false;
     qint64 pendingSeek_ = -1;

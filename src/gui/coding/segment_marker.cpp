@@ -58,7 +58,7 @@ void SegmentMarker::markLines(coding::MarkButton button) {
 
 void SegmentMarker::loop() {
     const auto range = coding::loopRange(entry_->from(), entry_->to(), ctx_.ui());
-    if (!range || !player_->usable())
+    if (!range || !player_->usable() || player_->isTranscript())
         return;
     player_->loop(range->from, range->to);
 }

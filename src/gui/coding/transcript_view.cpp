@@ -2,6 +2,7 @@
 
 #include "gui/app/widgets.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -44,6 +45,7 @@ TranscriptView::TranscriptView(QWidget* parent) : QPlainTextEdit(parent) {
 void TranscriptView::setLines(const std::vector<std::string>& lines) {
     setPlainText(joinedLines(lines));
     highlight_ = {0, 0};
+    spoken_ = 0;
     setExtraSelections({});
 }
 
@@ -109,27 +111,55 @@ void TranscriptView::highlightLines(int first, int last) {
     const int n = blockCount();
     if (last < first || last < 1 || first > n) {
         highlight_ = {0, 0};
-        setExtraSelections({});
-        numbers_->update();
+        showSelections();
         return;
     }
     first = std::max(first, 1);
     last = std::min(last, n);
     highlight_ = {first, last};
-    QTextEdit::ExtraSelection sel;
-    sel.format.setBackground(QColor(255, 236, 150));
-    sel.format.setProperty(QTextFormat::FullWidthSelection, true);
-    QTextCursor c(document()->findBlockByNumber(first - 1));
-    const QTextBlock end = document()->findBlockByNumber(last - 1);
-    c.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
-    sel.cursor = c;
-    setExtraSelections({sel});
-    // Scroll the segment into view (the scroll bar of a plain text edit counts lines).
+    showSelections();
+    scrollIntoView(first, last);
+}
+
+void TranscriptView::setSpokenLine(int line) {
+    spoken_ = line >= 1 && line <= blockCount() ? line : 0;
+    showSelections();
+    if (spoken_ > 0)
+        scrollIntoView(spoken_, spoken_);
+}
+
+void TranscriptView::showSelections() {
+    auto lines = [this](int first, int last, const QColor& colour) {
+        QTextEdit::ExtraSelection sel;
+        sel.format.setBackground(colour);
+        sel.format.setProperty(QTextFormat::FullWidthSelection, true);
+        QTextCursor c(document()->findBlockByNumber(first - 1));
+        const QTextBlock end = document()->findBlockByNumber(last - 1);
+        c.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
+        sel.cursor = c;
+        return sel;
+    };
+    QList<QTextEdit::ExtraSelection> selections;
+    if (highlight_.first > 0)
+        selections.append(lines(highlight_.first, highlight_.second, QColor(255, 236, 150)));
+    if (spoken_ > 0)
+        selections.append(lines(spoken_, spoken_, QColor(190, 225, 255)));
+    setExtraSelections(selections);
+    numbers_->update();
+}
+
+void TranscriptView::scrollIntoView(int first, int last) {
+    // The scroll bar of a plain text edit counts lines.
     const int firstVisible = firstVisibleBlock().blockNumber();
     const int visibleLines = std::max(1, viewport()->height() / fontMetrics().height());
     if (first - 1 < firstVisible || last - 1 >= firstVisible + visibleLines)
         verticalScrollBar()->setValue(std::max(0, first - 3));
-    numbers_->update();
+}
+
+void TranscriptView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit lineDoubleClicked(cursorForPosition(event->position().toPoint()).blockNumber() + 1);
 }
 
 } // namespace torva::gui

@@ -27,16 +27,30 @@ public:
     // outside the text removes the highlight.
     void highlightLines(int first, int last);
     std::pair<int, int> highlighted() const { return highlight_; }
+    // Marks the line being spoken (1-based; 0 for none) beside the highlight and keeps it in
+    // view.
+    void setSpokenLine(int line);
+    int spokenLine() const { return spoken_; }
 
     int lineNumberAreaWidth() const;
     void paintLineNumbers(QPaintEvent* event);
 
+signals:
+    // A double click on a line (1-based).
+    void lineDoubleClicked(int line);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The highlight and the spoken line as the text's extra selections.
+    void showSelections();
+    void scrollIntoView(int first, int last);
+
     QWidget* numbers_;
     std::pair<int, int> highlight_{0, 0};
+    int spoken_ = 0;
 };
 
 } // namespace torva::gui

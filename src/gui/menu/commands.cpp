@@ -9,6 +9,7 @@
 #include "gui/project/newpro.h"
 // dialogs of the coding workspace
 #include "gui/coding/f_memos.h"
+#include "gui/coding/f_transimp.h"
 #include "gui/coding/faudioan.h"
 // dialogs of retrieval
 #include "core/app/strings_retrieval.h"
@@ -107,6 +108,9 @@ void registerCommands(MainWindow& window, GuiContext& ctx) {
     window.registerCommand("MenuItem20", titled<f_implgn>(ctx, str::TitleMinimise));
     // intercoder agreement
     window.registerCommand("MAgree", {0, [&ctx](QWidget* p) { return new f_agree(ctx, p); }});
+    // transcripts with time codes
+    window.registerCommand("MImportTranscript",
+                           {0, [&ctx](QWidget* p) { return new f_transimp(ctx, p); }});
     // version-7 conversion
     window.registerCommand("MConvert", {0, [&ctx](QWidget* p) {
                                             auto* d = new f_convert(ctx, p);
