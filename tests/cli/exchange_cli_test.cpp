@@ -47,7 +47,7 @@ TEST(ExchangeCli, DemoOutAndBackIn) {
 
 TEST(ExchangeCli, UsageErrorsAndRefusedArchive) {
     TempTree tree;
-    EXPECT_EQ(runIn(tree, {"export-qdpx", "../x"}).status, 2);
+    EXPECT_EQ(runIn(tree, {"export-qdpx", ""}).status, 2);
     EXPECT_EQ(runIn(tree, {"export-qdpx"}).status, 2);
     EXPECT_EQ(runIn(tree, {"import-qdpx", "fehlt", "Neu"}).status, 2);
     EXPECT_EQ(runIn(tree, {"import-qdpx", "a/b", "Neu"}).status, 2);

@@ -134,7 +134,7 @@ TEST(ExchangeImport, HandWrittenProjectBecomesTheExpectedFiles) {
     EXPECT_FALSE(std::filesystem::exists(base / "Foto.jpg"));
     EXPECT_EQ(readFile(cod / "Fremd.nam"), crlf({"gespräch.m4a", "Interview Ä.txt"}));
     EXPECT_EQ(readFile(cod / "Interview Ä.aco"), crlf({"    2    3Gefühle > Angst"}));
-    EXPECT_EQ(readFile(cod / "gespräch.aco"), crlf({"    0  119/Alter: 47", "   42  119Arbeit"}));
+    EXPECT_EQ(readFile(cod / "gespräch.aco"), crlf({"    0  120/Alter: 47", "   43  120Arbeit"}));
     EXPECT_EQ(readFile(cod / "Fremd.ame"),
               crlf({"Interview Ä.txt|a|    2|b|Gefühle > Angst|c|Erste Zeile@zweite Zeile@"}));
     EXPECT_EQ(readFile(cod / "Fremd.amc"), crlf({"/Alter: 47|1", "Arbeit|1", "Gefühle > Angst|1"}));
@@ -143,9 +143,14 @@ TEST(ExchangeImport, HandWrittenProjectBecomesTheExpectedFiles) {
     EXPECT_EQ(app.Project.ProjectName, "Fremd");
 
     const std::vector<std::string> lost = {
+        "Variable vom Typ Integer (als Profilcode, Text): Alter",
+        "Fall (seine Variablen als Profilcodes seiner Quellen): Fall 1",
+        "Auswahl auf Zehntelsekunden gerundet: gespräch.m4a 4250-11999 ms -> 43-120",
         "Auswahl jenseits von Position 99999: gespräch.m4a 10000000-10005000 ms",
-        "Bildquelle: Foto.jpg", "Notiz ohne Codierung: Lose Notiz",
-        "Code ohne Codierung: Nie benutzt", "Sets: 1"};
+        "Bildquelle: Foto.jpg",
+        "Notiz ohne Codierung: Lose Notiz",
+        "Code ohne Codierung: Nie benutzt",
+        "Sets: 1"};
     EXPECT_EQ(result.notTaken, lost);
     const auto report = base / "res" / "Fremd_REFI-Import.txt";
     EXPECT_EQ(result.report, report);
@@ -159,9 +164,12 @@ TEST(ExchangeImport, HandWrittenProjectBecomesTheExpectedFiles) {
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(ui.messages[0].text,
               "REFI-QDA-Import abgeschlossen: Projekt Fremd\rQuellen: 2, Codes: 3, Codierungen: "
-              "3, Memos: 1\r\rNicht übernommen:\r  Auswahl jenseits von Position 99999: "
-              "gespräch.m4a 10000000-10005000 ms\r  Bildquelle: Foto.jpg\r  Notiz ohne "
-              "Codierung: Lose Notiz\r  Code ohne Codierung: Nie benutzt\r  Sets: 1\r\rBericht: " +
+              "3, Memos: 1\r\rNicht übernommen:\r  Variable vom Typ Integer (als Profilcode, "
+              "Text): Alter\r  Fall (seine Variablen als Profilcodes seiner Quellen): Fall 1\r  "
+              "Auswahl auf Zehntelsekunden gerundet: gespräch.m4a 4250-11999 ms -> 43-120\r  "
+              "Auswahl jenseits von Position 99999: gespräch.m4a 10000000-10005000 ms\r  "
+              "Bildquelle: Foto.jpg\r  Notiz ohne Codierung: Lose Notiz\r  Code ohne Codierung: "
+              "Nie benutzt\r  Sets: 1\r\rBericht: " +
                   report.string());
     // No staging directory is left behind.
     for (const auto& e : std::filesystem::directory_iterator(base))
@@ -230,9 +238,6 @@ TEST(ExchangeImport, HostileAndBrokenArchivesAreRefusedWithNothingWritten) {
     const std::string broken = handWrittenQde().substr(0, 400);
     std::string missingBegin = handWrittenQde();
     missingBegin.replace(missingBegin.find("begin=\"4250\""), 12, "");
-    std::string unknownCode = handWrittenQde();
-    unknownCode.replace(unknownCode.find("targetGUID=\"" + guid(3)), 12 + 36,
-                        "targetGUID=\"" + guid(99));
     auto with = [](std::string qde, std::vector<std::pair<std::string, std::string>> extra = {}) {
         return [qde, extra](const std::filesystem::path& p) {
             auto entries = handWrittenEntries();
@@ -261,10 +266,6 @@ TEST(ExchangeImport, HostileAndBrokenArchivesAreRefusedWithNothingWritten) {
         {"missing attribute", with(missingBegin),
          "\"project.qde\" ist fehlerhaft: Element Project/Sources/AudioSource "
          "\"gespräch\"/AudioSelection: Attribut fehlt: begin"},
-        {"unknown code", with(unknownCode),
-         "\"project.qde\" ist fehlerhaft: Element Project/Sources/AudioSource "
-         "\"gespräch\"/AudioSelection/Coding/CodeRef: verweist auf eine unbekannte GUID: " +
-             guid(99)},
         {"not a zip", [](const std::filesystem::path& p) { writeFile(p, "no zip at all"); }, ""},
         {"no project.qde",
          [](const std::filesystem::path& p) {

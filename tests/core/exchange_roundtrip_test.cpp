@@ -45,14 +45,16 @@ TEST(ExchangeRoundTrip, DemoProjectComesBackByteForByte) {
     EXPECT_TRUE(fs::exists(to.path() / "cod" / "Demo.prj"));
 
     // Exported again from its new home, the project gives the same project.qde apart from
-    // the time the project was created.
+    // the times the project and its memos were written.
     RecordingInteraction again;
     const auto archive2 = fs::path(to.res()) / "Demo2.qdpx";
     ASSERT_EQ(exchange::exportProject(app.Project, archive2, again, {}).outcome,
               exchange::ExportOutcome::Exported);
     auto withoutTime = [](std::string qde) {
-        const auto at = qde.find("creationDateTime=\"");
-        return qde.erase(at, qde.find('"', at + 18) - at);
+        for (auto at = qde.find("creationDateTime=\""); at != std::string::npos;
+             at = qde.find("creationDateTime=\"", at))
+            qde.erase(at, qde.find('"', at + 18) + 1 - at);
+        return qde;
     };
     EXPECT_EQ(withoutTime(archiveEntry(archive2, "project.qde")),
               withoutTime(archiveEntry(archive, "project.qde")));

@@ -32,7 +32,9 @@ inline constexpr Text ExportNotExported = "Nicht exportiert:";
 inline constexpr Text ExportDataFileMissing = "Datendatei fehlt (mit ihren Codierungen): ";
 inline constexpr Text ExportLineOutsideText = "Zeilen außerhalb des Textes: ";
 inline constexpr Text ExportEmptyCode = "Codierzeile ohne Code: ";
-inline constexpr Text ExportLooseMemo = "Memo ohne passende Codierung (als freie Notiz): ";
+inline constexpr Text ExportAsFreeNotes = "Als freie Notiz exportiert (ohne passende Codierung):";
+inline constexpr Text ExportNoFolder = "Den Ordner für das Archiv gibt es nicht: ";
+inline constexpr Text ExportNotWritable = "Das Archiv kann nicht geschrieben werden: ";
 
 // Counts in the closing messages and the report
 inline constexpr Text CountSources = "Quellen: ";
@@ -65,6 +67,28 @@ inline constexpr Text ImportAttributeMissing = "Attribut fehlt: ";
 inline constexpr Text ImportAttributeNotInteger = "Attribut ist keine ganze Zahl: ";
 inline constexpr Text ImportUnknownGuid = "verweist auf eine unbekannte GUID: ";
 inline constexpr Text ImportNoText = "Textquelle ohne Text: ";
+inline constexpr Text ImportCodesTooDeep = "Codes sind tiefer verschachtelt als Ebenen: ";
+inline constexpr Text ImportCodeNameTooLong = "ein Codename ist länger als 4000 Bytes";
+inline constexpr Text ImportQdeTooLarge =
+    "Das Archiv wird nicht importiert: \"project.qde\" braucht zum Lesen mehr als 700 MB "
+    "Arbeitsspeicher.";
+inline constexpr Text ImportQdeTooDense = "zu groß, um es zu lesen (mehr als 700 MB Speicher)";
+inline constexpr Text ImportEntryTooLarge =
+    "Das Archiv wird nicht importiert: ein Eintrag ist entpackt größer als erlaubt (höchstens "
+    "%s MB): ";
+inline constexpr Text ImportNoSources =
+    "Das Archiv enthält keine Quelle, die eine Datendatei werden kann (Text oder Aufnahme): "
+    "es wird kein Projekt angelegt.";
+// libzip's own reasons, worded for the user
+inline constexpr Text ZipMoreData = "ein Eintrag enthält mehr Daten, als er angibt: ";
+inline constexpr Text ZipLessData = "ein Eintrag enthält weniger Daten, als er angibt: ";
+inline constexpr Text ZipNotAnArchive = "keine Zip-Datei";
+inline constexpr Text ZipDamaged = "das Archiv ist beschädigt";
+inline constexpr Text ZipChecksum = "Prüfsumme falsch";
+inline constexpr Text ZipUnreadable = "die Datei kann nicht gelesen werden";
+inline constexpr Text ZipCannotWrite = "die Datei kann nicht geschrieben werden";
+inline constexpr Text ZipNoMemory = "nicht genug Arbeitsspeicher";
+inline constexpr Text ZipOther = "Fehler beim Lesen oder Schreiben des Archivs (libzip-Code ";
 
 // Import: the last step, moving the staged files into the installation; a request to stop waits
 // for its end (our own).
@@ -91,7 +115,20 @@ inline constexpr Text LostUncoded = "Auswahl ohne Code: ";
 inline constexpr Text LostCodeUnnamed = "Code ohne Namen (mit seinen Codierungen): ";
 inline constexpr Text LostUnusedCode = "Code ohne Codierung: ";
 inline constexpr Text LostCodeDescription = "Beschreibung des Codes: ";
-inline constexpr Text LostDescription = "Beschreibung einer Auswahl: ";
+inline constexpr Text LostDescription = "Beschreibung einer Auswahl ohne Code: ";
+inline constexpr Text LostSourceDescription = "Beschreibung der Quelle: ";
+inline constexpr Text LostCase = "Fall (seine Variablen als Profilcodes seiner Quellen): ";
+inline constexpr Text LostCaseDescription = "Beschreibung des Falls: ";
+inline constexpr Text LostUsers = "Benutzer (wer was codiert hat): ";
+inline constexpr Text LostVariableType = "Variable vom Typ %s (als Profilcode, Text): ";
+inline constexpr Text LostUnknownReference = "Verweis auf eine unbekannte GUID (weggelassen): ";
+inline constexpr Text DuplicateCodeGuid =
+    "Zwei Codes mit derselben GUID (der zweite ersetzt den ersten): ";
+inline constexpr Text CodeNameReplaced =
+    "Code mit \"|\" oder Zeilenumbruch im Namen (ersetzt durch \"_\" und Leerzeichen): ";
+inline constexpr Text SelectionSwapped = "Auswahl mit Ende vor dem Anfang (vertauscht): ";
+inline constexpr Text SelectionClamped = "Auswahl über das Textende hinaus (bis zum Textende): ";
+inline constexpr Text SelectionRounded = "Auswahl auf Zehntelsekunden gerundet: ";
 inline constexpr Text LostNote = "Notiz ohne Codierung: ";
 inline constexpr Text LostCaseWithoutSource = "Fall ohne Quelle: ";
 inline constexpr Text LostMediaNotInArchive =

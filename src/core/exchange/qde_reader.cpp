@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <set>
 
 namespace torva::exchange {
@@ -67,6 +68,12 @@ pugi::xml_node child(const pugi::xml_node& n, std::string_view name) {
     return {};
 }
 
+std::optional<std::string> description(const pugi::xml_node& n) {
+    if (auto d = child(n, "Description"))
+        return std::string(d.text().get());
+    return std::nullopt;
+}
+
 // Codes and notes are references checked once everything is read.
 struct Reference {
     pugi::xml_node node;
@@ -81,11 +88,15 @@ public:
         project.name = root.attribute("name").value();
         if (auto users = child(root, "CodeBook"))
             if (auto codes = child(users, "Codes"))
-                forChildren(codes, "Code", [&](auto c) { readCode(c, ""); });
+                forChildren(codes, "Code", [&](auto c) { readCode(c, "", 1); });
         if (auto vars = child(root, "Variables"))
             forChildren(vars, "Variable", [&](auto v) {
-                project.variables[required(v, "guid")] = required(v, "name");
+                project.variables[required(v, "guid")] = {required(v, "name"),
+                                                          v.attribute("typeOfVariable").value()};
             });
+        if (auto users = child(root, "Users"))
+            forChildren(users, "User",
+                        [&](auto u) { project.users.push_back(u.attribute("name").value()); });
         if (auto cases = child(root, "Cases"))
             forChildren(cases, "Case", [&](auto c) { readCase(c); });
         if (auto sources = child(root, "Sources"))
@@ -100,13 +111,14 @@ public:
             forChildren(sets, "Set", [&](auto) { ++project.sets; });
         if (auto graphs = child(root, "Graphs"))
             forChildren(graphs, "Graph", [&](auto) { ++project.graphs; });
-        project.described = static_cast<bool>(child(root, "Description"));
+        project.description = description(root);
         forChildren(root, "NoteRef", [&](auto r) { project.codeNotes.push_back(noteRef(r)); });
         checkReferences();
     }
 
 private:
-    std::set<std::string> codeGuids_, noteGuids_, sourceGuids_;
+    std::map<std::string, std::string> codeGuids_; // GUID -> path
+    std::set<std::string> noteGuids_, sourceGuids_;
     std::vector<Reference> codeRefs_, noteRefs_, variableRefs_, sourceRefs_;
 
     std::string noteRef(const pugi::xml_node& r) {
@@ -115,7 +127,9 @@ private:
         return guid;
     }
 
-    void readCode(const pugi::xml_node& c, const std::string& parent) {
+    void readCode(const pugi::xml_node& c, const std::string& parent, std::size_t depth) {
+        if (depth > MaxCodeDepth)
+            fail(c, std::string(str::ImportCodesTooDeep) + std::to_string(MaxCodeDepth));
         QdeCode code;
         code.guid = required(c, "guid");
         const auto name = c.attribute("name");
@@ -123,12 +137,17 @@ private:
             fail(c, std::string(str::ImportAttributeMissing) + "name");
         code.path =
             parent.empty() ? std::string(name.value()) : parent + " > " + std::string(name.value());
-        code.described = static_cast<bool>(child(c, "Description"));
-        codeGuids_.insert(code.guid);
+        if (code.path.size() > MaxCodePathBytes)
+            fail(c, std::string(str::ImportCodeNameTooLong));
+        code.description = description(c);
+        if (auto [it, fresh] = codeGuids_.emplace(code.guid, code.path); !fresh) {
+            project.duplicateCodes.push_back({code.guid, it->second, code.path});
+            it->second = code.path;
+        }
         forChildren(c, "NoteRef", [&](auto r) { project.codeNotes.push_back(noteRef(r)); });
         const std::string path = code.path;
         project.codes.push_back(std::move(code));
-        forChildren(c, "Code", [&](auto sub) { readCode(sub, path); });
+        forChildren(c, "Code", [&](auto sub) { readCode(sub, path, depth + 1); });
     }
 
     std::vector<QdeValue> values(const pugi::xml_node& n) {
@@ -153,6 +172,7 @@ private:
         out.guid = required(c, "guid");
         out.name = c.attribute("name").value();
         out.values = values(c);
+        out.description = description(c);
         forChildren(c, "SourceRef", [&](auto r) {
             out.sources.push_back(required(r, "targetGUID"));
             sourceRefs_.push_back({r, out.sources.back()});
@@ -174,10 +194,10 @@ private:
     void readSelection(const pugi::xml_node& s, const char* start, const char* end,
                        QdeSource& source) {
         QdeSelection sel;
-        required(s, "guid");
+        sel.guid = required(s, "guid");
         sel.start = integer(s, start);
         sel.end = integer(s, end);
-        sel.described = static_cast<bool>(child(s, "Description"));
+        sel.description = description(s);
         forChildren(s, "Coding", [&](auto c) { sel.codings.push_back(coding(c)); });
         forChildren(s, "NoteRef", [&](auto r) { sel.notes.push_back(noteRef(r)); });
         source.selections.push_back(std::move(sel));
@@ -223,6 +243,7 @@ private:
         forChildren(s, "Coding", [&](auto c) { source.codings.push_back(coding(c)); });
         forChildren(s, "NoteRef", [&](auto r) { source.notes.push_back(noteRef(r)); });
         source.values = values(s);
+        source.description = description(s);
         project.sources.push_back(std::move(source));
     }
 
@@ -237,22 +258,71 @@ private:
         project.notes.push_back(std::move(note));
     }
 
+    // References to GUIDs the document does not declare are dropped with a line each; what
+    // hung on them (a coding's notes) goes with them.
     void checkReferences() {
-        auto check = [](const std::vector<Reference>& refs, const auto& known) {
+        auto check = [&](const std::vector<Reference>& refs, auto&& known) {
+            std::set<std::string> unknown;
             for (const auto& r : refs)
-                if (!known.contains(r.guid))
-                    fail(r.node, std::string(str::ImportUnknownGuid) + r.guid);
+                if (!known(r.guid)) {
+                    project.dropped.push_back({describe(r.node), r.guid});
+                    unknown.insert(r.guid);
+                }
+            return unknown;
         };
-        check(codeRefs_, codeGuids_);
-        check(noteRefs_, noteGuids_);
-        check(variableRefs_, project.variables);
-        check(sourceRefs_, sourceGuids_);
+        const auto codes =
+            check(codeRefs_, [&](const std::string& g) { return codeGuids_.contains(g); });
+        const auto notes =
+            check(noteRefs_, [&](const std::string& g) { return noteGuids_.contains(g); });
+        const auto variables = check(
+            variableRefs_, [&](const std::string& g) { return project.variables.contains(g); });
+        const auto sources =
+            check(sourceRefs_, [&](const std::string& g) { return sourceGuids_.contains(g); });
+        auto dropNotes = [&](std::vector<std::string>& refs) {
+            std::erase_if(refs, [&](const std::string& g) { return notes.contains(g); });
+        };
+        auto dropCodings = [&](std::vector<QdeCoding>& codings) {
+            std::erase_if(codings, [&](const QdeCoding& c) { return codes.contains(c.code); });
+            for (auto& c : codings)
+                dropNotes(c.notes);
+        };
+        auto dropValues = [&](std::vector<QdeValue>& values) {
+            std::erase_if(values,
+                          [&](const QdeValue& v) { return variables.contains(v.variable); });
+        };
+        dropNotes(project.codeNotes);
+        for (auto& c : project.cases) {
+            dropValues(c.values);
+            std::erase_if(c.sources, [&](const std::string& g) { return sources.contains(g); });
+        }
+        for (auto& s : project.sources) {
+            dropCodings(s.codings);
+            dropNotes(s.notes);
+            dropValues(s.values);
+            for (auto& sel : s.selections) {
+                dropCodings(sel.codings);
+                dropNotes(sel.notes);
+            }
+        }
     }
 };
 
 } // namespace
 
+std::size_t qdeMemoryEstimate(std::string_view xml) {
+    // Two copies of the text (ours and the parser's), a node of 64 bytes for each element and
+    // what the reader keeps of it, an attribute of 40 bytes.
+    std::size_t elements = 0, attributes = 0;
+    for (char c : xml) {
+        elements += c == '<';
+        attributes += c == '=';
+    }
+    return 2 * xml.size() + 160 * elements + 40 * attributes;
+}
+
 std::variant<QdeProject, QdeError> readQde(std::string_view xml) {
+    if (qdeMemoryEstimate(xml) > MaxQdeMemory)
+        return QdeError{"Project", std::string(str::ImportQdeTooDense), 0, 0};
     pugi::xml_document doc;
     const auto parsed =
         doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);

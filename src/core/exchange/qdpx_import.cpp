@@ -26,8 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// project.qde is held in memory whole; no real project comes near this.
-constexpr std::uint64_t MaxProjectXml = 512ull << 20;
+// project.qde is held in memory whole and parsed; a text source is read whole once to find
+// its lines. No real project comes near these.
+constexpr std::uint64_t MaxProjectXmlMb = 256;
+constexpr std::uint64_t MaxTextSourceMb = 64;
 // Deflate cannot expand data more than about 1032 times; other methods get the same bound.
 constexpr std::uint64_t MaxRatio = 1100;
 
@@ -94,6 +96,22 @@ std::string oneLine(std::string_view s) {
         if (c == '\r' || c == '\n' || c == '\t')
             c = ' ';
     return out;
+}
+
+// The first 60 characters of a description for the report, on one line.
+std::string excerpt(std::string_view s) {
+    return text::cpLeft(text::trim(oneLine(s)), 60);
+}
+
+// A refusal found while the import is planned: the message says why.
+struct Refusal {
+    std::string message;
+};
+
+std::string tooLarge(std::uint64_t mb, const std::string& entry) {
+    std::string m(str::ImportEntryTooLarge);
+    m.replace(m.find("%s"), 2, std::to_string(mb));
+    return m + entry;
 }
 
 // The data file name of a source: a transcript ends in ".txt", a recording keeps the
@@ -177,13 +195,17 @@ TextLines textLines(std::string_view s) {
     bool inLine = false;
     for (std::size_t i = 0; i < s.size();) {
         const auto u = static_cast<unsigned char>(s[i]);
+        // Lines beyond the last position a coding line can hold are counted in the size only.
+        const bool kept = t.starts.size() <= static_cast<std::size_t>(coding::MaxPosition);
         if (!inLine) {
-            t.starts.push_back(offset);
+            if (kept)
+                t.starts.push_back(offset);
             lineStart = offset;
             inLine = true;
         }
         if (u == '\r' || u == '\n') {
-            t.lengths.push_back(offset - lineStart);
+            if (t.lengths.size() < t.starts.size())
+                t.lengths.push_back(offset - lineStart);
             const bool crlf = u == '\r' && i + 1 < s.size() && s[i + 1] == '\n';
             offset += crlf ? 2 : 1;
             i += crlf ? 2 : 1;
@@ -196,7 +218,7 @@ TextLines textLines(std::string_view s) {
             ++i;
         ++offset;
     }
-    if (inLine)
+    if (inLine && t.lengths.size() < t.starts.size())
         t.lengths.push_back(offset - lineStart);
     t.size = offset;
     return t;
@@ -207,7 +229,7 @@ TextLines textLines(std::string_view s) {
 struct PlannedSource {
     std::string dataFile;
     const ZipEntry* entry = nullptr; // the file to extract, or
-    std::string bytes;               // the text to write
+    std::string bytes;               // the text to write (from project.qde)
     bool hasFile = false;
     text::Lines codingLines;
 };
@@ -231,11 +253,42 @@ public:
 
     // False when the hooks stopped it.
     bool run(const RunHooks& hooks) {
+        for (const auto& d : project_.duplicateCodes)
+            lost.push_back(std::string(str::DuplicateCodeGuid) + d.guid + ": " + oneLine(d.first) +
+                           " -> " + oneLine(d.second));
         nameCodes();
+        for (const auto& d : project_.dropped)
+            lost.push_back(std::string(str::LostUnknownReference) + d.element + ": " + d.guid);
+        // With one user nothing is lost but a name; with more, who coded what.
+        if (project_.users.size() > 1) {
+            std::string names;
+            for (const auto& u : project_.users)
+                names += (names.empty() ? "" : ", ") + oneLine(u);
+            lost.push_back(std::string(str::LostUsers) + names);
+        }
+        for (const auto& [guid, v] : project_.variables)
+            if (!v.type.empty() && v.type != "Text") {
+                std::string line(str::LostVariableType);
+                line.replace(line.find("%s"), 2, oneLine(v.type));
+                lost.push_back(line + oneLine(v.name));
+            }
         std::map<std::string, std::vector<const QdeValue*>> caseValues; // source GUID -> values
         for (const auto& c : project_.cases) {
+            // A case named after its source (as this program writes them) loses nothing: its
+            // values become profile codes of that source.
+            const bool namedAfterSource =
+                std::any_of(c.sources.begin(), c.sources.end(), [&](const std::string& g) {
+                    return std::any_of(
+                        project_.sources.begin(), project_.sources.end(),
+                        [&](const QdeSource& s) { return s.guid == g && s.name == c.name; });
+                });
             if (c.sources.empty() && !c.values.empty())
                 lost.push_back(std::string(str::LostCaseWithoutSource) + c.name);
+            else if (!namedAfterSource)
+                lost.push_back(std::string(str::LostCase) + oneLine(c.name));
+            if (c.description)
+                lost.push_back(std::string(str::LostCaseDescription) + oneLine(c.name) + ": " +
+                               excerpt(*c.description));
             for (const auto& s : c.sources)
                 for (const auto& v : c.values)
                     caseValues[s].push_back(&v);
@@ -249,8 +302,9 @@ public:
         }
         planMemos();
         for (const auto& c : project_.codes) {
-            if (c.described)
-                lost.push_back(std::string(str::LostCodeDescription) + c.path);
+            if (c.description)
+                lost.push_back(std::string(str::LostCodeDescription) + oneLine(c.path) + ": " +
+                               excerpt(*c.description));
             if (codeNames_.contains(c.guid) && !usedCodes.contains(codeNames_[c.guid]) &&
                 !hasUsedChild(c.path))
                 lost.push_back(std::string(str::LostUnusedCode) + c.path);
@@ -261,8 +315,9 @@ public:
             lost.push_back(std::string(str::LostSets) + std::to_string(project_.sets));
         if (project_.graphs)
             lost.push_back(std::string(str::LostGraphs) + std::to_string(project_.graphs));
-        if (project_.described)
-            lost.push_back(std::string(str::LostProjectDescription));
+        if (project_.description)
+            lost.push_back(std::string(str::LostProjectDescription) + ": " +
+                           excerpt(*project_.description));
         return true;
     }
 
@@ -273,19 +328,26 @@ private:
     std::map<std::string, std::string> codeNames_;         // GUID -> code (named ones only)
     std::map<std::string, std::vector<MemoRef>> noteRefs_; // note GUID -> where it belongs
 
+    // A code holds no "|" (the separator of the register and the memo file) and no line
+    // break: they are replaced, and the code is named in the report.
     void nameCodes() {
         for (const auto& c : project_.codes) {
-            const std::string name = oneLine(c.path);
+            std::string name = oneLine(c.path);
+            std::replace(name.begin(), name.end(), '|', '_');
             const std::string trimmed = text::trim(name);
-            if (trimmed.empty() || trimmed == coding::NoCode)
+            if (trimmed.empty() || trimmed == coding::NoCode) {
                 lost.push_back(std::string(str::LostCodeUnnamed) + c.guid);
-            else
-                codeNames_[c.guid] = name;
+                continue;
+            }
+            if (c.path.find_first_of("|\r\n") != std::string::npos)
+                lost.push_back(std::string(str::CodeNameReplaced) + name);
+            codeNames_[c.guid] = name;
         }
     }
 
     bool hasUsedChild(const std::string& path) const {
-        const std::string prefix = oneLine(path) + " > ";
+        std::string prefix = oneLine(path) + " > ";
+        std::replace(prefix.begin(), prefix.end(), '|', '_');
         return std::any_of(usedCodes.begin(), usedCodes.end(),
                            [&](const std::string& c) { return text::startsWith(c, prefix); });
     }
@@ -318,14 +380,18 @@ private:
         if (isText) {
             if (s.content) {
                 ps.bytes = *s.content;
+                lines = textLines(ps.bytes);
             } else if (const ZipEntry* e = internalEntry(s.path)) {
-                ps.bytes = zip_.read(*e);
+                // Read once for its lines, extracted later as it stands.
+                if (e->size > MaxTextSourceMb << 20)
+                    throw Refusal{tooLarge(MaxTextSourceMb, e->name)};
+                ps.entry = e;
+                lines = textLines(zip_.read(*e));
             } else {
                 lost.push_back(std::string(str::ImportNoText) + s.name);
                 return;
             }
             ps.hasFile = true;
-            lines = textLines(ps.bytes);
         } else {
             ps.entry = internalEntry(s.path);
             ps.hasFile = ps.entry != nullptr;
@@ -335,6 +401,9 @@ private:
             lost.push_back(std::string(str::LostMediaNotInArchive) + ps.dataFile);
         if (s.transcripts)
             lost.push_back(std::string(str::LostTranscript) + ps.dataFile);
+        if (s.description)
+            lost.push_back(std::string(str::LostSourceDescription) + ps.dataFile + ": " +
+                           excerpt(*s.description));
 
         long long wholeEnd =
             isText ? std::max<long long>(1, static_cast<long long>(lines.starts.size())) : 0;
@@ -346,18 +415,33 @@ private:
                 lost.push_back(std::string(str::LostNegative) + where);
                 continue;
             }
+            // An inverted selection is the same stretch named from its other end.
+            long long start = std::min(sel.start, sel.end);
+            long long end = std::max(sel.start, sel.end);
+            if (sel.start > sel.end)
+                lost.push_back(std::string(str::SelectionSwapped) + where);
             long long from = 0, to = 0;
             if (isText) {
-                if (sel.start >= std::max<long long>(lines.size, 1) || lines.starts.empty()) {
+                // Nothing of the text is selected: left out. A selection that runs on past
+                // the end keeps what it selects of the text.
+                if (start >= std::max<long long>(lines.size, 1) || lines.starts.empty()) {
                     lost.push_back(std::string(str::LostOutsideText) + where);
                     continue;
                 }
-                from = lineOfStart(lines.starts, sel.start);
-                to = lineOfEnd(lines.starts, lines.lengths, sel.start, sel.end);
+                if (end > lines.size) {
+                    end = lines.size;
+                    lost.push_back(std::string(str::SelectionClamped) + where);
+                }
+                from = lineOfStart(lines.starts, start);
+                to = lineOfEnd(lines.starts, lines.lengths, start, end);
             } else {
-                // The standard counts milliseconds, coding files tenths of a second.
-                from = sel.start / 100;
-                to = sel.end / 100;
+                // The standard counts milliseconds, coding files tenths of a second: to the
+                // nearest tenth, and a selection that moves is named.
+                from = (start + 50) / 100;
+                to = (end + 50) / 100;
+                if (from * 100 != start || to * 100 != end)
+                    lost.push_back(std::string(str::SelectionRounded) + where + " -> " +
+                                   std::to_string(from) + "-" + std::to_string(to));
             }
             if (from > coding::MaxPosition || to > coding::MaxPosition) {
                 lost.push_back(std::string(str::LostBeyondLimit) + where);
@@ -365,8 +449,6 @@ private:
             }
             if (!isText)
                 wholeEnd = std::max(wholeEnd, to);
-            if (sel.described)
-                lost.push_back(std::string(str::LostDescription) + where);
             std::string firstCode;
             for (const auto& c : sel.codings) {
                 auto name = codeNames_.find(c.code);
@@ -378,11 +460,21 @@ private:
                 for (const auto& n : c.notes)
                     noteRefs_[n].push_back({ps.dataFile, from, name->second});
             }
-            if (firstCode.empty())
+            const bool described = sel.description && !text::trim(*sel.description).empty();
+            if (firstCode.empty()) {
                 lost.push_back(std::string(str::LostUncoded) + where);
-            else
-                for (const auto& n : sel.notes)
-                    noteRefs_[n].push_back({ps.dataFile, from, firstCode});
+                if (described)
+                    lost.push_back(std::string(str::LostDescription) + where + ": " +
+                                   excerpt(*sel.description));
+                continue;
+            }
+            // A selection's description is how other programs keep a coding memo.
+            if (described)
+                memoLines.push_back(coding::memoLine(ps.dataFile, std::to_string(from),
+                                                     text::trim(firstCode),
+                                                     coding::editorLines(*sel.description)));
+            for (const auto& n : sel.notes)
+                noteRefs_[n].push_back({ps.dataFile, from, firstCode});
         }
         // Codings of the whole source and values of its variables cover the whole data file.
         for (const auto& c : s.codings)
@@ -395,8 +487,12 @@ private:
             const std::string value = text::trim(oneLine(v->value));
             if (value.empty())
                 continue;
-            const std::string code =
-                "/" + text::trim(oneLine(project_.variables.at(v->variable))) + ": " + value;
+            std::string code =
+                "/" + text::trim(oneLine(project_.variables.at(v->variable).name)) + ": " + value;
+            if (code.find('|') != std::string::npos) {
+                std::replace(code.begin(), code.end(), '|', '_');
+                lost.push_back(std::string(str::CodeNameReplaced) + code);
+            }
             const bool present =
                 std::any_of(ps.codingLines.begin(), ps.codingLines.end(),
                             [&](const auto& l) { return coding::codeField(l) == code; });
@@ -417,8 +513,11 @@ private:
             }
             std::string content = n.content.value_or("");
             if (!n.content)
-                if (const ZipEntry* e = internalEntry(n.path))
+                if (const ZipEntry* e = internalEntry(n.path)) {
+                    if (e->size > MaxTextSourceMb << 20)
+                        throw Refusal{tooLarge(MaxTextSourceMb, e->name)};
                     content = text::toUtf8(zip_.read(*e));
+                }
             const auto lines = coding::editorLines(content);
             for (const auto& r : refs->second)
                 memoLines.push_back(coding::memoLine(r.file, std::to_string(r.position),
@@ -566,9 +665,8 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
     }
     if (!qde)
         return refuse(result, ui, MessageKind::Error, std::string(str::ImportNoProjectQde));
-    if (qde->size > MaxProjectXml)
-        return refuse(result, ui, MessageKind::Error,
-                      std::string(str::ImportImplausibleSize) + qde->name);
+    if (qde->size > MaxProjectXmlMb << 20)
+        return refuse(result, ui, MessageKind::Error, tooLarge(MaxProjectXmlMb, qde->name));
     std::error_code ec;
     const auto space = fs::space(p.BaseDir, ec);
     if (!ec && total > space.available)
@@ -579,10 +677,16 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
     QdeProject project;
     Planner planner(p, *zip, project);
     try {
-        auto parsed = readQde(zip->read(*qde));
-        if (auto* error = std::get_if<QdeError>(&parsed))
-            return refuse(result, ui, MessageKind::Error, qdeErrorMessage(*error));
-        project = std::move(std::get<QdeProject>(parsed));
+        {
+            // The text goes before the planning starts.
+            const std::string xml = zip->read(*qde);
+            if (qdeMemoryEstimate(xml) > MaxQdeMemory)
+                return refuse(result, ui, MessageKind::Error, std::string(str::ImportQdeTooLarge));
+            auto parsed = readQde(xml);
+            if (auto* error = std::get_if<QdeError>(&parsed))
+                return refuse(result, ui, MessageKind::Error, qdeErrorMessage(*error));
+            project = std::move(std::get<QdeProject>(parsed));
+        }
         if (!planner.run(hooks)) {
             result.outcome = ImportOutcome::Stopped;
             return result;
@@ -590,7 +694,16 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
     } catch (const ZipError& e) {
         return refuse(result, ui, MessageKind::Error,
                       std::string(str::ImportNotReadable) + archive.string() + "\r" + e.what());
+    } catch (const Refusal& r) {
+        return refuse(result, ui, MessageKind::Error, r.message);
     }
+    // A project without data files is no project any command could work on.
+    if (planner.sources.empty())
+        return refuse(result, ui, MessageKind::Error,
+                      std::string(str::ImportNoSources) +
+                          (planner.lost.empty() ? std::string()
+                                                : "\r\r" + std::string(str::ImportNotTaken) +
+                                                      listForMessage(planner.lost)));
     result.notTaken = planner.lost;
     result.counts.sources = planner.sources.size();
     result.counts.codes = planner.usedCodes.size();
