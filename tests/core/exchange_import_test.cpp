@@ -2,7 +2,9 @@
 // lines, audio selections, variables and notes becomes the expected files; what has no place
 // is reported; hostile or broken archives are refused with nothing written.
 #include "core/app/config.h"
+#include "core/coding/coding_line.h"
 #include "core/exchange/qdpx_import.h"
+#include "core/text/text_file.h"
 #include "exchange_support.h"
 
 #include <gtest/gtest.h>
@@ -331,4 +333,230 @@ TEST(ExchangeImport, SourceNamesBecomeSafeFileNames) {
     EXPECT_EQ(readFile(tree.path() / "____etc_passwd.txt"), "x");
     EXPECT_EQ(readFile(tree.path() / "cod_2"), "a");
     EXPECT_EQ(readFile(tree.path() / (guid(4) + ".mp4")), "c");
+}
+
+namespace {
+
+// An archive in the shape another program writes: two users, a nested code book with
+// descriptions, a Float variable on a case that also names a source the archive does not
+// have, a transcript with a described source and selections that are inverted, run past the
+// end, lie outside the text or name an unknown code, and an inverted audio selection.
+std::string otherProgramQde() {
+    const auto g = [](int n) { return guid(n); };
+    return R"(<?xml version="1.0" encoding="utf-8"?>
+<Project xmlns="urn:QDA-XML:project:1.0" name="Studie" origin="anderes Programm">
+  <Users><User guid=")" +
+           g(90) + R"(" name="anna"/><User guid=")" + g(91) + R"(" name="ben"/></Users>
+  <CodeBook><Codes>
+    <Code guid=")" +
+           g(1) + R"(" name="Emotionen" isCodable="false">
+      <Description>Alles, was Gefühle betrifft</Description>
+      <Code guid=")" +
+           g(2) + R"(" name="Sorge" isCodable="true">
+        <Description>Sorgen um etwas, das noch nicht da ist, aber kommen könnte – und zwar bald</Description>
+        <Code guid=")" +
+           g(3) + R"(" name="Zukunftsangst" isCodable="true"/>
+      </Code>
+    </Code>
+    <Code guid=")" +
+           g(4) + R"(" name="Arbeit" isCodable="true"/>
+  </Codes></CodeBook>
+  <Variables><Variable guid=")" +
+           g(10) + R"(" name="Gewicht" typeOfVariable="Float"/></Variables>
+  <Cases><Case guid=")" +
+           g(20) + R"(" name="Fall A">
+    <Description>Erste Befragte</Description>
+    <VariableValue><VariableRef targetGUID=")" +
+           g(10) + R"("/><FloatValue>72.5</FloatValue></VariableValue>
+    <SourceRef targetGUID=")" +
+           g(31) + R"("/>
+    <SourceRef targetGUID=")" +
+           g(99) + R"("/>
+  </Case></Cases>
+  <Sources>
+    <TextSource guid=")" +
+           g(30) + R"(" name="Interview.txt" plainTextPath="internal://)" + g(30) + R"(.txt">
+      <Description>Erstes Gespräch</Description>
+      <PlainTextSelection guid=")" +
+           g(40) + R"(" startPosition="0" endPosition="10">
+        <Description>Wichtige Stelle
+zweiter Gedanke</Description>
+        <Coding guid=")" +
+           g(50) + R"("><CodeRef targetGUID=")" + g(3) + R"("/></Coding>
+      </PlainTextSelection>
+      <PlainTextSelection guid=")" +
+           g(41) + R"(" startPosition="21" endPosition="11">
+        <Coding guid=")" +
+           g(51) + R"("><CodeRef targetGUID=")" + g(4) + R"("/></Coding>
+      </PlainTextSelection>
+      <PlainTextSelection guid=")" +
+           g(42) + R"(" startPosition="22" endPosition="9000">
+        <Coding guid=")" +
+           g(52) + R"("><CodeRef targetGUID=")" + g(2) + R"("/></Coding>
+      </PlainTextSelection>
+      <PlainTextSelection guid=")" +
+           g(43) + R"(" startPosition="5000" endPosition="6000">
+        <Coding guid=")" +
+           g(53) + R"("><CodeRef targetGUID=")" + g(4) + R"("/></Coding>
+      </PlainTextSelection>
+      <PlainTextSelection guid=")" +
+           g(45) + R"(" startPosition="0" endPosition="10">
+        <Coding guid=")" +
+           g(55) + R"("><CodeRef targetGUID=")" + g(98) + R"("/></Coding>
+      </PlainTextSelection>
+    </TextSource>
+    <AudioSource guid=")" +
+           g(31) + R"(" name="gespräch.m4a" path="internal://)" + g(31) + R"(.m4a">
+      <AudioSelection guid=")" +
+           g(44) + R"(" begin="11900" end="4200">
+        <Coding guid=")" +
+           g(54) + R"("><CodeRef targetGUID=")" + g(4) + R"("/></Coding>
+      </AudioSelection>
+    </AudioSource>
+  </Sources>
+</Project>
+)";
+}
+
+std::vector<std::pair<std::string, std::string>> otherProgramEntries() {
+    return {{"project.qde", otherProgramQde()},
+            {"sources/" + guid(30) + ".txt", "Zeile eins\nZeile zwei\nZeile drei\n"},
+            {"sources/" + guid(31) + ".m4a", "m4a-bytes"}};
+}
+
+} // namespace
+
+TEST(ExchangeImport, OtherProgramsArchiveComesInWithEveryLossNamed) {
+    TempTree tree;
+    const auto archive = tree.path() / "studie.qdpx";
+    writeArchive(archive, otherProgramEntries());
+    AppContext app = appIn(tree);
+    RecordingInteraction ui;
+    const auto result = exchange::importProject(app, archive, "Studie", ui, {});
+    ASSERT_EQ(result.outcome, exchange::ImportOutcome::Imported) << ui.messageTexts().front();
+
+    const auto cod = tree.path() / "cod";
+    EXPECT_EQ(readFile(tree.path() / "Interview.txt"), "Zeile eins\nZeile zwei\nZeile drei\n");
+    EXPECT_EQ(readFile(cod / "Studie.nam"), crlf({"gespräch.m4a", "Interview.txt"}));
+    // The inverted selections are swapped, the one past the end ends at the last line.
+    EXPECT_EQ(readFile(cod / "Interview.aco"),
+              crlf({"    1    1Emotionen > Sorge > Zukunftsangst", "    2    2Arbeit",
+                    "    3    3Emotionen > Sorge"}));
+    EXPECT_EQ(readFile(cod / "gespräch.aco"),
+              crlf({"    0  119/Gewicht: 72.5", "   42  119Arbeit"}));
+    // The selection's description is the memo of its segment.
+    EXPECT_EQ(readFile(cod / "Studie.ame"),
+              crlf({"Interview.txt|a|    1|b|Emotionen > Sorge > Zukunftsangst|c|Wichtige "
+                    "Stelle@zweiter Gedanke@"}));
+
+    const std::vector<std::string> lost = {
+        "Verweis auf eine unbekannte GUID (weggelassen): Project/Sources/TextSource "
+        "\"Interview.txt\"/PlainTextSelection/Coding/CodeRef: " +
+            guid(98),
+        "Verweis auf eine unbekannte GUID (weggelassen): Project/Cases/Case \"Fall "
+        "A\"/SourceRef: " +
+            guid(99),
+        "Benutzer (wer was codiert hat): anna, ben",
+        "Variable vom Typ Float (als Profilcode, Text): Gewicht",
+        "Fall (seine Variablen als Profilcodes seiner Quellen): Fall A",
+        "Beschreibung des Falls: Fall A: Erste Befragte",
+        "Beschreibung der Quelle: Interview.txt: Erstes Gespräch",
+        "Auswahl mit Ende vor dem Anfang (vertauscht): Interview.txt 21-11",
+        "Auswahl über das Textende hinaus (bis zum Textende): Interview.txt 22-9000",
+        "Auswahl außerhalb des Textes: Interview.txt 5000-6000",
+        "Auswahl ohne Code: Interview.txt 0-10",
+        "Auswahl mit Ende vor dem Anfang (vertauscht): gespräch.m4a 11900-4200 ms",
+        "Beschreibung des Codes: Emotionen: Alles, was Gefühle betrifft",
+        "Beschreibung des Codes: Emotionen > Sorge: Sorgen um etwas, das noch nicht da ist, aber "
+        "kommen könnte –"};
+    EXPECT_EQ(result.notTaken, lost);
+    std::vector<std::string> reportLines = {
+        "REFI-QDA-Import: " + archive.string(), "Projekt: Studie",
+        "Quellen: 2, Codes: 4, Codierungen: 5, Memos: 1", "", "Nicht übernommen:"};
+    for (const auto& l : lost)
+        reportLines.push_back("  " + l);
+    EXPECT_EQ(readFile(tree.path() / "res" / "Studie_REFI-Import.txt"), crlf(reportLines));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
+
+    // No coding line of any import starts after its end.
+    for (const auto& f : {"Interview.aco", "gespräch.aco"})
+        for (const auto& line : text::readLinesOrEmpty(cod / f)) {
+            const auto c = coding::CodingLine::parse(line);
+            EXPECT_LE(c.from(), c.to()) << line;
+        }
+}
+
+TEST(ExchangeImport, DuplicateGuidsBarsAndLineBreaksInCodesAreReported) {
+    struct Case {
+        const char* what;
+        std::string codes;
+        std::vector<std::string> codingLines;
+        std::vector<std::string> lost;
+    };
+    const auto code = [](int n, const std::string& name) {
+        return "<Code guid=\"" + guid(n) + "\" name=\"" + name + "\" isCodable=\"true\"/>";
+    };
+    const std::vector<Case> cases = {
+        {"two codes of one GUID",
+         code(1, "Erster") + code(1, "Zweiter"),
+         {"    1    1Zweiter"},
+         {"Zwei Codes mit derselben GUID (der zweite ersetzt den ersten): " + guid(1) +
+          ": Erster -> Zweiter"}},
+        {"a bar",
+         code(1, "A|B"),
+         {"    1    1A_B"},
+         {"Code mit \"|\" oder Zeilenumbruch im Namen (ersetzt durch \"_\" und Leerzeichen): A_B"}},
+        {"a line break",
+         code(1, "Zeile&#10;zwei&#13;"),
+         {"    1    1Zeile zwei "},
+         {"Code mit \"|\" oder Zeilenumbruch im Namen (ersetzt durch \"_\" und Leerzeichen): "
+          "Zeile zwei "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree tree;
+        const std::string qde =
+            R"(<Project xmlns="urn:QDA-XML:project:1.0" name="N"><CodeBook><Codes>)" + c.codes +
+            R"(</Codes></CodeBook><Sources><TextSource guid=")" + guid(30) +
+            R"(" name="t.txt"><PlainTextContent>eins</PlainTextContent>
+  <PlainTextSelection guid=")" +
+            guid(40) + R"(" startPosition="0" endPosition="4"><Coding guid=")" + guid(41) +
+            R"("><CodeRef targetGUID=")" + guid(1) +
+            R"("/></Coding></PlainTextSelection></TextSource></Sources></Project>)";
+        const auto archive = tree.path() / "n.qdpx";
+        writeArchive(archive, {{"project.qde", qde}});
+        AppContext app = appIn(tree);
+        RecordingInteraction ui;
+        const auto result = exchange::importProject(app, archive, "N", ui, {});
+        ASSERT_EQ(result.outcome, exchange::ImportOutcome::Imported) << ui.messageTexts().front();
+        EXPECT_EQ(readFile(tree.path() / "cod" / "t.aco"), crlf(c.codingLines));
+        EXPECT_EQ(result.notTaken, c.lost);
+        EXPECT_EQ(ui.messages.at(0).kind, MessageKind::Warning);
+    }
+}
+
+TEST(ExchangeImport, ArchiveWithoutSourcesCreatesNoProject) {
+    TempTree tree;
+    const auto archive = tree.path() / "codebuch.qdpx";
+    writeArchive(
+        archive,
+        {{"project.qde",
+          R"(<Project xmlns="urn:QDA-XML:project:1.0" name="C"><CodeBook><Codes>
+<Code guid=")" +
+              guid(1) + R"(" name="Angst" isCodable="true"/></Codes></CodeBook>
+<Sources><PictureSource guid=")" +
+              guid(2) + R"(" name="Foto.jpg" path="internal://x.jpg"/></Sources></Project>)"}});
+    const auto before = snapshot(tree.path());
+    AppContext app = appIn(tree);
+    RecordingInteraction ui;
+    EXPECT_EQ(exchange::importProject(app, archive, "C", ui, {}).outcome,
+              exchange::ImportOutcome::Refused);
+    EXPECT_EQ(ui.messageTexts(),
+              std::vector<std::string>{
+                  "Das Archiv enthält keine Quelle, die eine Datendatei werden kann (Text oder "
+                  "Aufnahme): es wird kein Projekt angelegt.\r\rNicht übernommen:\r  Bildquelle: "
+                  "Foto.jpg\r  Code ohne Codierung: Angst"});
+    EXPECT_EQ(snapshot(tree.path()), before);
+    EXPECT_NE(app.Project.ProjectName, "C");
 }
