@@ -9,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
+#include <random>
 
 using namespace torva;
 using namespace torva::test;
@@ -264,7 +270,8 @@ TEST(ExchangeImport, HostileAndBrokenArchivesAreRefusedWithNothingWritten) {
          "sources/" +
              guid(31) + ".m4a"},
         {"broken XML", with(broken),
-         "\"project.qde\" ist fehlerhaft: Start-end tags mismatch (Zeile 7, Spalte 7)"},
+         "\"project.qde\" ist fehlerhaft: Start- und End-Tag passen nicht zusammen (Zeile 7, "
+         "Spalte 7)"},
         {"missing attribute", with(missingBegin),
          "\"project.qde\" ist fehlerhaft: Element Project/Sources/AudioSource "
          "\"gespräch\"/AudioSelection: Attribut fehlt: begin"},
@@ -559,4 +566,135 @@ TEST(ExchangeImport, ArchiveWithoutSourcesCreatesNoProject) {
                   "Foto.jpg\r  Code ohne Codierung: Angst"});
     EXPECT_EQ(snapshot(tree.path()), before);
     EXPECT_NE(app.Project.ProjectName, "C");
+}
+
+namespace {
+
+// Whether the tests run under AddressSanitizer, which reserves terabytes of address space:
+// there a limit on it would stop every run.
+constexpr bool kAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
+
+// Imports `archive` in a child whose address space is limited to 1 GB; the child writes the
+// outcome's message into `messageFile`. The child's exit status: 0 refused, 1 imported, 2 any
+// exception (std::bad_alloc among them).
+int importInLimitedChild(const TempTree& tree, const std::filesystem::path& archive,
+                         const std::filesystem::path& messageFile) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (!kAddressSanitizer) {
+            const rlimit limit{1ul << 30, 1ul << 30};
+            ::setrlimit(RLIMIT_AS, &limit);
+        }
+        try {
+            AppContext app = appIn(tree);
+            RecordingInteraction ui;
+            const auto result = exchange::importProject(app, archive, "Fremd", ui, {});
+            std::ofstream(messageFile, std::ios::binary)
+                << (ui.messages.empty() ? std::string() : ui.messages.front().text);
+            ::_exit(result.outcome == exchange::ImportOutcome::Refused ? 0 : 1);
+        } catch (...) {
+            ::_exit(2);
+        }
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Letters no compressor can shrink much, so a large declared size still looks plausible.
+std::string noise(std::size_t n) {
+    std::mt19937 rng(7);
+    const std::string_view letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";
+    std::string out(n, ' ');
+    for (auto& c : out)
+        c = letters[rng() % letters.size()];
+    return out;
+}
+
+} // namespace
+
+TEST(ExchangeImport, SmallHostileArchivesAreRefusedInBoundedMemory) {
+    const std::string head = R"(<Project xmlns="urn:QDA-XML:project:1.0" name="x">)";
+    const std::string textEntry = "sources/" + guid(30) + ".txt";
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string message; // "%a" stands for the archive's path
+    };
+    const std::vector<Case> cases = {
+        {"project.qde of sixteen million empty elements (64 MB, 65 KB packed)",
+         [&](const std::filesystem::path& p) {
+             std::string qde = head + "<Sources>";
+             qde.reserve(64u << 20);
+             for (int i = 0; i < 16'000'000; ++i)
+                 qde += "<a/>";
+             writeArchive(p, {{"project.qde", qde + "</Sources></Project>"}});
+         },
+         "Das Archiv wird nicht importiert: \"project.qde\" braucht zum Lesen mehr als 700 MB "
+         "Arbeitsspeicher."},
+        {"project.qde inflating beyond its declared size",
+         [&](const std::filesystem::path& p) {
+             writeArchive(p, {{"project.qde", head + std::string(48u << 20, ' ') + "</Project>"}});
+             declareSize(p, "project.qde", 1u << 20);
+         },
+         "Die Datei ist kein lesbares REFI-QDA-Projektarchiv: %a\rein Eintrag enthält mehr "
+         "Daten, als er angibt: project.qde"},
+        {"100,000 nested codes",
+         [&](const std::filesystem::path& p) {
+             std::string codes;
+             for (int i = 0; i < 100'000; ++i)
+                 codes += "<Code guid=\"" + guid(i) + "\" name=\"c\" isCodable=\"true\">";
+             for (int i = 0; i < 100'000; ++i)
+                 codes += "</Code>";
+             writeArchive(p, {{"project.qde", head + "<CodeBook><Codes>" + codes +
+                                                  "</Codes></CodeBook></Project>"}});
+         },
+         "\"project.qde\" ist fehlerhaft: Element Project/CodeBook/Codes: Codes sind tiefer als "
+         "50 Ebenen verschachtelt"},
+        {"project.qde declaring 300 MB",
+         [&](const std::filesystem::path& p) {
+             writeArchive(p, {{"project.qde", head + "<!--" + noise(500'000) + "--></Project>"}});
+             declareSize(p, "project.qde", 300u << 20);
+         },
+         "Das Archiv wird nicht importiert: ein Eintrag ist entpackt größer als erlaubt "
+         "(höchstens 256 MB): project.qde"},
+        {"a transcript declaring 70 MB",
+         [&](const std::filesystem::path& p) {
+             writeArchive(p, {{"project.qde", head + "<Sources><TextSource guid=\"" + guid(30) +
+                                                  "\" name=\"t\" plainTextPath=\"internal://" +
+                                                  guid(30) + ".txt\"/></Sources></Project>"},
+                              {textEntry, noise(500'000)}});
+             declareSize(p, textEntry, 70u << 20);
+         },
+         "Das Archiv wird nicht importiert: ein Eintrag ist entpackt größer als erlaubt "
+         "(höchstens 64 MB): " +
+             textEntry},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree tree;
+        TempDir outside;
+        const auto archive = outside.path() / "a.qdpx";
+        c.make(archive);
+        const auto before = snapshot(tree.path());
+        const auto messageFile = outside.path() / "message";
+        EXPECT_EQ(importInLimitedChild(tree, archive, messageFile), 0);
+        std::string expected = c.message;
+        if (const auto at = expected.find("%a"); at != std::string::npos)
+            expected.replace(at, 2, archive.string());
+        EXPECT_EQ(readFile(messageFile), expected);
+        EXPECT_EQ(snapshot(tree.path()), before);
+    }
 }

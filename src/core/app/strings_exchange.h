@@ -67,11 +67,25 @@ inline constexpr Text ImportAttributeMissing = "Attribut fehlt: ";
 inline constexpr Text ImportAttributeNotInteger = "Attribut ist keine ganze Zahl: ";
 inline constexpr Text ImportUnknownGuid = "verweist auf eine unbekannte GUID: ";
 inline constexpr Text ImportNoText = "Textquelle ohne Text: ";
-inline constexpr Text ImportCodesTooDeep = "Codes sind tiefer verschachtelt als Ebenen: ";
+inline constexpr Text ImportCodesTooDeep = "Codes sind tiefer als %s Ebenen verschachtelt";
 inline constexpr Text ImportCodeNameTooLong = "ein Codename ist länger als 4000 Bytes";
 inline constexpr Text ImportQdeTooLarge =
     "Das Archiv wird nicht importiert: \"project.qde\" braucht zum Lesen mehr als 700 MB "
     "Arbeitsspeicher.";
+// The parser's reasons
+inline constexpr Text XmlOutOfMemory = "zu wenig Arbeitsspeicher zum Lesen";
+inline constexpr Text XmlUnrecognizedTag = "unbekanntes Tag";
+inline constexpr Text XmlBadPi = "fehlerhafte Verarbeitungsanweisung";
+inline constexpr Text XmlBadComment = "fehlerhafter Kommentar";
+inline constexpr Text XmlBadCdata = "fehlerhafter CDATA-Abschnitt";
+inline constexpr Text XmlBadDoctype = "fehlerhafte Dokumenttyp-Deklaration";
+inline constexpr Text XmlBadText = "fehlerhafter Text";
+inline constexpr Text XmlBadStartTag = "fehlerhaftes Start-Tag";
+inline constexpr Text XmlBadAttribute = "fehlerhaftes Attribut";
+inline constexpr Text XmlBadEndTag = "fehlerhaftes End-Tag";
+inline constexpr Text XmlTagMismatch = "Start- und End-Tag passen nicht zusammen";
+inline constexpr Text XmlNoRoot = "kein Wurzelelement";
+inline constexpr Text XmlUnreadable = "nicht lesbar";
 inline constexpr Text ImportQdeTooDense = "zu groß, um es zu lesen (mehr als 700 MB Speicher)";
 inline constexpr Text ImportEntryTooLarge =
     "Das Archiv wird nicht importiert: ein Eintrag ist entpackt größer als erlaubt (höchstens "

@@ -88,7 +88,7 @@ public:
         project.name = root.attribute("name").value();
         if (auto users = child(root, "CodeBook"))
             if (auto codes = child(users, "Codes"))
-                forChildren(codes, "Code", [&](auto c) { readCode(c, "", 1); });
+                forChildren(codes, "Code", [&](auto c) { readCode(c, "", 1, codes); });
         if (auto vars = child(root, "Variables"))
             forChildren(vars, "Variable", [&](auto v) {
                 project.variables[required(v, "guid")] = {required(v, "name"),
@@ -127,9 +127,15 @@ private:
         return guid;
     }
 
-    void readCode(const pugi::xml_node& c, const std::string& parent, std::size_t depth) {
-        if (depth > MaxCodeDepth)
-            fail(c, std::string(str::ImportCodesTooDeep) + std::to_string(MaxCodeDepth));
+    // `codes` is the code book's list: a tree too deep is named there, not by a path of
+    // fifty elements.
+    void readCode(const pugi::xml_node& c, const std::string& parent, std::size_t depth,
+                  const pugi::xml_node& codes) {
+        if (depth > MaxCodeDepth) {
+            std::string what(str::ImportCodesTooDeep);
+            what.replace(what.find("%s"), 2, std::to_string(MaxCodeDepth));
+            fail(codes, what);
+        }
         QdeCode code;
         code.guid = required(c, "guid");
         const auto name = c.attribute("name");
@@ -147,7 +153,7 @@ private:
         forChildren(c, "NoteRef", [&](auto r) { project.codeNotes.push_back(noteRef(r)); });
         const std::string path = code.path;
         project.codes.push_back(std::move(code));
-        forChildren(c, "Code", [&](auto sub) { readCode(sub, path, depth + 1); });
+        forChildren(c, "Code", [&](auto sub) { readCode(sub, path, depth + 1, codes); });
     }
 
     std::vector<QdeValue> values(const pugi::xml_node& n) {
@@ -309,6 +315,38 @@ private:
 
 } // namespace
 
+// pugixml's reasons are English: the user reads them in German.
+std::string parseProblem(pugi::xml_parse_status status) {
+    switch (status) {
+    case pugi::status_out_of_memory:
+        return std::string(str::XmlOutOfMemory);
+    case pugi::status_unrecognized_tag:
+        return std::string(str::XmlUnrecognizedTag);
+    case pugi::status_bad_pi:
+        return std::string(str::XmlBadPi);
+    case pugi::status_bad_comment:
+        return std::string(str::XmlBadComment);
+    case pugi::status_bad_cdata:
+        return std::string(str::XmlBadCdata);
+    case pugi::status_bad_doctype:
+        return std::string(str::XmlBadDoctype);
+    case pugi::status_bad_pcdata:
+        return std::string(str::XmlBadText);
+    case pugi::status_bad_start_element:
+        return std::string(str::XmlBadStartTag);
+    case pugi::status_bad_attribute:
+        return std::string(str::XmlBadAttribute);
+    case pugi::status_bad_end_element:
+        return std::string(str::XmlBadEndTag);
+    case pugi::status_end_element_mismatch:
+        return std::string(str::XmlTagMismatch);
+    case pugi::status_no_document_element:
+        return std::string(str::XmlNoRoot);
+    default:
+        return std::string(str::XmlUnreadable);
+    }
+}
+
 std::size_t qdeMemoryEstimate(std::string_view xml) {
     // Two copies of the text (ours and the parser's), a node of 64 bytes for each element and
     // what the reader keeps of it, an attribute of 40 bytes.
@@ -328,7 +366,7 @@ std::variant<QdeProject, QdeError> readQde(std::string_view xml) {
         doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
     if (!parsed) {
         QdeError e;
-        e.what = parsed.description();
+        e.what = parseProblem(parsed.status);
         // Line and column of the offset where reading stopped.
         e.line = 1;
         e.column = 1;
