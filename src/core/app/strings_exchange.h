@@ -68,9 +68,10 @@ inline constexpr Text ImportAttributeNotInteger = "Attribut ist keine ganze Zahl
 inline constexpr Text ImportUnknownGuid = "verweist auf eine unbekannte GUID: ";
 inline constexpr Text ImportNoText = "Textquelle ohne Text: ";
 inline constexpr Text ImportCodesTooDeep = "Codes sind tiefer als %s Ebenen verschachtelt";
+inline constexpr Text ImportTextTooLarge = "der Text ist größer als %s MB";
 inline constexpr Text ImportCodeNameTooLong = "ein Codename ist länger als 4000 Bytes";
 inline constexpr Text ImportQdeTooLarge =
-    "Das Archiv wird nicht importiert: \"project.qde\" braucht zum Lesen mehr als 700 MB "
+    "Das Archiv wird nicht importiert: \"project.qde\" braucht zum Lesen mehr als %s MB "
     "Arbeitsspeicher.";
 // The parser's reasons
 inline constexpr Text XmlOutOfMemory = "zu wenig Arbeitsspeicher zum Lesen";

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 namespace torva::exchange {
@@ -66,6 +67,17 @@ pugi::xml_node child(const pugi::xml_node& n, std::string_view name) {
         if (c.type() == pugi::node_element && localName(c) == name)
             return c;
     return {};
+}
+
+// The text of a PlainTextContent: a text no transcript reaches is refused before it is copied.
+std::string readContent(const pugi::xml_node& c) {
+    const char* text = c.text().get();
+    if (std::strlen(text) > MaxContentBytes) {
+        std::string what(str::ImportTextTooLarge);
+        what.replace(what.find("%s"), 2, std::to_string(MaxContentBytes >> 20));
+        fail(c, what);
+    }
+    return text;
 }
 
 std::optional<std::string> description(const pugi::xml_node& n) {
@@ -237,7 +249,7 @@ private:
                                                 : s.attribute("path").value();
         if (source.kind == Kind::Text)
             if (auto content = child(s, "PlainTextContent"))
-                source.content = std::string(content.text().get());
+                source.content = readContent(content);
         if (selection)
             forChildren(s, selection, [&](auto sel) {
                 if (source.kind == Kind::Text)
@@ -258,7 +270,7 @@ private:
         note.guid = required(n, "guid");
         note.name = n.attribute("name").value();
         if (auto content = child(n, "PlainTextContent"))
-            note.content = std::string(content.text().get());
+            note.content = readContent(content);
         note.path = n.attribute("plainTextPath").value();
         noteGuids_.insert(note.guid);
         project.notes.push_back(std::move(note));
@@ -348,37 +360,51 @@ std::string parseProblem(pugi::xml_parse_status status) {
 }
 
 std::size_t qdeMemoryEstimate(std::string_view xml) {
-    // Two copies of the text (ours and the parser's), a node of 64 bytes for each element and
-    // what the reader keeps of it, an attribute of 40 bytes.
+    // The text (parsed where it stands), a node of 64 bytes for each element and what the
+    // reader keeps of it, an attribute of 40 bytes.
     std::size_t elements = 0, attributes = 0;
-    for (char c : xml) {
-        elements += c == '<';
-        attributes += c == '=';
+    for (std::size_t i = 0; i < xml.size(); ++i) {
+        // An end tag makes no node.
+        elements += xml[i] == '<' && (i + 1 == xml.size() || xml[i + 1] != '/');
+        attributes += xml[i] == '=';
     }
-    return 2 * xml.size() + 160 * elements + 40 * attributes;
+    return xml.size() + 160 * elements + 40 * attributes;
 }
 
-std::variant<QdeProject, QdeError> readQde(std::string_view xml) {
-    if (qdeMemoryEstimate(xml) > MaxQdeMemory)
+void locateQdeError(QdeError& error, std::string_view xml) {
+    if (!error.element.empty())
+        return;
+    error.line = 1;
+    error.column = 1;
+    const auto end = std::min<std::size_t>(static_cast<std::size_t>(error.offset), xml.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        if (xml[i] == '\n') {
+            ++error.line;
+            error.column = 1;
+        } else {
+            ++error.column;
+        }
+    }
+}
+
+std::variant<QdeProject, QdeError> readQde(std::string_view xml, std::size_t memoryLimit) {
+    std::string copy(xml);
+    auto result = readQdeInPlace(copy, memoryLimit);
+    if (auto* error = std::get_if<QdeError>(&result))
+        locateQdeError(*error, xml);
+    return result;
+}
+
+std::variant<QdeProject, QdeError> readQdeInPlace(std::string& xml, std::size_t memoryLimit) {
+    if (qdeMemoryEstimate(xml) > memoryLimit)
         return QdeError{"Project", std::string(str::ImportQdeTooDense), 0, 0};
     pugi::xml_document doc;
     const auto parsed =
-        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
+        doc.load_buffer_inplace(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
     if (!parsed) {
         QdeError e;
         e.what = parseProblem(parsed.status);
-        // Line and column of the offset where reading stopped.
-        e.line = 1;
-        e.column = 1;
-        const auto end = std::min<std::size_t>(static_cast<std::size_t>(parsed.offset), xml.size());
-        for (std::size_t i = 0; i < end; ++i) {
-            if (xml[i] == '\n') {
-                ++e.line;
-                e.column = 1;
-            } else {
-                ++e.column;
-            }
-        }
+        e.offset = static_cast<long long>(parsed.offset);
         return e;
     }
     const auto root = doc.document_element();

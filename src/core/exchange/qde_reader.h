@@ -89,6 +89,8 @@ struct QdeDuplicateCode {
 
 // Codes nest no deeper than this; a deeper tree is no real code book.
 inline constexpr std::size_t MaxCodeDepth = 50;
+// A text inside the document (a source's or a note's PlainTextContent) holds no more.
+inline constexpr std::size_t MaxContentBytes = 64u << 20;
 // A code's whole path ("A > B > C") holds no more bytes than this.
 inline constexpr std::size_t MaxCodePathBytes = 4000;
 
@@ -117,15 +119,23 @@ struct QdeError {
     std::string what;
     long long line = 0;
     long long column = 0;
+    long long offset = 0; // of a syntax error, in bytes
 };
 
-// Reading a document needs about this many bytes of memory; a document that would need more
-// than MaxQdeMemory is refused before it is parsed (a few megabytes of archive must never
-// take a gigabyte).
+// Reading a document needs about this many bytes of memory. A document may need MaxQdeMemory,
+// or more when its archive is large enough to hold that much real data (a few megabytes of
+// archive must never take a gigabyte).
 std::size_t qdeMemoryEstimate(std::string_view xml);
 inline constexpr std::size_t MaxQdeMemory = 700u << 20;
 
-std::variant<QdeProject, QdeError> readQde(std::string_view xml);
+// A document that would need more than `memoryLimit` bytes is refused unread.
+std::variant<QdeProject, QdeError> readQde(std::string_view xml,
+                                           std::size_t memoryLimit = MaxQdeMemory);
+// The same on the text itself, which the parser changes as it goes: a syntax error has its
+// offset only, and locateQdeError finds its line and column in the unchanged text.
+std::variant<QdeProject, QdeError> readQdeInPlace(std::string& xml,
+                                                  std::size_t memoryLimit = MaxQdeMemory);
+void locateQdeError(QdeError& error, std::string_view xml);
 
 // The German message for an error (the table's texts with the element or the position).
 std::string qdeErrorMessage(const QdeError& error);

@@ -29,6 +29,11 @@ namespace fs = std::filesystem;
 // project.qde is held in memory whole and parsed; a text source is read whole once to find
 // its lines. No real project comes near these.
 constexpr std::uint64_t MaxProjectXmlMb = 256;
+// An archive whose project.qde is packed into many megabytes holds that much real data: the
+// limits grow with it (real documents pack to a fifth of their size, hostile ones to a
+// thousandth).
+constexpr std::uint64_t RealDataRatio = 8;
+constexpr std::uint64_t RealMemoryRatio = 24;
 constexpr std::uint64_t MaxTextSourceMb = 64;
 // Deflate cannot expand data more than about 1032 times; other methods get the same bound.
 constexpr std::uint64_t MaxRatio = 1100;
@@ -665,8 +670,12 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
     }
     if (!qde)
         return refuse(result, ui, MessageKind::Error, std::string(str::ImportNoProjectQde));
-    if (qde->size > MaxProjectXmlMb << 20)
-        return refuse(result, ui, MessageKind::Error, tooLarge(MaxProjectXmlMb, qde->name));
+    const std::uint64_t qdeLimitMb =
+        std::max(MaxProjectXmlMb, (RealDataRatio * qde->compressedSize) >> 20);
+    const std::uint64_t memoryLimit =
+        std::max<std::uint64_t>(MaxQdeMemory, RealMemoryRatio * qde->compressedSize);
+    if (qde->size > qdeLimitMb << 20)
+        return refuse(result, ui, MessageKind::Error, tooLarge(qdeLimitMb, qde->name));
     std::error_code ec;
     const auto space = fs::space(p.BaseDir, ec);
     if (!ec && total > space.available)
@@ -679,12 +688,20 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
     try {
         {
             // The text goes before the planning starts.
-            const std::string xml = zip->read(*qde);
-            if (qdeMemoryEstimate(xml) > MaxQdeMemory)
-                return refuse(result, ui, MessageKind::Error, std::string(str::ImportQdeTooLarge));
-            auto parsed = readQde(xml);
-            if (auto* error = std::get_if<QdeError>(&parsed))
+            std::string xml = zip->read(*qde);
+            if (qdeMemoryEstimate(xml) > memoryLimit) {
+                std::string m(str::ImportQdeTooLarge);
+                m.replace(m.find("%s"), 2, std::to_string(memoryLimit >> 20));
+                return refuse(result, ui, MessageKind::Error, m);
+            }
+            auto parsed = readQdeInPlace(xml, memoryLimit);
+            if (auto* error = std::get_if<QdeError>(&parsed)) {
+                // A syntax error is found in the text as it was before the parser changed it.
+                std::string().swap(xml);
+                if (error->element.empty())
+                    locateQdeError(*error, zip->read(*qde));
                 return refuse(result, ui, MessageKind::Error, qdeErrorMessage(*error));
+            }
             project = std::move(std::get<QdeProject>(parsed));
         }
         if (!planner.run(hooks)) {
