@@ -8,6 +8,7 @@
 #include "exchange_support.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -492,6 +493,23 @@ TEST(ExchangeImport, OtherProgramsArchiveComesInWithEveryLossNamed) {
             const auto c = coding::CodingLine::parse(line);
             EXPECT_LE(c.from(), c.to()) << line;
         }
+
+    // Exported again, the code tree is nested as it came: "Emotionen" has no codings of its
+    // own.
+    const auto again = tree.path() / "wieder.qdpx";
+    RecordingInteraction exportUi;
+    ASSERT_EQ(exchange::exportProject(app.Project, again, exportUi, {}).outcome,
+              exchange::ExportOutcome::Exported);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(archiveEntry(again, "project.qde").c_str()));
+    std::vector<std::string> codes;
+    for (auto n : doc.select_nodes("//Code"))
+        codes.push_back(std::string(n.node().parent().attribute("name").value()) + "/" +
+                        n.node().attribute("name").value() + "=" +
+                        n.node().attribute("isCodable").value());
+    EXPECT_EQ(codes,
+              (std::vector<std::string>{"//Gewicht: 72.5=true", "/Arbeit=true", "/Emotionen=false",
+                                        "Emotionen/Sorge=true", "Sorge/Zukunftsangst=true"}));
 }
 
 TEST(ExchangeImport, DuplicateGuidsBarsAndLineBreaksInCodesAreReported) {
