@@ -263,7 +263,8 @@ public:
                            " -> " + oneLine(d.second));
         nameCodes();
         for (const auto& d : project_.dropped)
-            lost.push_back(std::string(str::LostUnknownReference) + d.element + ": " + d.guid);
+            lost.push_back(std::string(str::LostUnknownReference) + oneLine(d.element) + ": " +
+                           oneLine(d.guid));
         // With one user nothing is lost but a name; with more, who coded what.
         if (project_.users.size() > 1) {
             std::string names;
@@ -288,7 +289,7 @@ public:
                         [&](const QdeSource& s) { return s.guid == g && s.name == c.name; });
                 });
             if (c.sources.empty() && !c.values.empty())
-                lost.push_back(std::string(str::LostCaseWithoutSource) + c.name);
+                lost.push_back(std::string(str::LostCaseWithoutSource) + oneLine(c.name));
             else if (!namedAfterSource)
                 lost.push_back(std::string(str::LostCase) + oneLine(c.name));
             if (c.description)
@@ -312,7 +313,7 @@ public:
                                excerpt(*c.description));
             if (codeNames_.contains(c.guid) && !usedCodes.contains(codeNames_[c.guid]) &&
                 !hasUsedChild(c.path))
-                lost.push_back(std::string(str::LostUnusedCode) + c.path);
+                lost.push_back(std::string(str::LostUnusedCode) + codeNames_[c.guid]);
         }
         if (project_.links)
             lost.push_back(std::string(str::LostLinks) + std::to_string(project_.links));
@@ -376,7 +377,7 @@ private:
         if (s.kind == Kind::Picture || s.kind == Kind::Pdf) {
             lost.push_back(
                 std::string(s.kind == Kind::Picture ? str::LostPictureSource : str::LostPdfSource) +
-                s.name);
+                oneLine(s.name));
             return;
         }
         PlannedSource ps;
@@ -393,7 +394,7 @@ private:
                 ps.entry = e;
                 lines = textLines(zip_.read(*e));
             } else {
-                lost.push_back(std::string(str::ImportNoText) + s.name);
+                lost.push_back(std::string(str::ImportNoText) + oneLine(s.name));
                 return;
             }
             ps.hasFile = true;
@@ -511,9 +512,9 @@ private:
         for (const auto& n : project_.notes) {
             const auto refs = noteRefs_.find(n.guid);
             if (refs == noteRefs_.end()) {
-                lost.push_back(
-                    std::string(str::LostNote) +
-                    (n.name.empty() ? text::cpLeft(oneLine(n.content.value_or("")), 60) : n.name));
+                lost.push_back(std::string(str::LostNote) + (n.name.empty()
+                                                                 ? excerpt(n.content.value_or(""))
+                                                                 : oneLine(n.name)));
                 continue;
             }
             std::string content = n.content.value_or("");
