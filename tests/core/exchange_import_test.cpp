@@ -561,6 +561,28 @@ TEST(ExchangeImport, DuplicateGuidsBarsAndLineBreaksInCodesAreReported) {
     }
 }
 
+TEST(ExchangeImport, AVariableValueTooLongForACodeIsLeftOut) {
+    TempTree tree;
+    const std::string qde =
+        R"(<Project xmlns="urn:QDA-XML:project:1.0" name="N"><Variables><Variable guid=")" +
+        guid(10) + R"(" name="Notiz" typeOfVariable="Text"/><Variable guid=")" + guid(11) +
+        R"(" name="Ort" typeOfVariable="Text"/></Variables><Sources><TextSource guid=")" +
+        guid(30) + R"(" name="t.txt"><PlainTextContent>eins</PlainTextContent>
+  <VariableValue><VariableRef targetGUID=")" +
+        guid(10) + R"("/><TextValue>)" + std::string(5000, 'x') +
+        R"(</TextValue></VariableValue><VariableValue><VariableRef targetGUID=")" + guid(11) +
+        R"("/><TextValue>Bonn</TextValue></VariableValue></TextSource></Sources></Project>)";
+    const auto archive = tree.path() / "n.qdpx";
+    writeArchive(archive, {{"project.qde", qde}});
+    AppContext app = appIn(tree);
+    RecordingInteraction ui;
+    const auto result = exchange::importProject(app, archive, "N", ui, {});
+    ASSERT_EQ(result.outcome, exchange::ImportOutcome::Imported) << ui.messageTexts().front();
+    EXPECT_EQ(readFile(tree.path() / "cod" / "t.aco"), crlf({"    1    1/Ort: Bonn"}));
+    EXPECT_EQ(result.notTaken,
+              std::vector<std::string>{"Wert einer Variablen, länger als 4000 Bytes: Notiz"});
+}
+
 TEST(ExchangeImport, ArchiveWithoutSourcesCreatesNoProject) {
     TempTree tree;
     const auto archive = tree.path() / "codebuch.qdpx";

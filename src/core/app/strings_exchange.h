@@ -136,6 +136,7 @@ inline constexpr Text LostCase = "Fall (seine Variablen als Profilcodes seiner Q
 inline constexpr Text LostCaseDescription = "Beschreibung des Falls: ";
 inline constexpr Text LostUsers = "Benutzer (wer was codiert hat): ";
 inline constexpr Text LostVariableType = "Variable vom Typ %s (als Profilcode, Text): ";
+inline constexpr Text LostLongValue = "Wert einer Variablen, länger als 4000 Bytes: ";
 inline constexpr Text LostUnknownReference = "Verweis auf eine unbekannte GUID (weggelassen): ";
 inline constexpr Text DuplicateCodeGuid =
     "Zwei Codes mit derselben GUID (der zweite ersetzt den ersten): ";

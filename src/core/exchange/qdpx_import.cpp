@@ -495,6 +495,12 @@ private:
                 continue;
             std::string code =
                 "/" + text::trim(oneLine(project_.variables.at(v->variable).name)) + ": " + value;
+            // A value is no transcript: a coding line holds a code of a few thousand bytes.
+            if (code.size() > MaxCodePathBytes) {
+                lost.push_back(std::string(str::LostLongValue) +
+                               oneLine(project_.variables.at(v->variable).name));
+                continue;
+            }
             if (code.find('|') != std::string::npos) {
                 std::replace(code.begin(), code.end(), '|', '_');
                 lost.push_back(std::string(str::CodeNameReplaced) + code);
