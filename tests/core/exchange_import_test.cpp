@@ -512,6 +512,19 @@ TEST(ExchangeImport, OtherProgramsArchiveComesInWithEveryLossNamed) {
                                         "Emotionen/Sorge=true", "Sorge/Zukunftsangst=true"}));
 }
 
+namespace {
+
+// Imports an archive that holds only `qde` as the project `name`.
+exchange::ImportResult importQdeAs(const TempTree& tree, const std::string& qde,
+                                   const std::string& name, RecordingInteraction& ui) {
+    const auto archive = tree.path() / "n.qdpx";
+    writeArchive(archive, {{"project.qde", qde}});
+    AppContext app = appIn(tree);
+    return exchange::importProject(app, archive, name, ui, {});
+}
+
+} // namespace
+
 TEST(ExchangeImport, DuplicateGuidsBarsAndLineBreaksInCodesAreReported) {
     struct Case {
         const char* what;
@@ -549,11 +562,8 @@ TEST(ExchangeImport, DuplicateGuidsBarsAndLineBreaksInCodesAreReported) {
             guid(40) + R"(" startPosition="0" endPosition="4"><Coding guid=")" + guid(41) +
             R"("><CodeRef targetGUID=")" + guid(1) +
             R"("/></Coding></PlainTextSelection></TextSource></Sources></Project>)";
-        const auto archive = tree.path() / "n.qdpx";
-        writeArchive(archive, {{"project.qde", qde}});
-        AppContext app = appIn(tree);
         RecordingInteraction ui;
-        const auto result = exchange::importProject(app, archive, "N", ui, {});
+        const auto result = importQdeAs(tree, qde, "N", ui);
         ASSERT_EQ(result.outcome, exchange::ImportOutcome::Imported) << ui.messageTexts().front();
         EXPECT_EQ(readFile(tree.path() / "cod" / "t.aco"), crlf(c.codingLines));
         EXPECT_EQ(result.notTaken, c.lost);
@@ -572,11 +582,8 @@ TEST(ExchangeImport, AVariableValueTooLongForACodeIsLeftOut) {
         guid(10) + R"("/><TextValue>)" + std::string(5000, 'x') +
         R"(</TextValue></VariableValue><VariableValue><VariableRef targetGUID=")" + guid(11) +
         R"("/><TextValue>Bonn</TextValue></VariableValue></TextSource></Sources></Project>)";
-    const auto archive = tree.path() / "n.qdpx";
-    writeArchive(archive, {{"project.qde", qde}});
-    AppContext app = appIn(tree);
     RecordingInteraction ui;
-    const auto result = exchange::importProject(app, archive, "N", ui, {});
+    const auto result = importQdeAs(tree, qde, "N", ui);
     ASSERT_EQ(result.outcome, exchange::ImportOutcome::Imported) << ui.messageTexts().front();
     EXPECT_EQ(readFile(tree.path() / "cod" / "t.aco"), crlf({"    1    1/Ort: Bonn"}));
     EXPECT_EQ(result.notTaken,
