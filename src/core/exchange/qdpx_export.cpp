@@ -15,6 +15,9 @@
 
 #include <pugixml.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -153,8 +156,13 @@ void putElement(std::FILE* f, const pugi::xml_node& n) {
     n.print(writer, "  ", pugi::format_indent, pugi::encoding_utf8, 2);
 }
 
-TempFile newTempFile() {
-    TempFile f(std::tmpfile());
+// An unnamed file beside the project's results (the system's temporary directory where that
+// cannot be): no kill ever leaves it behind.
+TempFile newTempFile(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR, 0600);
+    TempFile f(fd >= 0 ? ::fdopen(fd, "w+b") : std::tmpfile());
+    if (!f && fd >= 0)
+        ::close(fd);
     if (!f)
         throw text::FileError(std::string(str::ZipCannotWrite));
     return f;
@@ -457,7 +465,7 @@ std::optional<ExportPlan> planExport(const ProjectState& p, const text::Lines& d
     const auto codingFiles = project::codingFilesOnce(p.CodDir, dataFiles);
     const text::DirectoryIndex base(p.BaseDir);
     std::vector<ExportPlan::Member> dataMembers;
-    TempFile sourcesXml = newTempFile();
+    TempFile sourcesXml = newTempFile(p.ResDir);
     for (std::size_t i = 0; i < codingFiles.size(); ++i) {
         const auto& cf = codingFiles[i];
         if (hooks.stopped())
@@ -509,7 +517,7 @@ std::optional<ExportPlan> planExport(const ProjectState& p, const text::Lines& d
     const auto marker = head.find(SourcesMarker);
     const auto lineStart = head.rfind('\n', marker) + 1;
     const auto lineEnd = head.find('\n', marker) + 1;
-    plan.projectXml = newTempFile();
+    plan.projectXml = newTempFile(p.ResDir);
     std::FILE* qde = plan.projectXml.get();
     put(qde, std::string_view(head).substr(0, lineStart));
     if (!sources.empty()) {
