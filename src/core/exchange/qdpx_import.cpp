@@ -677,10 +677,13 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
     }
     if (!qde)
         return refuse(result, ui, MessageKind::Error, std::string(str::ImportNoProjectQde));
-    const std::uint64_t qdeLimitMb =
-        std::max(MaxProjectXmlMb, (RealDataRatio * qde->compressedSize) >> 20);
+    // The packed size counts only as far as the archive really holds it.
+    std::error_code sizeError;
+    const std::uint64_t packed =
+        std::min<std::uint64_t>(qde->compressedSize, fs::file_size(archive, sizeError));
+    const std::uint64_t qdeLimitMb = std::max(MaxProjectXmlMb, (RealDataRatio * packed) >> 20);
     const std::uint64_t memoryLimit =
-        std::max<std::uint64_t>(MaxQdeMemory, RealMemoryRatio * qde->compressedSize);
+        std::max<std::uint64_t>(MaxQdeMemory, RealMemoryRatio * packed);
     if (qde->size > qdeLimitMb << 20)
         return refuse(result, ui, MessageKind::Error, tooLarge(qdeLimitMb, qde->name));
     std::error_code ec;
