@@ -1,5 +1,6 @@
 // The REFI-QDA exchange on a generated project: exporting it as a .qdpx archive and importing
 // that archive as a new project of a fresh installation. Reported: coding lines per second.
+#include "bench_support.h"
 #include "core/app/interaction.h"
 #include "core/exchange/qdpx_export.h"
 #include "core/exchange/qdpx_import.h"
@@ -80,5 +81,29 @@ void BM_ImportQdpx(benchmark::State& state) {
 
 } // namespace
 
+// The export's peak memory on a large project, in a child of its own (peak_MB; target well
+// under 1,000: project.qde is written source by source, never held whole).
+void BM_ExportQdpxPeakMemory(benchmark::State& state) {
+    Exported& e = exportedFor(state);
+    torva::bench::Measured m;
+    for (auto _ : state) {
+        m = torva::bench::inChild([&] {
+            torva::RecordingInteraction ui;
+            ui.defaultAnswer = true;
+            return torva::exchange::exportProject(e.project.project(), e.archive, ui, {}).outcome ==
+                   torva::exchange::ExportOutcome::Exported;
+        });
+        state.SetIterationTime(m.wall);
+    }
+    state.counters["peak_MB"] = m.peakMB;
+    state.counters["parent_MB"] = torva::bench::peakOfSelfMB();
+    state.counters["ok"] = m.ok ? 1 : 0;
+}
+
 BENCHMARK(BM_ExportQdpx)->Args({100, 2000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportQdpxPeakMemory)
+    ->Args({400, 2000})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportQdpx)->Args({100, 2000})->Unit(benchmark::kMillisecond);

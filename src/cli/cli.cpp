@@ -39,6 +39,18 @@ std::string fileArgument(const std::string& name, std::string_view ext) {
     return name;
 }
 
+std::filesystem::path outsideFileArgument(const std::string& typed, const std::string& dir,
+                                          std::string_view ext) {
+    if (text::trim(typed).empty())
+        throw UsageError(std::string(str::InvalidFileName) + "%s", {typed});
+    std::string name = typed;
+    if (!ext.empty() && !text::endsWith(text::toLower(name), text::toLower(ext)))
+        name += std::string(ext);
+    if (name.find('/') == std::string::npos)
+        return text::resolveInDir(dir, fileArgument(name, ext));
+    return std::filesystem::absolute(name).lexically_normal();
+}
+
 long long intArgument(const std::string& value, std::string_view what) {
     // Only digits with an optional sign, in the range of the program's integers: "1e5",
     // "12abc" and numbers beyond 2^63 - 1 are refused.

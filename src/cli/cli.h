@@ -89,6 +89,11 @@ void printCommandHelp(std::ostream& out, const CommandSpec& command);
 // example ".cco") is appended when the name does not already end in it (ignoring case).
 std::string fileArgument(const std::string& name, std::string_view ext);
 
+// A file that comes from or goes to outside the installation (an archive): a path, made
+// absolute, or a bare name in `dir`; `ext` is appended as for fileArgument.
+std::filesystem::path outsideFileArgument(const std::string& typed, const std::string& dir,
+                                          std::string_view ext);
+
 // A data file of the current project as its data-file list spells it (matched ignoring
 // case); nothing, after the message, when the project has no list or does not list the file.
 // A name with a path in it is a UsageError.

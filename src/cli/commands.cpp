@@ -257,12 +257,14 @@ std::span<const CommandSpec> commands() {
         {"export-qdpx",
          "exportiert das aktuelle Projekt als REFI-QDA-Projektarchiv",
          runExportQdpx,
-         {argument("FILE", "das Archiv FILE.qdpx im Ergebnisverzeichnis"),
+         {argument("FILE", "das Archiv: ein Pfad, oder ein Name im Ergebnisverzeichnis "
+                           "(\".qdpx\" kann fehlen); der Ordner muss vorhanden sein"),
           yes("ersetzt ein vorhandenes Archiv (beantwortet die Frage mit \" JA \")")}},
         {"import-qdpx",
          "importiert ein REFI-QDA-Projektarchiv als neues Projekt NAME",
          runImportQdpx,
-         {argument("FILE", "das Archiv FILE.qdpx im Ergebnisverzeichnis"),
+         {argument("FILE", "das Archiv: ein Pfad, oder ein Name im Ergebnisverzeichnis "
+                           "(\".qdpx\" kann fehlen)"),
           argument("NAME", "der Name des neuen Projekts")}},
         // transcripts with time codes
         {"import-transcript",

@@ -47,7 +47,7 @@ TEST(ExchangeCli, DemoOutAndBackIn) {
 
 TEST(ExchangeCli, UsageErrorsAndRefusedArchive) {
     TempTree tree;
-    EXPECT_EQ(runIn(tree, {"export-qdpx", "../x"}).status, 2);
+    EXPECT_EQ(runIn(tree, {"export-qdpx", ""}).status, 2);
     EXPECT_EQ(runIn(tree, {"export-qdpx"}).status, 2);
     EXPECT_EQ(runIn(tree, {"import-qdpx", "fehlt", "Neu"}).status, 2);
     EXPECT_EQ(runIn(tree, {"import-qdpx", "a/b", "Neu"}).status, 2);
@@ -70,4 +70,41 @@ TEST(ExchangeCli, UsageErrorsAndRefusedArchive) {
     auto help = runTorva({"--help"});
     EXPECT_NE(help.out.find("  export-qdpx FILE [--yes]\n"), std::string::npos);
     EXPECT_NE(help.out.find("  import-qdpx FILE NAME\n"), std::string::npos);
+}
+
+TEST(ExchangeCli, ArchivesAreTakenByPathAnywhere) {
+    TempTree from;
+    copyDemo(from, TORVA8_DEMO);
+    ASSERT_EQ(runIn(from, {"open-project", "Demo"}).status, 0);
+    TempDir elsewhere;
+    // A path names the archive wherever it is; ".qdpx" may be left out there too.
+    const auto archive = elsewhere.path() / "Studie.qdpx";
+    auto exported = runIn(from, {"export-qdpx", (elsewhere.path() / "Studie").string()});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, archive.string() + "\n");
+    EXPECT_TRUE(fs::exists(archive));
+    EXPECT_FALSE(fs::exists(fs::path(from.res()) / "Studie.qdpx"));
+
+    // A folder that does not exist is named before anything is written.
+    const auto missing = elsewhere.path() / "fehlt";
+    auto refused = runIn(from, {"export-qdpx", (missing / "x.qdpx").string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "Fehler: Den Ordner für das Archiv gibt es nicht: " + missing.string() + "\n");
+    EXPECT_FALSE(fs::exists(missing));
+
+    TempTree to;
+    auto imported = runIn(to, {"import-qdpx", archive.string(), "Kopie"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.err, "Information: REFI-QDA-Import abgeschlossen: Projekt Kopie\nQuellen: "
+                            "4, Codes: 39, Codierungen: 144, Memos: 4\n\nAlles übernommen.\n");
+    EXPECT_EQ(readFile(to.path() / "cod" / "interview1.aco"),
+              readFile(from.path() / "cod" / "interview1.aco"));
+    // A path to no file is a usage error.
+    EXPECT_EQ(runIn(to, {"import-qdpx", (missing / "x.qdpx").string(), "Neu"}).status, 2);
+
+    auto help = runTorva({"export-qdpx", "--help"});
+    EXPECT_NE(help.out.find("ein Pfad, oder ein Name im Ergebnisverzeichnis"), std::string::npos)
+        << help.out;
 }

@@ -100,7 +100,7 @@ TEST(ExchangeExport, ProjectQdeHasNamespaceOrderAndRequiredAttributes) {
     SmallProject sp;
     const auto plan = sp.plan();
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(plan.projectXml.c_str()));
+    ASSERT_TRUE(doc.load_string(plan.projectXmlText().c_str()));
     const auto project = doc.document_element();
     EXPECT_STREQ(project.name(), "Project");
     EXPECT_STREQ(project.attribute("xmlns").value(), "urn:QDA-XML:project:1.0");
@@ -186,7 +186,7 @@ TEST(ExchangeExport, SelectionsCarryPositionsCodingsAndMemos) {
     SmallProject sp;
     const auto plan = sp.plan();
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(plan.projectXml.c_str()));
+    ASSERT_TRUE(doc.load_string(plan.projectXmlText().c_str()));
     const auto sources = doc.document_element().child("Sources");
     EXPECT_EQ(childNames(sources),
               (std::vector<std::string>{"VideoSource", "TextSource", "AudioSource"}));
@@ -237,10 +237,10 @@ TEST(ExchangeExport, SelectionsCarryPositionsCodingsAndMemos) {
                  "2000");
 
     EXPECT_EQ(plan.notExported,
-              (std::vector<std::string>{
-                  "Datendatei fehlt (mit ihren Codierungen): fehlt.wav",
-                  "Zeilen außerhalb des Textes: gespräch.txt: 5-6 Zuweit",
-                  "Memo ohne passende Codierung (als freie Notiz): ton.mp3, 999, Nichts"}));
+              (std::vector<std::string>{"Datendatei fehlt (mit ihren Codierungen): fehlt.wav",
+                                        "Zeilen außerhalb des Textes: gespräch.txt: 5-6 Zuweit"}));
+    // The memo without its coding is in project.qde as a note of the project.
+    EXPECT_EQ(plan.freeNotes, std::vector<std::string>{"ton.mp3, 999, Nichts"});
     EXPECT_EQ(plan.counts.sources, 3u);
     EXPECT_EQ(plan.counts.codes, 8u);
     EXPECT_EQ(plan.counts.codings, 9u);
@@ -260,8 +260,8 @@ TEST(ExchangeExport, ArchiveHoldsProjectQdeAndSourcesAndIsRepeatable) {
               "Datei: " +
                   archive.string() +
                   "\r\rNicht exportiert:\r  Datendatei fehlt (mit ihren Codierungen): "
-                  "fehlt.wav\r  Zeilen außerhalb des Textes: gespräch.txt: 5-6 Zuweit\r  Memo "
-                  "ohne passende Codierung (als freie Notiz): ton.mp3, 999, Nichts");
+                  "fehlt.wav\r  Zeilen außerhalb des Textes: gespräch.txt: 5-6 Zuweit\r\rAls "
+                  "freie Notiz exportiert (ohne passende Codierung):\r  ton.mp3, 999, Nichts");
 
     exchange::ZipReader zip(archive);
     std::vector<std::string> names;

@@ -272,7 +272,7 @@ TEST(TranscriptImport, ExportedAsTranscriptWithSyncPoints) {
     const auto plan = exchange::planExport(t.p, {"a.mp3", "a.mp3.txt"}, "forscherin", {});
     ASSERT_TRUE(plan);
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(plan->projectXml.c_str()));
+    ASSERT_TRUE(doc.load_string(plan->projectXmlText().c_str()));
     const auto sources = doc.child("Project").child("Sources");
     const auto text = sources.find_child_by_attribute("TextSource", "name", "a.mp3.txt");
     ASSERT_TRUE(text);

@@ -35,7 +35,9 @@ inline constexpr Text ExportOldLayout =
     "mit \"Werkzeuge\" > \"Dateien umwandeln\"): ";
 inline constexpr Text ExportLineOutsideText = "Zeilen außerhalb des Textes: ";
 inline constexpr Text ExportEmptyCode = "Codierzeile ohne Code: ";
-inline constexpr Text ExportLooseMemo = "Memo ohne passende Codierung (als freie Notiz): ";
+inline constexpr Text ExportAsFreeNotes = "Als freie Notiz exportiert (ohne passende Codierung):";
+inline constexpr Text ExportNoFolder = "Den Ordner für das Archiv gibt es nicht: ";
+inline constexpr Text ExportNotWritable = "Das Archiv kann nicht geschrieben werden: ";
 
 // Counts in the closing messages and the report
 inline constexpr Text CountSources = "Quellen: ";
@@ -68,6 +70,43 @@ inline constexpr Text ImportAttributeMissing = "Attribut fehlt: ";
 inline constexpr Text ImportAttributeNotInteger = "Attribut ist keine ganze Zahl: ";
 inline constexpr Text ImportUnknownGuid = "verweist auf eine unbekannte GUID: ";
 inline constexpr Text ImportNoText = "Textquelle ohne Text: ";
+inline constexpr Text ImportCodesTooDeep = "Codes sind tiefer als %s Ebenen verschachtelt";
+inline constexpr Text ImportTextTooLarge = "der Text ist größer als %s MB";
+inline constexpr Text ImportCodeNameTooLong = "ein Codename ist länger als 4000 Bytes";
+inline constexpr Text ImportQdeTooLarge =
+    "Das Archiv wird nicht importiert: \"project.qde\" braucht zum Lesen mehr als %s MB "
+    "Arbeitsspeicher.";
+// The parser's reasons
+inline constexpr Text XmlOutOfMemory = "zu wenig Arbeitsspeicher zum Lesen";
+inline constexpr Text XmlUnrecognizedTag = "unbekanntes Tag";
+inline constexpr Text XmlBadPi = "fehlerhafte Verarbeitungsanweisung";
+inline constexpr Text XmlBadComment = "fehlerhafter Kommentar";
+inline constexpr Text XmlBadCdata = "fehlerhafter CDATA-Abschnitt";
+inline constexpr Text XmlBadDoctype = "fehlerhafte Dokumenttyp-Deklaration";
+inline constexpr Text XmlBadText = "fehlerhafter Text";
+inline constexpr Text XmlBadStartTag = "fehlerhaftes Start-Tag";
+inline constexpr Text XmlBadAttribute = "fehlerhaftes Attribut";
+inline constexpr Text XmlBadEndTag = "fehlerhaftes End-Tag";
+inline constexpr Text XmlTagMismatch = "Start- und End-Tag passen nicht zusammen";
+inline constexpr Text XmlNoRoot = "kein Wurzelelement";
+inline constexpr Text XmlUnreadable = "nicht lesbar";
+inline constexpr Text ImportQdeTooDense = "zu groß, um es zu lesen (mehr als 700 MB Speicher)";
+inline constexpr Text ImportEntryTooLarge =
+    "Das Archiv wird nicht importiert: ein Eintrag ist entpackt größer als erlaubt (höchstens "
+    "%s MB): ";
+inline constexpr Text ImportNoSources =
+    "Das Archiv enthält keine Quelle, die eine Datendatei werden kann (Text oder Aufnahme): "
+    "es wird kein Projekt angelegt.";
+// libzip's own reasons, worded for the user
+inline constexpr Text ZipMoreData = "ein Eintrag enthält mehr Daten, als er angibt: ";
+inline constexpr Text ZipLessData = "ein Eintrag enthält weniger Daten, als er angibt: ";
+inline constexpr Text ZipNotAnArchive = "keine Zip-Datei";
+inline constexpr Text ZipDamaged = "das Archiv ist beschädigt";
+inline constexpr Text ZipChecksum = "Prüfsumme falsch";
+inline constexpr Text ZipUnreadable = "die Datei kann nicht gelesen werden";
+inline constexpr Text ZipCannotWrite = "die Datei kann nicht geschrieben werden";
+inline constexpr Text ZipNoMemory = "nicht genug Arbeitsspeicher";
+inline constexpr Text ZipOther = "Fehler beim Lesen oder Schreiben des Archivs (libzip-Code ";
 
 // Import: the last step, moving the staged files into the installation; a request to stop waits
 // for its end (our own).
@@ -94,7 +133,21 @@ inline constexpr Text LostUncoded = "Auswahl ohne Code: ";
 inline constexpr Text LostCodeUnnamed = "Code ohne Namen (mit seinen Codierungen): ";
 inline constexpr Text LostUnusedCode = "Code ohne Codierung: ";
 inline constexpr Text LostCodeDescription = "Beschreibung des Codes: ";
-inline constexpr Text LostDescription = "Beschreibung einer Auswahl: ";
+inline constexpr Text LostDescription = "Beschreibung einer Auswahl ohne Code: ";
+inline constexpr Text LostSourceDescription = "Beschreibung der Quelle: ";
+inline constexpr Text LostCase = "Fall (seine Variablen als Profilcodes seiner Quellen): ";
+inline constexpr Text LostCaseDescription = "Beschreibung des Falls: ";
+inline constexpr Text LostUsers = "Benutzer (wer was codiert hat): ";
+inline constexpr Text LostVariableType = "Variable vom Typ %s (als Profilcode, Text): ";
+inline constexpr Text LostLongValue = "Wert einer Variablen, länger als 4000 Bytes: ";
+inline constexpr Text LostUnknownReference = "Verweis auf eine unbekannte GUID (weggelassen): ";
+inline constexpr Text DuplicateCodeGuid =
+    "Zwei Codes mit derselben GUID (der zweite ersetzt den ersten): ";
+inline constexpr Text CodeNameReplaced =
+    "Code mit \"|\" oder Zeilenumbruch im Namen (ersetzt durch \"_\" und Leerzeichen): ";
+inline constexpr Text SelectionSwapped = "Auswahl mit Ende vor dem Anfang (vertauscht): ";
+inline constexpr Text SelectionClamped = "Auswahl über das Textende hinaus (bis zum Textende): ";
+inline constexpr Text SelectionRounded = "Auswahl auf Zehntelsekunden gerundet: ";
 inline constexpr Text LostNote = "Notiz ohne Codierung: ";
 inline constexpr Text LostCaseWithoutSource = "Fall ohne Quelle: ";
 inline constexpr Text LostMediaNotInArchive =

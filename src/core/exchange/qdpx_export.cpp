@@ -4,7 +4,6 @@
 #include "core/app/strings_exchange.h"
 #include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
-#include "core/coding/convert_v7.h"
 #include "core/coding/memo.h"
 #include "core/coding/transcript_import.h"
 #include "core/coding/workspace.h"
@@ -16,6 +15,9 @@
 #include "core/text/strings_util.h"
 
 #include <pugixml.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -56,17 +58,20 @@ std::string xmlSafe(std::string_view s) {
     return out;
 }
 
-std::time_t projectTime(const ProjectState& p) {
+std::time_t fileTime(const fs::path& path, std::time_t otherwise) {
     std::error_code ec;
-    for (const std::string& name : {p.ProjectName + ".prj", p.ProjectName + ".nam"}) {
-        const fs::path path = text::resolveInDir(p.CodDir, name);
-        const auto t = fs::last_write_time(path, ec);
-        if (!ec) {
-            const auto sys = std::chrono::file_clock::to_sys(t);
-            return std::chrono::system_clock::to_time_t(
-                std::chrono::time_point_cast<std::chrono::system_clock::duration>(sys));
-        }
-    }
+    const auto t = fs::last_write_time(path, ec);
+    if (ec)
+        return otherwise;
+    const auto sys = std::chrono::file_clock::to_sys(t);
+    return std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(sys));
+}
+
+std::time_t projectTime(const ProjectState& p) {
+    for (const std::string& name : {p.ProjectName + ".prj", p.ProjectName + ".nam"})
+        if (const auto t = fileTime(text::resolveInDir(p.CodDir, name), -1); t != -1)
+            return t;
     return 0;
 }
 
@@ -123,7 +128,53 @@ struct Note {
     std::string guid;
     std::string name;
     std::string text;
+    coding::Memo memo;
+    bool attached = false;
 };
+
+std::string codeGuid(std::string_view code) {
+    return nameGuid("code\n" + std::string(code));
+}
+
+// project.qde is written as it is built, source by source, into a temporary file: a project
+// of hundreds of data files and a million codings never stands in memory as one document.
+struct FileWriter : pugi::xml_writer {
+    std::FILE* file;
+    explicit FileWriter(std::FILE* f) : file(f) {}
+    void write(const void* data, std::size_t size) override {
+        if (std::fwrite(data, 1, size, file) != size)
+            throw text::FileError(std::string(str::ZipCannotWrite));
+    }
+};
+
+void put(std::FILE* f, std::string_view text) {
+    FileWriter(f).write(text.data(), text.size());
+}
+
+// One element below the project, indented as the whole document would indent it.
+void putElement(std::FILE* f, const pugi::xml_node& n) {
+    FileWriter writer(f);
+    n.print(writer, "  ", pugi::format_indent, pugi::encoding_utf8, 2);
+}
+
+// An unnamed file beside the project's results (the system's temporary directory where that
+// cannot be): no kill ever leaves it behind.
+TempFile newTempFile(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR, 0600);
+    TempFile f(fd >= 0 ? ::fdopen(fd, "w+b") : std::tmpfile());
+    if (!f && fd >= 0)
+        ::close(fd);
+    if (!f)
+        throw text::FileError(std::string(str::ZipCannotWrite));
+    return f;
+}
+
+void copyFile(std::FILE* from, std::FILE* to) {
+    std::rewind(from);
+    char buffer[1 << 16];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, from)) > 0;)
+        put(to, std::string_view(buffer, n));
+}
 
 std::string positions(long long from, long long to) {
     return std::to_string(from) + "-" + std::to_string(to);
@@ -189,21 +240,17 @@ void addCodingsOf(Source& s, const fs::path& codingFile, std::set<std::string>& 
 
 // The Coding a memo belongs to: in its data file, the first selection starting at the memo's
 // position with a coding of the memo's code (both compared trimmed, as the workspace does).
-Coding* memoTarget(std::vector<Source>& sources, const coding::Memo& m) {
+Coding* memoTarget(Source& s, const coding::Memo& m) {
     const auto start = text::parseInt(text::trim(m.position));
-    if (!start)
+    if (!start || !text::sameNameIgnoringCase(text::trim(m.file), s.dataFile))
         return nullptr;
     const std::string code = text::trim(m.code);
-    for (auto& s : sources) {
-        if (!text::sameNameIgnoringCase(text::trim(m.file), s.dataFile))
+    for (auto& sel : s.selections) {
+        if (sel.from != *start)
             continue;
-        for (auto& sel : s.selections) {
-            if (sel.from != *start)
-                continue;
-            for (auto& c : sel.codings)
-                if (text::trim(c.code) == code)
-                    return &c;
-        }
+        for (auto& c : sel.codings)
+            if (text::trim(c.code) == code)
+                return &c;
     }
     return nullptr;
 }
@@ -220,64 +267,62 @@ void setAttr(pugi::xml_node n, const char* name, const std::string& value) {
     n.append_attribute(name).set_value(xmlSafe(value).c_str());
 }
 
-void writeCodings(pugi::xml_node selection, const Selection& sel, const std::string& user,
-                  const std::map<std::string, std::string>& codeGuids) {
+void writeCodings(pugi::xml_node selection, const Selection& sel, const std::string& user) {
     for (const auto& c : sel.codings) {
         auto coding = selection.append_child("Coding");
         setAttr(coding, "guid", c.guid);
         setAttr(coding, "creatingUser", user);
-        setAttr(coding.append_child("CodeRef"), "targetGUID", codeGuids.at(c.code));
+        setAttr(coding.append_child("CodeRef"), "targetGUID", codeGuid(c.code));
         for (const auto& note : c.notes)
             setAttr(coding.append_child("NoteRef"), "targetGUID", note);
     }
 }
 
-// A transcript with a time map travels also as a Transcript of its recording: the plain text
-// of its TextSource (where its codings are), with a SyncPoint at the start and at the end of
-// each timed line (milliseconds, code points into the text).
-void writeTranscripts(pugi::xml_node media, const Source& recording,
-                      const std::vector<Source>& sources, const std::string& codDir,
-                      const std::string& user) {
-    for (const auto& t : sources) {
-        if (t.kind != SourceKind::Text)
-            continue;
-        const auto map = coding::readTimeMap(coding::timeMapPath(codDir, t.dataFile));
-        if (!map || !text::sameNameIgnoringCase(map->recording, recording.dataFile))
-            continue;
-        auto node = media.append_child("Transcript");
-        setAttr(node, "guid", nameGuid("transcript\n" + t.guid));
-        setAttr(node, "name", t.dataFile);
-        setAttr(node, "plainTextPath",
-                std::string(InternalPrefix) + t.entry.substr(SourcesFolder.size()));
-        setAttr(node, "creatingUser", user);
-        for (const auto& e : map->entries) {
-            const auto line = static_cast<std::size_t>(e.line - 1);
-            if (e.line < 1 || line >= t.lineStart.size())
-                continue;
-            for (const auto& [ms, pos] : {std::pair{e.start * 100, t.lineStart[line]},
-                                          std::pair{e.end * 100, t.lineEnd[line]}}) {
-                auto sync = node.append_child("SyncPoint");
-                setAttr(sync, "guid",
-                        nameGuid("sync\n" + t.guid + "\n" + std::to_string(pos) + "\n" +
-                                 std::to_string(ms)));
-                setAttr(sync, "timeStamp", std::to_string(ms));
-                setAttr(sync, "position", std::to_string(pos));
+// Codes "A > B > C" as nested Code elements; a parent that is no code of its own is not
+// codable.
+void writeCodeBook(pugi::xml_node project, const std::vector<std::string>& codes) {
+    if (codes.empty())
+        return;
+    auto codesNode = project.append_child("CodeBook").append_child("Codes");
+    const std::set<std::string> codable(codes.begin(), codes.end());
+    std::map<std::string, pugi::xml_node> nodes; // path -> its element
+    for (const auto& code : codes) {
+        pugi::xml_node parent = codesNode;
+        std::string path;
+        for (std::size_t at = 0;;) {
+            const auto sep = code.find(CodePathSeparator, at);
+            const std::string name =
+                code.substr(at, sep == std::string::npos ? std::string::npos : sep - at);
+            path = at == 0 ? name : path + std::string(CodePathSeparator) + name;
+            auto it = nodes.find(path);
+            if (it == nodes.end()) {
+                auto c = parent.append_child("Code");
+                setAttr(c, "guid", codeGuid(path));
+                setAttr(c, "name", name);
+                setAttr(c, "isCodable", codable.contains(path) ? "true" : "false");
+                it = nodes.emplace(path, c).first;
             }
+            parent = it->second;
+            if (sep == std::string::npos)
+                break;
+            at = sep + CodePathSeparator.size();
         }
     }
 }
 
-std::string buildXml(const ProjectState& p, const std::string& userName, std::time_t time,
-                     const std::vector<Source>& sources, const std::vector<std::string>& codes,
-                     const std::map<std::string, std::string>& codeGuids,
-                     const std::vector<Note>& notes) {
+// Everything of project.qde before the sources: the project, its user, the code book, the
+// variables and cases. The sources and notes go where the marker stands.
+constexpr std::string_view SourcesMarker = "<!--torva8-sources-->";
+
+std::string headXml(const ProjectState& p, const std::string& userName, const std::string& user,
+                    std::time_t time, const std::vector<Source>& sources,
+                    const std::vector<std::string>& codes) {
     pugi::xml_document doc;
     auto decl = doc.append_child(pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
     decl.append_attribute("encoding") = "utf-8";
     auto project = doc.append_child("Project");
     setAttr(project, "xmlns", std::string(QdaNamespace));
-    const std::string user = nameGuid("user\n" + userName);
     setAttr(project, "name", p.ProjectName);
     setAttr(project, "origin", std::string(str::VersionText) + " " + TORVA8_VERSION);
     setAttr(project, "creatingUserGUID", user);
@@ -287,15 +332,7 @@ std::string buildXml(const ProjectState& p, const std::string& userName, std::ti
     setAttr(userNode, "guid", user);
     setAttr(userNode, "name", userName);
 
-    if (!codes.empty()) {
-        auto codesNode = project.append_child("CodeBook").append_child("Codes");
-        for (const auto& code : codes) {
-            auto c = codesNode.append_child("Code");
-            setAttr(c, "guid", codeGuids.at(code));
-            setAttr(c, "name", code);
-            setAttr(c, "isCodable", "true");
-        }
-    }
+    writeCodeBook(project, codes);
 
     // Variables from the profile codes "/Name: value", sorted like the register.
     std::vector<std::string> variables;
@@ -327,61 +364,9 @@ std::string buildXml(const ProjectState& p, const std::string& userName, std::ti
             setAttr(node.append_child("SourceRef"), "targetGUID", s.guid);
         }
     }
+    project.append_child(pugi::node_comment)
+        .set_value(std::string(SourcesMarker.substr(4, SourcesMarker.size() - 7)).c_str());
 
-    if (!sources.empty()) {
-        auto sourcesNode = project.append_child("Sources");
-        for (const auto& s : sources) {
-            const std::string internal =
-                std::string(InternalPrefix) + s.entry.substr(SourcesFolder.size());
-            if (s.kind == SourceKind::Text) {
-                auto node = sourcesNode.append_child("TextSource");
-                setAttr(node, "guid", s.guid);
-                setAttr(node, "name", s.dataFile);
-                setAttr(node, "plainTextPath", internal);
-                setAttr(node, "creatingUser", user);
-                for (const auto& sel : s.selections) {
-                    auto selNode = node.append_child("PlainTextSelection");
-                    setAttr(selNode, "guid", sel.guid);
-                    setAttr(selNode, "startPosition",
-                            std::to_string(s.lineStart[static_cast<std::size_t>(sel.from - 1)]));
-                    setAttr(selNode, "endPosition",
-                            std::to_string(s.lineEnd[static_cast<std::size_t>(sel.to - 1)]));
-                    setAttr(selNode, "creatingUser", user);
-                    writeCodings(selNode, sel, user, codeGuids);
-                }
-            } else {
-                const bool video = s.kind == SourceKind::Video;
-                auto node = sourcesNode.append_child(video ? "VideoSource" : "AudioSource");
-                setAttr(node, "guid", s.guid);
-                setAttr(node, "name", s.dataFile);
-                setAttr(node, "path", internal);
-                setAttr(node, "creatingUser", user);
-                writeTranscripts(node, s, sources, p.CodDir, user);
-                for (const auto& sel : s.selections) {
-                    // Positions are tenths of a second, the standard counts milliseconds.
-                    auto selNode = node.append_child(video ? "VideoSelection" : "AudioSelection");
-                    setAttr(selNode, "guid", sel.guid);
-                    setAttr(selNode, "begin", std::to_string(sel.from * 100));
-                    setAttr(selNode, "end", std::to_string(sel.to * 100));
-                    setAttr(selNode, "creatingUser", user);
-                    writeCodings(selNode, sel, user, codeGuids);
-                }
-            }
-        }
-    }
-
-    if (!notes.empty()) {
-        auto notesNode = project.append_child("Notes");
-        for (const auto& n : notes) {
-            auto node = notesNode.append_child("Note");
-            setAttr(node, "guid", n.guid);
-            setAttr(node, "name", n.name);
-            setAttr(node, "creatingUser", user);
-            node.append_child("PlainTextContent").text().set(xmlSafe(n.text).c_str());
-        }
-    }
-
-    // Written straight into the string: project.qde of a large project has tens of megabytes.
     struct StringWriter : pugi::xml_writer {
         std::string text;
         void write(const void* data, std::size_t size) override {
@@ -390,6 +375,93 @@ std::string buildXml(const ProjectState& p, const std::string& userName, std::ti
     } out;
     doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
     return std::move(out.text);
+}
+
+// A transcript with a time map travels also as a Transcript of its recording: the plain text
+// of its TextSource (where its codings are), with a SyncPoint at the start and at the end of
+// each timed line (milliseconds, code points into the text).
+struct TimedTranscript {
+    Source source; // its guid, entry and line offsets as its TextSource has them
+    coding::TimeMap map;
+};
+
+void writeTranscripts(pugi::xml_node media, const std::vector<const TimedTranscript*>& transcripts,
+                      const std::string& user) {
+    for (const TimedTranscript* timed : transcripts) {
+        const Source& t = timed->source;
+        auto node = media.append_child("Transcript");
+        setAttr(node, "guid", nameGuid("transcript\n" + t.guid));
+        setAttr(node, "name", t.dataFile);
+        setAttr(node, "plainTextPath",
+                std::string(InternalPrefix) + t.entry.substr(SourcesFolder.size()));
+        setAttr(node, "creatingUser", user);
+        for (const auto& e : timed->map.entries) {
+            const auto line = static_cast<std::size_t>(e.line - 1);
+            if (e.line < 1 || line >= t.lineStart.size())
+                continue;
+            for (const auto& [ms, pos] : {std::pair{e.start * 100, t.lineStart[line]},
+                                          std::pair{e.end * 100, t.lineEnd[line]}}) {
+                auto sync = node.append_child("SyncPoint");
+                setAttr(sync, "guid",
+                        nameGuid("sync\n" + t.guid + "\n" + std::to_string(pos) + "\n" +
+                                 std::to_string(ms)));
+                setAttr(sync, "timeStamp", std::to_string(ms));
+                setAttr(sync, "position", std::to_string(pos));
+            }
+        }
+    }
+}
+
+void writeSource(std::FILE* f, const Source& s, const std::string& user,
+                 const std::vector<const TimedTranscript*>& transcripts) {
+    pugi::xml_document doc;
+    const std::string internal = std::string(InternalPrefix) + s.entry.substr(SourcesFolder.size());
+    if (s.kind == SourceKind::Text) {
+        auto node = doc.append_child("TextSource");
+        setAttr(node, "guid", s.guid);
+        setAttr(node, "name", s.dataFile);
+        setAttr(node, "plainTextPath", internal);
+        setAttr(node, "creatingUser", user);
+        for (const auto& sel : s.selections) {
+            auto selNode = node.append_child("PlainTextSelection");
+            setAttr(selNode, "guid", sel.guid);
+            setAttr(selNode, "startPosition",
+                    std::to_string(s.lineStart[static_cast<std::size_t>(sel.from - 1)]));
+            setAttr(selNode, "endPosition",
+                    std::to_string(s.lineEnd[static_cast<std::size_t>(sel.to - 1)]));
+            setAttr(selNode, "creatingUser", user);
+            writeCodings(selNode, sel, user);
+        }
+    } else {
+        const bool video = s.kind == SourceKind::Video;
+        auto node = doc.append_child(video ? "VideoSource" : "AudioSource");
+        setAttr(node, "guid", s.guid);
+        setAttr(node, "name", s.dataFile);
+        setAttr(node, "path", internal);
+        setAttr(node, "creatingUser", user);
+        writeTranscripts(node, transcripts, user);
+        for (const auto& sel : s.selections) {
+            // Positions are tenths of a second, the standard counts milliseconds.
+            auto selNode = node.append_child(video ? "VideoSelection" : "AudioSelection");
+            setAttr(selNode, "guid", sel.guid);
+            setAttr(selNode, "begin", std::to_string(sel.from * 100));
+            setAttr(selNode, "end", std::to_string(sel.to * 100));
+            setAttr(selNode, "creatingUser", user);
+            writeCodings(selNode, sel, user);
+        }
+    }
+    putElement(f, doc.first_child());
+}
+
+void writeNote(std::FILE* f, const Note& n, const std::string& user, std::time_t time) {
+    pugi::xml_document doc;
+    auto node = doc.append_child("Note");
+    setAttr(node, "guid", n.guid);
+    setAttr(node, "name", n.name);
+    setAttr(node, "creatingUser", user);
+    setAttr(node, "creationDateTime", isoTime(time));
+    node.append_child("PlainTextContent").text().set(xmlSafe(n.text).c_str());
+    putElement(f, node);
 }
 
 } // namespace
@@ -407,11 +479,51 @@ std::optional<ExportPlan> planExport(const ProjectState& p, const text::Lines& d
                                      std::string_view userName, const RunHooks& hooks) {
     ExportPlan plan;
     plan.time = projectTime(p);
-    std::vector<Source> sources;
+    const std::string user = nameGuid("user\n" + std::string(userName));
+
+    // The memos first: each is attached to its coding while that coding's source is built.
+    std::vector<Note> notes;
+    const fs::path memoFile = coding::memoFilePath(p);
+    const std::time_t memoTime = fileTime(memoFile, plan.time);
+    const text::Lines memoLines = text::readLinesOrEmpty(memoFile);
+    for (std::size_t i = 0; i < memoLines.size(); ++i) {
+        const auto m = coding::parseMemo(memoLines[i]);
+        if (!m)
+            continue;
+        Note n;
+        n.guid = nameGuid("note\n" + std::to_string(i) + "\n" + memoLines[i]);
+        n.name = "Memo: " + m->file + ", " + text::trim(m->position) + ", " + m->code;
+        n.text = noteText(*m);
+        n.memo = *m;
+        notes.push_back(std::move(n));
+    }
+
+    std::vector<Source> sources; // without their selections once written
     std::set<std::string> codeSet;
     const auto codingFiles = project::codingFilesOnce(p.CodDir, dataFiles);
     const text::DirectoryIndex base(p.BaseDir);
     std::vector<ExportPlan::Member> dataMembers;
+    TempFile sourcesXml = newTempFile(p.ResDir);
+    const auto sourceGuid = [&](std::size_t i) {
+        return nameGuid("source\n" + std::to_string(i) + "\n" + codingFiles[i].dataFile);
+    };
+    // The transcripts with a time map, known before their recordings are written.
+    std::vector<TimedTranscript> timed;
+    for (std::size_t i = 0; i < codingFiles.size(); ++i) {
+        const auto& df = codingFiles[i].dataFile;
+        if (!text::isSafeFileName(df) || !base.exists(df) ||
+            sourceKind(base.resolve(df)) != SourceKind::Text)
+            continue;
+        auto map = coding::readTimeMap(coding::timeMapPath(p.CodDir, df));
+        if (!map)
+            continue;
+        TimedTranscript t{{}, std::move(*map)};
+        t.source.dataFile = df;
+        t.source.guid = sourceGuid(i);
+        t.source.entry = std::string(SourcesFolder) + t.source.guid + ".txt";
+        plainText(base.resolve(df), t.source);
+        timed.push_back(std::move(t));
+    }
     for (std::size_t i = 0; i < codingFiles.size(); ++i) {
         const auto& cf = codingFiles[i];
         if (hooks.stopped())
@@ -424,7 +536,7 @@ std::optional<ExportPlan> planExport(const ProjectState& p, const text::Lines& d
         Source s;
         s.dataFile = cf.dataFile;
         s.dataPath = base.resolve(cf.dataFile);
-        s.guid = nameGuid("source\n" + std::to_string(i) + "\n" + cf.dataFile);
+        s.guid = sourceGuid(i);
         s.kind = sourceKind(s.dataPath);
         ExportPlan::Member member;
         if (s.kind == SourceKind::Text) {
@@ -437,46 +549,71 @@ std::optional<ExportPlan> planExport(const ProjectState& p, const text::Lines& d
         }
         member.entry = s.entry;
         dataMembers.push_back(std::move(member));
-        // A coding file still in the version-7 layout would give codes such as "150Begrüßung".
-        if (cf.exists && coding::hasV7CodingLayout(cf.codingFile))
-            plan.notExported.push_back(std::string(str::ExportOldLayout) +
-                                       cf.codingFile.filename().string());
-        else if (cf.exists)
+        if (cf.exists)
             addCodingsOf(s, cf.codingFile, codeSet, plan);
+        for (auto& n : notes)
+            if (!n.attached)
+                if (Coding* target = memoTarget(s, n.memo)) {
+                    target->notes.push_back(n.guid);
+                    n.attached = true;
+                }
+        std::vector<const TimedTranscript*> transcripts;
+        if (s.kind != SourceKind::Text)
+            for (const auto& t : timed)
+                if (text::sameNameIgnoringCase(t.map.recording, s.dataFile))
+                    transcripts.push_back(&t);
+        writeSource(sourcesXml.get(), s, user, transcripts);
+        s.selections = {};
+        s.lineStart = {};
+        s.lineEnd = {};
         sources.push_back(std::move(s));
     }
-
-    std::vector<Note> notes;
-    const text::Lines memoLines = text::readLinesOrEmpty(coding::memoFilePath(p));
-    for (std::size_t i = 0; i < memoLines.size(); ++i) {
-        const auto m = coding::parseMemo(memoLines[i]);
-        if (!m)
-            continue;
-        Note n;
-        n.guid = nameGuid("note\n" + std::to_string(i) + "\n" + memoLines[i]);
-        n.name = "Memo: " + m->file + ", " + text::trim(m->position) + ", " + m->code;
-        n.text = noteText(*m);
-        if (Coding* target = memoTarget(sources, *m))
-            target->notes.push_back(n.guid);
-        else
-            plan.notExported.push_back(std::string(str::ExportLooseMemo) + m->file + ", " +
-                                       text::trim(m->position) + ", " + m->code);
-        notes.push_back(std::move(n));
-    }
+    for (const auto& n : notes)
+        if (!n.attached)
+            plan.freeNotes.push_back(n.memo.file + ", " + text::trim(n.memo.position) + ", " +
+                                     n.memo.code);
 
     std::vector<std::string> codes(codeSet.begin(), codeSet.end());
     text::sortCaseBlind(codes);
-    std::map<std::string, std::string> codeGuids;
-    for (const auto& c : codes)
-        codeGuids[c] = nameGuid("code\n" + c);
 
-    plan.projectXml =
-        buildXml(p, std::string(userName), plan.time, sources, codes, codeGuids, notes);
+    const std::string head = headXml(p, std::string(userName), user, plan.time, sources, codes);
+    const auto marker = head.find(SourcesMarker);
+    const auto lineStart = head.rfind('\n', marker) + 1;
+    const auto lineEnd = head.find('\n', marker) + 1;
+    plan.projectXml = newTempFile(p.ResDir);
+    std::FILE* qde = plan.projectXml.get();
+    put(qde, std::string_view(head).substr(0, lineStart));
+    if (!sources.empty()) {
+        put(qde, "  <Sources>\n");
+        copyFile(sourcesXml.get(), qde);
+        put(qde, "  </Sources>\n");
+    }
+    if (!notes.empty()) {
+        put(qde, "  <Notes>\n");
+        for (const auto& n : notes)
+            writeNote(qde, n, user, memoTime);
+        put(qde, "  </Notes>\n");
+    }
+    put(qde, std::string_view(head).substr(lineEnd));
+    if (std::fflush(qde) != 0 || std::ferror(qde))
+        throw text::FileError(std::string(str::ZipCannotWrite));
+    std::rewind(qde);
+
     plan.members = std::move(dataMembers);
     plan.counts.sources = sources.size();
     plan.counts.codes = codes.size();
     plan.counts.memos = notes.size();
     return plan;
+}
+
+std::string ExportPlan::projectXmlText() const {
+    std::string out;
+    std::rewind(projectXml.get());
+    char buffer[1 << 16];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, projectXml.get())) > 0;)
+        out.append(buffer, n);
+    std::rewind(projectXml.get());
+    return out;
 }
 
 std::string listForMessage(const std::vector<std::string>& items, std::size_t limit) {
@@ -505,6 +642,13 @@ ExportResult exportProject(const ProjectState& p, const fs::path& archive, Inter
         return result;
     }
     std::error_code ec;
+    // libzip would find out only at the very end, with its own English words.
+    const fs::path folder = archive.has_parent_path() ? archive.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) {
+        ui.inform(MessageKind::Error, std::string(str::ExportNoFolder) + folder.string());
+        result.outcome = ExportOutcome::Failed;
+        return result;
+    }
     if (fs::exists(archive, ec) &&
         !ui.ask(str::QuestionTitle, std::string(str::ExportFileExists) + archive.string() +
                                         std::string(str::ExportOverwrite))) {
@@ -518,20 +662,27 @@ ExportResult exportProject(const ProjectState& p, const fs::path& archive, Inter
         return result;
     }
     ExportPlan& plan = *planned;
-    ZipWriter zip(archive);
-    zip.addBytes(std::string(ProjectEntry), std::move(plan.projectXml), true, plan.time);
-    for (auto& m : plan.members) {
-        if (m.file.empty())
-            zip.addBytes(m.entry, std::move(m.bytes), m.deflate, plan.time);
-        else
-            zip.addFile(m.entry, m.file, m.deflate, plan.time);
-    }
-    if (!zip.close(
-            [&](double done) {
-                hooks.progress(50 + static_cast<int>(50 * done), archive.string());
-            },
-            [&] { return hooks.stopped(); })) {
-        result.outcome = ExportOutcome::Stopped;
+    try {
+        ZipWriter zip(archive);
+        zip.addStream(std::string(ProjectEntry), plan.projectXml.release(), true, plan.time);
+        for (auto& m : plan.members) {
+            if (m.file.empty())
+                zip.addBytes(m.entry, std::move(m.bytes), m.deflate, plan.time);
+            else
+                zip.addFile(m.entry, m.file, m.deflate, plan.time);
+        }
+        if (!zip.close(
+                [&](double done) {
+                    hooks.progress(50 + static_cast<int>(50 * done), archive.string());
+                },
+                [&] { return hooks.stopped(); })) {
+            result.outcome = ExportOutcome::Stopped;
+            return result;
+        }
+    } catch (const ZipError& e) {
+        ui.inform(MessageKind::Error,
+                  std::string(str::ExportNotWritable) + archive.string() + "\r" + e.what());
+        result.outcome = ExportOutcome::Failed;
         return result;
     }
     hooks.progress(100, archive.string());
@@ -546,7 +697,12 @@ ExportResult exportProject(const ProjectState& p, const fs::path& archive, Inter
                           archive.string();
     if (!plan.notExported.empty())
         message += "\r\r" + std::string(str::ExportNotExported) + listForMessage(plan.notExported);
-    ui.inform(plan.notExported.empty() ? MessageKind::Information : MessageKind::Warning, message);
+    if (!plan.freeNotes.empty())
+        message += "\r\r" + std::string(str::ExportAsFreeNotes) + listForMessage(plan.freeNotes);
+    result.freeNotes = plan.freeNotes;
+    ui.inform(plan.notExported.empty() && plan.freeNotes.empty() ? MessageKind::Information
+                                                                 : MessageKind::Warning,
+              message);
     return result;
 }
 

@@ -15,8 +15,10 @@
 #include "core/text/text_file.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,13 @@ inline constexpr std::string_view QdaNamespace = "urn:QDA-XML:project:1.0";
 inline constexpr std::string_view ProjectEntry = "project.qde";
 inline constexpr std::string_view SourcesFolder = "sources/";
 inline constexpr std::string_view InternalPrefix = "internal://";
+// Nested codes travel as one name of their path: "Emotionen > Sorge > Zukunftsangst".
+inline constexpr std::string_view CodePathSeparator = " > ";
+
+struct CloseFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using TempFile = std::unique_ptr<std::FILE, CloseFile>;
 
 struct ExchangeCounts {
     std::size_t sources = 0;
@@ -44,11 +53,13 @@ struct ExportPlan {
         std::string bytes;          // content prepared in memory (plain texts)
         bool deflate = true;
     };
-    std::string projectXml;
+    TempFile projectXml; // an unnamed temporary file, read from its start
+    std::string projectXmlText() const;
     std::vector<Member> members; // the data files (project.qde comes first in the archive)
     std::time_t time = 0;        // the project's creation time, for every entry
     ExchangeCounts counts;
     std::vector<std::string> notExported;
+    std::vector<std::string> freeNotes; // memos without their coding: notes of the project
 };
 
 // The person exporting: the login name from the environment, "TORVA 8" without one.
@@ -65,6 +76,7 @@ enum class ExportOutcome {
     NoDataFileList,
     Declined,
     Stopped, // the hooks asked to stop: an existing archive stays as it was
+    Failed,  // no folder for the archive, or it could not be written (after the message)
 };
 
 struct ExportResult {
@@ -72,6 +84,7 @@ struct ExportResult {
     std::filesystem::path archive;
     ExchangeCounts counts;
     std::vector<std::string> notExported;
+    std::vector<std::string> freeNotes;
 };
 
 // Exports the current project to `archive` (asking before an existing file is replaced) and

@@ -26,8 +26,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// project.qde is held in memory whole; no real project comes near this.
-constexpr std::uint64_t MaxProjectXml = 512ull << 20;
+// project.qde is held in memory whole and parsed; a text source is read whole once to find
+// its lines. No real project comes near these.
+constexpr std::uint64_t MaxProjectXmlMb = 256;
+// An archive whose project.qde is packed into many megabytes holds that much real data: the
+// limits grow with it (real documents pack to a fifth of their size, hostile ones to a
+// thousandth).
+constexpr std::uint64_t RealDataRatio = 8;
+constexpr std::uint64_t RealMemoryRatio = 24;
+constexpr std::uint64_t MaxTextSourceMb = 64;
 // Deflate cannot expand data more than about 1032 times; other methods get the same bound.
 constexpr std::uint64_t MaxRatio = 1100;
 
@@ -94,6 +101,22 @@ std::string oneLine(std::string_view s) {
         if (c == '\r' || c == '\n' || c == '\t')
             c = ' ';
     return out;
+}
+
+// The first 60 characters of a description for the report, on one line.
+std::string excerpt(std::string_view s) {
+    return text::cpLeft(text::trim(oneLine(s)), 60);
+}
+
+// A refusal found while the import is planned: the message says why.
+struct Refusal {
+    std::string message;
+};
+
+std::string tooLarge(std::uint64_t mb, const std::string& entry) {
+    std::string m(str::ImportEntryTooLarge);
+    m.replace(m.find("%s"), 2, std::to_string(mb));
+    return m + entry;
 }
 
 // The data file name of a source: a transcript ends in ".txt", a recording keeps the
@@ -177,13 +200,17 @@ TextLines textLines(std::string_view s) {
     bool inLine = false;
     for (std::size_t i = 0; i < s.size();) {
         const auto u = static_cast<unsigned char>(s[i]);
+        // Lines beyond the last position a coding line can hold are counted in the size only.
+        const bool kept = t.starts.size() <= static_cast<std::size_t>(coding::MaxPosition);
         if (!inLine) {
-            t.starts.push_back(offset);
+            if (kept)
+                t.starts.push_back(offset);
             lineStart = offset;
             inLine = true;
         }
         if (u == '\r' || u == '\n') {
-            t.lengths.push_back(offset - lineStart);
+            if (t.lengths.size() < t.starts.size())
+                t.lengths.push_back(offset - lineStart);
             const bool crlf = u == '\r' && i + 1 < s.size() && s[i + 1] == '\n';
             offset += crlf ? 2 : 1;
             i += crlf ? 2 : 1;
@@ -196,7 +223,7 @@ TextLines textLines(std::string_view s) {
             ++i;
         ++offset;
     }
-    if (inLine)
+    if (inLine && t.lengths.size() < t.starts.size())
         t.lengths.push_back(offset - lineStart);
     t.size = offset;
     return t;
@@ -207,7 +234,7 @@ TextLines textLines(std::string_view s) {
 struct PlannedSource {
     std::string dataFile;
     const ZipEntry* entry = nullptr; // the file to extract, or
-    std::string bytes;               // the text to write
+    std::string bytes;               // the text to write (from project.qde)
     bool hasFile = false;
     text::Lines codingLines;
 };
@@ -231,11 +258,43 @@ public:
 
     // False when the hooks stopped it.
     bool run(const RunHooks& hooks) {
+        for (const auto& d : project_.duplicateCodes)
+            lost.push_back(std::string(str::DuplicateCodeGuid) + d.guid + ": " + oneLine(d.first) +
+                           " -> " + oneLine(d.second));
         nameCodes();
+        for (const auto& d : project_.dropped)
+            lost.push_back(std::string(str::LostUnknownReference) + oneLine(d.element) + ": " +
+                           oneLine(d.guid));
+        // With one user nothing is lost but a name; with more, who coded what.
+        if (project_.users.size() > 1) {
+            std::string names;
+            for (const auto& u : project_.users)
+                names += (names.empty() ? "" : ", ") + oneLine(u);
+            lost.push_back(std::string(str::LostUsers) + names);
+        }
+        for (const auto& [guid, v] : project_.variables)
+            if (!v.type.empty() && v.type != "Text") {
+                std::string line(str::LostVariableType);
+                line.replace(line.find("%s"), 2, oneLine(v.type));
+                lost.push_back(line + oneLine(v.name));
+            }
         std::map<std::string, std::vector<const QdeValue*>> caseValues; // source GUID -> values
         for (const auto& c : project_.cases) {
+            // A case named after its source (as this program writes them) loses nothing: its
+            // values become profile codes of that source.
+            const bool namedAfterSource =
+                std::any_of(c.sources.begin(), c.sources.end(), [&](const std::string& g) {
+                    return std::any_of(
+                        project_.sources.begin(), project_.sources.end(),
+                        [&](const QdeSource& s) { return s.guid == g && s.name == c.name; });
+                });
             if (c.sources.empty() && !c.values.empty())
-                lost.push_back(std::string(str::LostCaseWithoutSource) + c.name);
+                lost.push_back(std::string(str::LostCaseWithoutSource) + oneLine(c.name));
+            else if (!namedAfterSource)
+                lost.push_back(std::string(str::LostCase) + oneLine(c.name));
+            if (c.description)
+                lost.push_back(std::string(str::LostCaseDescription) + oneLine(c.name) + ": " +
+                               excerpt(*c.description));
             for (const auto& s : c.sources)
                 for (const auto& v : c.values)
                     caseValues[s].push_back(&v);
@@ -249,11 +308,12 @@ public:
         }
         planMemos();
         for (const auto& c : project_.codes) {
-            if (c.described)
-                lost.push_back(std::string(str::LostCodeDescription) + c.path);
+            if (c.description)
+                lost.push_back(std::string(str::LostCodeDescription) + oneLine(c.path) + ": " +
+                               excerpt(*c.description));
             if (codeNames_.contains(c.guid) && !usedCodes.contains(codeNames_[c.guid]) &&
                 !hasUsedChild(c.path))
-                lost.push_back(std::string(str::LostUnusedCode) + c.path);
+                lost.push_back(std::string(str::LostUnusedCode) + codeNames_[c.guid]);
         }
         if (project_.links)
             lost.push_back(std::string(str::LostLinks) + std::to_string(project_.links));
@@ -261,8 +321,9 @@ public:
             lost.push_back(std::string(str::LostSets) + std::to_string(project_.sets));
         if (project_.graphs)
             lost.push_back(std::string(str::LostGraphs) + std::to_string(project_.graphs));
-        if (project_.described)
-            lost.push_back(std::string(str::LostProjectDescription));
+        if (project_.description)
+            lost.push_back(std::string(str::LostProjectDescription) + ": " +
+                           excerpt(*project_.description));
         return true;
     }
 
@@ -273,19 +334,26 @@ private:
     std::map<std::string, std::string> codeNames_;         // GUID -> code (named ones only)
     std::map<std::string, std::vector<MemoRef>> noteRefs_; // note GUID -> where it belongs
 
+    // A code holds no "|" (the separator of the register and the memo file) and no line
+    // break: they are replaced, and the code is named in the report.
     void nameCodes() {
         for (const auto& c : project_.codes) {
-            const std::string name = oneLine(c.path);
+            std::string name = oneLine(c.path);
+            std::replace(name.begin(), name.end(), '|', '_');
             const std::string trimmed = text::trim(name);
-            if (trimmed.empty() || trimmed == coding::NoCode)
+            if (trimmed.empty() || trimmed == coding::NoCode) {
                 lost.push_back(std::string(str::LostCodeUnnamed) + c.guid);
-            else
-                codeNames_[c.guid] = name;
+                continue;
+            }
+            if (c.path.find_first_of("|\r\n") != std::string::npos)
+                lost.push_back(std::string(str::CodeNameReplaced) + name);
+            codeNames_[c.guid] = name;
         }
     }
 
     bool hasUsedChild(const std::string& path) const {
-        const std::string prefix = oneLine(path) + " > ";
+        std::string prefix = oneLine(path) + " > ";
+        std::replace(prefix.begin(), prefix.end(), '|', '_');
         return std::any_of(usedCodes.begin(), usedCodes.end(),
                            [&](const std::string& c) { return text::startsWith(c, prefix); });
     }
@@ -309,7 +377,7 @@ private:
         if (s.kind == Kind::Picture || s.kind == Kind::Pdf) {
             lost.push_back(
                 std::string(s.kind == Kind::Picture ? str::LostPictureSource : str::LostPdfSource) +
-                s.name);
+                oneLine(s.name));
             return;
         }
         PlannedSource ps;
@@ -318,14 +386,18 @@ private:
         if (isText) {
             if (s.content) {
                 ps.bytes = *s.content;
+                lines = textLines(ps.bytes);
             } else if (const ZipEntry* e = internalEntry(s.path)) {
-                ps.bytes = zip_.read(*e);
+                // Read once for its lines, extracted later as it stands.
+                if (e->size > MaxTextSourceMb << 20)
+                    throw Refusal{tooLarge(MaxTextSourceMb, e->name)};
+                ps.entry = e;
+                lines = textLines(zip_.read(*e));
             } else {
-                lost.push_back(std::string(str::ImportNoText) + s.name);
+                lost.push_back(std::string(str::ImportNoText) + oneLine(s.name));
                 return;
             }
             ps.hasFile = true;
-            lines = textLines(ps.bytes);
         } else {
             ps.entry = internalEntry(s.path);
             ps.hasFile = ps.entry != nullptr;
@@ -335,6 +407,9 @@ private:
             lost.push_back(std::string(str::LostMediaNotInArchive) + ps.dataFile);
         if (s.transcripts)
             lost.push_back(std::string(str::LostTranscript) + ps.dataFile);
+        if (s.description)
+            lost.push_back(std::string(str::LostSourceDescription) + ps.dataFile + ": " +
+                           excerpt(*s.description));
 
         long long wholeEnd =
             isText ? std::max<long long>(1, static_cast<long long>(lines.starts.size())) : 0;
@@ -346,18 +421,33 @@ private:
                 lost.push_back(std::string(str::LostNegative) + where);
                 continue;
             }
+            // An inverted selection is the same stretch named from its other end.
+            long long start = std::min(sel.start, sel.end);
+            long long end = std::max(sel.start, sel.end);
+            if (sel.start > sel.end)
+                lost.push_back(std::string(str::SelectionSwapped) + where);
             long long from = 0, to = 0;
             if (isText) {
-                if (sel.start >= std::max<long long>(lines.size, 1) || lines.starts.empty()) {
+                // Nothing of the text is selected: left out. A selection that runs on past
+                // the end keeps what it selects of the text.
+                if (start >= std::max<long long>(lines.size, 1) || lines.starts.empty()) {
                     lost.push_back(std::string(str::LostOutsideText) + where);
                     continue;
                 }
-                from = lineOfStart(lines.starts, sel.start);
-                to = lineOfEnd(lines.starts, lines.lengths, sel.start, sel.end);
+                if (end > lines.size) {
+                    end = lines.size;
+                    lost.push_back(std::string(str::SelectionClamped) + where);
+                }
+                from = lineOfStart(lines.starts, start);
+                to = lineOfEnd(lines.starts, lines.lengths, start, end);
             } else {
-                // The standard counts milliseconds, coding files tenths of a second.
-                from = sel.start / 100;
-                to = sel.end / 100;
+                // The standard counts milliseconds, coding files tenths of a second: to the
+                // nearest tenth, and a selection that moves is named.
+                from = (start + 50) / 100;
+                to = (end + 50) / 100;
+                if (from * 100 != start || to * 100 != end)
+                    lost.push_back(std::string(str::SelectionRounded) + where + " -> " +
+                                   std::to_string(from) + "-" + std::to_string(to));
             }
             if (from > coding::MaxPosition || to > coding::MaxPosition) {
                 lost.push_back(std::string(str::LostBeyondLimit) + where);
@@ -365,8 +455,6 @@ private:
             }
             if (!isText)
                 wholeEnd = std::max(wholeEnd, to);
-            if (sel.described)
-                lost.push_back(std::string(str::LostDescription) + where);
             std::string firstCode;
             for (const auto& c : sel.codings) {
                 auto name = codeNames_.find(c.code);
@@ -378,11 +466,21 @@ private:
                 for (const auto& n : c.notes)
                     noteRefs_[n].push_back({ps.dataFile, from, name->second});
             }
-            if (firstCode.empty())
+            const bool described = sel.description && !text::trim(*sel.description).empty();
+            if (firstCode.empty()) {
                 lost.push_back(std::string(str::LostUncoded) + where);
-            else
-                for (const auto& n : sel.notes)
-                    noteRefs_[n].push_back({ps.dataFile, from, firstCode});
+                if (described)
+                    lost.push_back(std::string(str::LostDescription) + where + ": " +
+                                   excerpt(*sel.description));
+                continue;
+            }
+            // A selection's description is how other programs keep a coding memo.
+            if (described)
+                memoLines.push_back(coding::memoLine(ps.dataFile, std::to_string(from),
+                                                     text::trim(firstCode),
+                                                     coding::editorLines(*sel.description)));
+            for (const auto& n : sel.notes)
+                noteRefs_[n].push_back({ps.dataFile, from, firstCode});
         }
         // Codings of the whole source and values of its variables cover the whole data file.
         for (const auto& c : s.codings)
@@ -395,8 +493,18 @@ private:
             const std::string value = text::trim(oneLine(v->value));
             if (value.empty())
                 continue;
-            const std::string code =
-                "/" + text::trim(oneLine(project_.variables.at(v->variable))) + ": " + value;
+            std::string code =
+                "/" + text::trim(oneLine(project_.variables.at(v->variable).name)) + ": " + value;
+            // A value is no transcript: a coding line holds a code of a few thousand bytes.
+            if (code.size() > MaxCodePathBytes) {
+                lost.push_back(std::string(str::LostLongValue) +
+                               oneLine(project_.variables.at(v->variable).name));
+                continue;
+            }
+            if (code.find('|') != std::string::npos) {
+                std::replace(code.begin(), code.end(), '|', '_');
+                lost.push_back(std::string(str::CodeNameReplaced) + code);
+            }
             const bool present =
                 std::any_of(ps.codingLines.begin(), ps.codingLines.end(),
                             [&](const auto& l) { return coding::codeField(l) == code; });
@@ -410,15 +518,18 @@ private:
         for (const auto& n : project_.notes) {
             const auto refs = noteRefs_.find(n.guid);
             if (refs == noteRefs_.end()) {
-                lost.push_back(
-                    std::string(str::LostNote) +
-                    (n.name.empty() ? text::cpLeft(oneLine(n.content.value_or("")), 60) : n.name));
+                lost.push_back(std::string(str::LostNote) + (n.name.empty()
+                                                                 ? excerpt(n.content.value_or(""))
+                                                                 : oneLine(n.name)));
                 continue;
             }
             std::string content = n.content.value_or("");
             if (!n.content)
-                if (const ZipEntry* e = internalEntry(n.path))
+                if (const ZipEntry* e = internalEntry(n.path)) {
+                    if (e->size > MaxTextSourceMb << 20)
+                        throw Refusal{tooLarge(MaxTextSourceMb, e->name)};
                     content = text::toUtf8(zip_.read(*e));
+                }
             const auto lines = coding::editorLines(content);
             for (const auto& r : refs->second)
                 memoLines.push_back(coding::memoLine(r.file, std::to_string(r.position),
@@ -566,9 +677,15 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
     }
     if (!qde)
         return refuse(result, ui, MessageKind::Error, std::string(str::ImportNoProjectQde));
-    if (qde->size > MaxProjectXml)
-        return refuse(result, ui, MessageKind::Error,
-                      std::string(str::ImportImplausibleSize) + qde->name);
+    // The packed size counts only as far as the archive really holds it.
+    std::error_code sizeError;
+    const std::uint64_t packed =
+        std::min<std::uint64_t>(qde->compressedSize, fs::file_size(archive, sizeError));
+    const std::uint64_t qdeLimitMb = std::max(MaxProjectXmlMb, (RealDataRatio * packed) >> 20);
+    const std::uint64_t memoryLimit =
+        std::max<std::uint64_t>(MaxQdeMemory, RealMemoryRatio * packed);
+    if (qde->size > qdeLimitMb << 20)
+        return refuse(result, ui, MessageKind::Error, tooLarge(qdeLimitMb, qde->name));
     std::error_code ec;
     const auto space = fs::space(p.BaseDir, ec);
     if (!ec && total > space.available)
@@ -579,10 +696,24 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
     QdeProject project;
     Planner planner(p, *zip, project);
     try {
-        auto parsed = readQde(zip->read(*qde));
-        if (auto* error = std::get_if<QdeError>(&parsed))
-            return refuse(result, ui, MessageKind::Error, qdeErrorMessage(*error));
-        project = std::move(std::get<QdeProject>(parsed));
+        {
+            // The text goes before the planning starts.
+            std::string xml = zip->read(*qde);
+            if (qdeMemoryEstimate(xml) > memoryLimit) {
+                std::string m(str::ImportQdeTooLarge);
+                m.replace(m.find("%s"), 2, std::to_string(memoryLimit >> 20));
+                return refuse(result, ui, MessageKind::Error, m);
+            }
+            auto parsed = readQdeInPlace(xml, memoryLimit);
+            if (auto* error = std::get_if<QdeError>(&parsed)) {
+                // A syntax error is found in the text as it was before the parser changed it.
+                std::string().swap(xml);
+                if (error->element.empty())
+                    locateQdeError(*error, zip->read(*qde));
+                return refuse(result, ui, MessageKind::Error, qdeErrorMessage(*error));
+            }
+            project = std::move(std::get<QdeProject>(parsed));
+        }
         if (!planner.run(hooks)) {
             result.outcome = ImportOutcome::Stopped;
             return result;
@@ -590,7 +721,16 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
     } catch (const ZipError& e) {
         return refuse(result, ui, MessageKind::Error,
                       std::string(str::ImportNotReadable) + archive.string() + "\r" + e.what());
+    } catch (const Refusal& r) {
+        return refuse(result, ui, MessageKind::Error, r.message);
     }
+    // A project without data files is no project any command could work on.
+    if (planner.sources.empty())
+        return refuse(result, ui, MessageKind::Error,
+                      std::string(str::ImportNoSources) +
+                          (planner.lost.empty() ? std::string()
+                                                : "\r\r" + std::string(str::ImportNotTaken) +
+                                                      listForMessage(planner.lost)));
     result.notTaken = planner.lost;
     result.counts.sources = planner.sources.size();
     result.counts.codes = planner.usedCodes.size();

@@ -1,5 +1,7 @@
 #include "core/exchange/zip_archive.h"
 
+#include "core/app/strings_exchange.h"
+
 #include <zip.h>
 
 #include <fstream>
@@ -7,12 +9,45 @@
 namespace torva::exchange {
 namespace {
 
+// libzip's reasons are English and name the system's error after them: the user gets a German
+// reason instead.
+std::string zipReason(int code) {
+    switch (code) {
+    case ZIP_ER_NOZIP:
+        return std::string(str::ZipNotAnArchive);
+    case ZIP_ER_INCONS:
+    case ZIP_ER_EOF:
+    case ZIP_ER_COMPNOTSUPP:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_MULTIDISK:
+        return std::string(str::ZipDamaged);
+    case ZIP_ER_CRC:
+        return std::string(str::ZipChecksum);
+    case ZIP_ER_NOENT:
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+        return std::string(str::ZipUnreadable);
+    case ZIP_ER_WRITE:
+    case ZIP_ER_TMPOPEN:
+    case ZIP_ER_RENAME:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_REMOVE:
+    case ZIP_ER_EXISTS:
+        return std::string(str::ZipCannotWrite);
+    case ZIP_ER_MEMORY:
+        return std::string(str::ZipNoMemory);
+    default:
+        return std::string(str::ZipOther) + std::to_string(code) + ")";
+    }
+}
+
 std::string errorText(zip_error_t* error) {
-    return zip_error_strerror(error);
+    return zipReason(zip_error_code_zip(error));
 }
 
 std::string archiveError(::zip* archive) {
-    return zip_strerror(archive);
+    return errorText(zip_get_error(archive));
 }
 
 } // namespace
@@ -78,13 +113,13 @@ template <typename Sink> void ZipReader::stream(const ZipEntry& entry, Sink&& si
         // Never take more than the entry declares: its size was checked before.
         if (total > entry.size) {
             zip_fclose(file);
-            throw ZipError(entry.name + ": more data than declared");
+            throw ZipError(std::string(str::ZipMoreData) + entry.name);
         }
         sink(buffer, static_cast<std::size_t>(n));
     }
     zip_fclose(file);
     if (total != entry.size)
-        throw ZipError(entry.name + ": less data than declared");
+        throw ZipError(std::string(str::ZipLessData) + entry.name);
 }
 
 std::string ZipReader::read(const ZipEntry& entry) const {
@@ -97,15 +132,15 @@ std::string ZipReader::read(const ZipEntry& entry) const {
 void ZipReader::extract(const ZipEntry& entry, const std::filesystem::path& target) const {
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     if (!out)
-        throw ZipError(target.string() + ": cannot be written");
+        throw ZipError(std::string(str::ZipCannotWrite) + ": " + target.string());
     stream(entry, [&](const char* data, std::size_t n) {
         out.write(data, static_cast<std::streamsize>(n));
         if (!out)
-            throw ZipError(target.string() + ": cannot be written");
+            throw ZipError(std::string(str::ZipCannotWrite) + ": " + target.string());
     });
     out.close();
     if (!out)
-        throw ZipError(target.string() + ": cannot be written");
+        throw ZipError(std::string(str::ZipCannotWrite) + ": " + target.string());
 }
 
 ZipWriter::ZipWriter(const std::filesystem::path& path) {
@@ -153,6 +188,19 @@ void ZipWriter::addFile(const std::string& name, const std::filesystem::path& fi
     zip_source_t* source = zip_source_file(archive_, file.c_str(), 0, -1);
     if (!source)
         throw ZipError(file.string() + ": " + archiveError(archive_));
+    const zip_int64_t index = zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0)
+        zip_source_free(source);
+    finishEntry(index, name, deflate, mtime);
+}
+
+void ZipWriter::addStream(const std::string& name, std::FILE* file, bool deflate,
+                          std::time_t mtime) {
+    zip_source_t* source = zip_source_filep(archive_, file, 0, -1);
+    if (!source) {
+        std::fclose(file);
+        throw ZipError(name + ": " + archiveError(archive_));
+    }
     const zip_int64_t index = zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0)
         zip_source_free(source);

@@ -4,6 +4,7 @@
 // than it declares, and writing a new archive (replaced atomically by libzip at the end).
 
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <deque>
 #include <filesystem>
@@ -70,6 +71,9 @@ public:
     void addBytes(const std::string& name, std::string bytes, bool deflate, std::time_t mtime);
     void addFile(const std::string& name, const std::filesystem::path& file, bool deflate,
                  std::time_t mtime);
+    // Adds an entry from an open file, read from its start when the archive is closed; the
+    // archive takes the file and closes it.
+    void addStream(const std::string& name, std::FILE* file, bool deflate, std::time_t mtime);
     // Writes the archive; `progress` gets the share done (0 to 1). When `cancel` returns true
     // the writing stops, the file at the path stays as it was and close returns false. Throws
     // ZipError.
