@@ -188,6 +188,8 @@ std::optional<QString> decodePeaks(const QString& path,
         rc < 0)
         return avError(rc);
     std::unique_ptr<SwrContext, SwrFreer> swr(rawSwr);
+    // The mix is the channels' mean: two equal channels give the same wave, never a louder one.
+    av_opt_set_double(swr.get(), "rematrix_maxval", 1.0, 0);
     if (const int rc = swr_init(swr.get()); rc < 0)
         return avError(rc);
 
