@@ -76,6 +76,8 @@ void WaveformPanel::showRecording(const QString& path, const QString& name, qint
     name_ = name;
     complete_ = false;
     peaks_ = &loader_->peaks();
+    measured_ = 0;
+    loudest_ = 0;
     viewStart_ = 0;
     span_ = 0;
     setLength(lengthTenths);
@@ -86,6 +88,9 @@ void WaveformPanel::setPeaks(std::vector<media::Peak> peaks, qint64 lengthTenths
     loader_->cancel();
     ownPeaks_ = std::move(peaks);
     peaks_ = &ownPeaks_;
+    measured_ = 0;
+    loudest_ = 0;
+    measureLoudest();
     complete_ = true;
     setLength(lengthTenths);
 }
@@ -100,7 +105,16 @@ void WaveformPanel::setLength(qint64 tenths) {
     update();
 }
 
+void WaveformPanel::measureLoudest() {
+    // Quiet recordings are drawn larger (up to eight times), so their shape shows.
+    const std::vector<media::Peak>& peaks = *peaks_;
+    for (; measured_ < peaks.size(); ++measured_)
+        loudest_ = std::max(
+            {loudest_, std::abs(int(peaks[measured_].min)), std::abs(int(peaks[measured_].max))});
+}
+
 void WaveformPanel::peaksArrived(int count) {
+    measureLoudest();
     // Until the container's length is known the peaks read so far give it.
     const qint64 read = (count + 9) / 10;
     if (read > length_)
@@ -115,7 +129,7 @@ void WaveformPanel::showSegments(const std::vector<coding::SegmentRow>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const qint64 from = text::toIntOr0(rows[i].from);
         const qint64 to = text::toIntOr0(rows[i].to);
-        bands_.push_back({std::min(from, to), std::max(from, to), static_cast<int>(i), 0,
+        bands_.push_back({std::min(from, to), std::max(from, to), static_cast<int>(i), 0, false,
                           codeColour(rows[i].code)});
     }
     std::stable_sort(bands_.begin(), bands_.end(),
@@ -128,7 +142,8 @@ void WaveformPanel::showSegments(const std::vector<coding::SegmentRow>& rows) {
         int lane = 0;
         while (lane < kLanes && laneEnd[static_cast<std::size_t>(lane)] > b.from)
             ++lane;
-        if (lane == kLanes)
+        b.shared = lane == kLanes;
+        if (b.shared)
             lane = static_cast<int>(std::min_element(laneEnd.begin(), laneEnd.end()) -
                                     laneEnd.begin());
         b.lane = lane;
@@ -268,9 +283,16 @@ void WaveformPanel::paintEvent(QPaintEvent*) {
             break;
         if (b.to < viewStart_)
             continue;
-        const QRect lane = laneRect(b.lane);
+        QRect lane = laneRect(b.lane);
+        // A band that shares its lane takes its lower half, so the one under it still shows.
+        if (b.shared)
+            lane.setTop(lane.top() + lane.height() / 2);
         const int x0 = xOf(b.from);
-        p.fillRect(QRect(x0, lane.top(), std::max(3, xOf(b.to) - x0), lane.height()), b.colour);
+        const int w = std::max(3, xOf(b.to) - x0);
+        p.fillRect(QRect(x0, lane.top(), w, lane.height()), b.colour);
+        // Bands that meet stay told apart by a dark seam at each start.
+        if (w > 5)
+            p.fillRect(QRect(x0, lane.top(), 1, lane.height()), kBackground);
     }
     // The playback cursor.
     if (cursor_ >= viewStart_ && cursor_ <= viewEnd) {
@@ -302,7 +324,9 @@ void WaveformPanel::drawRuler(QPainter& p) const {
         p.drawLine(x, kRulerHeight - 4, x, kRulerHeight - 1);
         QString label = clockText(t);
         label.chop(2); // whole seconds
-        p.drawText(x + 3, kRulerHeight - 4, label);
+        // A label that would be cut at the right edge is left out.
+        if (x + 3 + p.fontMetrics().horizontalAdvance(label) <= width())
+            p.drawText(x + 3, kRulerHeight - 4, label);
     }
     if (!name_.isEmpty() && height() > 160)
         p.drawText(QRect(insetLeft_ + 4, kRulerHeight + 2, width() / 2, 20), Qt::AlignLeft, name_);
@@ -311,7 +335,7 @@ void WaveformPanel::drawRuler(QPainter& p) const {
 void WaveformPanel::drawPeaks(QPainter& p) const {
     const QRect wave = waveRect().adjusted(0, 4, 0, -4);
     const int mid = wave.center().y();
-    const double half = wave.height() / 2.0;
+    const double half = wave.height() / 2.0 * 32767.0 / std::max(loudest_, 32767 / 8);
     p.setPen(kCentre);
     p.drawLine(insetLeft_, mid, width() - insetRight_, mid);
     const std::vector<media::Peak>& peaks = *peaks_;

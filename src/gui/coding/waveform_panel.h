@@ -77,6 +77,7 @@ private:
         qint64 to = 0;
         int row = 0;
         int lane = 0;
+        bool shared = false; // more than three overlap: drawn half high over another
         QColor colour;
     };
     QRect waveRect() const;
@@ -86,6 +87,7 @@ private:
     QString bandTip(const Band& band) const;
     void scrollTo(qint64 start);
     void peaksArrived(int count);
+    void measureLoudest();
     void drawRuler(QPainter& p) const;
     void drawPeaks(QPainter& p) const;
 
@@ -104,6 +106,9 @@ private:
     int insetLeft_ = 0;
     int insetRight_ = 0;
     bool complete_ = false;
+    // The loudest sample of the peaks measured so far.
+    int loudest_ = 0;
+    std::size_t measured_ = 0;
     // The mouse: where it was pressed and whether it drags.
     int pressX_ = -1;
     int dragX_ = -1;
