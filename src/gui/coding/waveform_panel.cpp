@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace torva::gui {
 namespace {
@@ -134,20 +135,31 @@ void WaveformPanel::showSegments(const std::vector<coding::SegmentRow>& rows) {
     }
     std::stable_sort(bands_.begin(), bands_.end(),
                      [](const Band& a, const Band& b) { return a.from < b.from; });
-    // Each band goes into the first lane that is free at its start; when all three are taken
-    // it shares the one that frees first.
-    std::array<qint64, kLanes> laneEnd;
-    laneEnd.fill(-1);
-    for (Band& b : bands_) {
+    // Short segments are placed first, each in the first lane where it overlaps nothing, so
+    // long ones (a profile code over the whole recording) do not take the lanes from the many
+    // short ones; a band that finds no free lane is drawn half high over the last lane.
+    std::vector<Band*> byLength;
+    for (Band& b : bands_)
+        byLength.push_back(&b);
+    std::stable_sort(byLength.begin(), byLength.end(), [](const Band* a, const Band* b) {
+        return a->to - a->from < b->to - b->from;
+    });
+    std::array<std::map<qint64, qint64>, kLanes> taken; // from -> to of the bands in a lane
+    auto fits = [](const std::map<qint64, qint64>& lane, qint64 from, qint64 to) {
+        auto it = lane.lower_bound(from);
+        if (it != lane.end() && it->first < to)
+            return false;
+        return it == lane.begin() || std::prev(it)->second <= from;
+    };
+    for (Band* b : byLength) {
+        const qint64 to = std::max(b->to, b->from + 1);
         int lane = 0;
-        while (lane < kLanes && laneEnd[static_cast<std::size_t>(lane)] > b.from)
+        while (lane < kLanes && !fits(taken[static_cast<std::size_t>(lane)], b->from, to))
             ++lane;
-        b.shared = lane == kLanes;
-        if (b.shared)
-            lane = static_cast<int>(std::min_element(laneEnd.begin(), laneEnd.end()) -
-                                    laneEnd.begin());
-        b.lane = lane;
-        laneEnd[static_cast<std::size_t>(lane)] = std::max(b.to, b.from + 1);
+        b->shared = lane == kLanes;
+        b->lane = b->shared ? kLanes - 1 : lane;
+        if (!b->shared)
+            taken[static_cast<std::size_t>(lane)].emplace(b->from, to);
     }
     update();
 }
@@ -216,6 +228,14 @@ QRect WaveformPanel::laneRect(int lane) const {
     return QRect(0, top, width(), kLaneHeight);
 }
 
+QRect WaveformPanel::bandLane(const Band& band) const {
+    // A band that shares its lane takes its lower half, so the one under it still shows.
+    QRect lane = laneRect(band.lane);
+    if (band.shared)
+        lane.setTop(lane.top() + lane.height() / 2);
+    return lane;
+}
+
 QRect WaveformPanel::bandRect(int row) const {
     for (const Band& b : bands_) {
         if (b.row != row)
@@ -224,7 +244,7 @@ QRect WaveformPanel::bandRect(int row) const {
         const int e = std::min(xOf(b.to), width());
         if (e < 0 || a > width())
             return {};
-        const QRect lane = laneRect(b.lane);
+        const QRect lane = bandLane(b);
         return QRect(a, lane.top(), std::max(3, e - a), lane.height());
     }
     return {};
@@ -278,22 +298,20 @@ void WaveformPanel::paintEvent(QPaintEvent*) {
     // The coded segments.
     const qint64 viewEnd = viewStart_ + viewSpan();
     p.setPen(Qt::NoPen);
-    for (const Band& b : bands_) {
-        if (b.from > viewEnd)
-            break;
-        if (b.to < viewStart_)
-            continue;
-        QRect lane = laneRect(b.lane);
-        // A band that shares its lane takes its lower half, so the one under it still shows.
-        if (b.shared)
-            lane.setTop(lane.top() + lane.height() / 2);
-        const int x0 = xOf(b.from);
-        const int w = std::max(3, xOf(b.to) - x0);
-        p.fillRect(QRect(x0, lane.top(), w, lane.height()), b.colour);
-        // Bands that meet stay told apart by a dark seam at each start.
-        if (w > 5)
-            p.fillRect(QRect(x0, lane.top(), 1, lane.height()), kBackground);
-    }
+    for (const bool shared : {false, true})
+        for (const Band& b : bands_) {
+            if (b.from > viewEnd)
+                break;
+            if (b.to < viewStart_ || b.shared != shared)
+                continue;
+            const QRect lane = bandLane(b);
+            const int x0 = xOf(b.from);
+            const int w = std::max(3, xOf(b.to) - x0);
+            p.fillRect(QRect(x0, lane.top(), w, lane.height()), b.colour);
+            // Bands that meet stay told apart by a dark seam at each start.
+            if (w > 5)
+                p.fillRect(QRect(x0, lane.top(), 1, lane.height()), kBackground);
+        }
     // The playback cursor.
     if (cursor_ >= viewStart_ && cursor_ <= viewEnd) {
         const int x = xOf(cursor_);

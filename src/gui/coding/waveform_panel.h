@@ -82,6 +82,7 @@ private:
     };
     QRect waveRect() const;
     QRect laneRect(int lane) const;
+    QRect bandLane(const Band& band) const;
     // The band under a point, -1 when none.
     int bandAt(const QPoint& pos) const;
     QString bandTip(const Band& band) const;
