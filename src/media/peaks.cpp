@@ -13,7 +13,6 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
 
@@ -122,6 +121,25 @@ private:
     bool flushed_ = false;
 };
 
+// The smallest and largest of n > 0 samples: four independent runs, so the comparisons do
+// not wait for each other.
+std::pair<float, float> extremes(const float* s, int n) {
+    float lo[4] = {s[0], s[0], s[0], s[0]};
+    float hi[4] = {s[0], s[0], s[0], s[0]};
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (int k = 0; k < 4; ++k) {
+            lo[k] = std::min(lo[k], s[i + k]);
+            hi[k] = std::max(hi[k], s[i + k]);
+        }
+    for (; i < n; ++i) {
+        lo[0] = std::min(lo[0], s[i]);
+        hi[0] = std::max(hi[0], s[i]);
+    }
+    return {std::min(std::min(lo[0], lo[1]), std::min(lo[2], lo[3])),
+            std::max(std::max(hi[0], hi[1]), std::max(hi[2], hi[3]))};
+}
+
 std::int16_t scaled(float v) {
     return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
 }
@@ -180,20 +198,28 @@ std::optional<QString> decodePeaks(const QString& path,
     const int rate = codec->sample_rate;
     if (rate < PeaksPerSecond)
         return avError(AVERROR_INVALIDDATA);
-    // All channels mixed to one, as floats, at the recording's rate.
-    SwrContext* rawSwr = nullptr;
-    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-    if (const int rc = swr_alloc_set_opts2(&rawSwr, &mono, AV_SAMPLE_FMT_FLT, rate,
-                                           &codec->ch_layout, codec->sample_fmt, rate, 0, nullptr);
-        rc < 0)
-        return avError(rc);
-    std::unique_ptr<SwrContext, SwrFreer> swr(rawSwr);
-    // The mix is the channels' mean: two equal channels give the same wave, never a louder one.
-    av_opt_set_double(swr.get(), "rematrix_maxval", 1.0, 0);
-    if (const int rc = swr_init(swr.get()); rc < 0)
-        return avError(rc);
-
+    // Decoders of compressed sound mostly give planar floats; other sample formats are turned
+    // into them by libswresample, the channels kept as they are.
+    const int channels = std::max(1, codec->ch_layout.nb_channels);
+    std::unique_ptr<SwrContext, SwrFreer> swr;
+    if (codec->sample_fmt != AV_SAMPLE_FMT_FLTP &&
+        !(codec->sample_fmt == AV_SAMPLE_FMT_FLT && channels == 1)) {
+        SwrContext* raw = nullptr;
+        if (const int rc =
+                swr_alloc_set_opts2(&raw, &codec->ch_layout, AV_SAMPLE_FMT_FLTP, rate,
+                                    &codec->ch_layout, codec->sample_fmt, rate, 0, nullptr);
+            rc < 0)
+            return avError(rc);
+        swr.reset(raw);
+        if (const int rc = swr_init(swr.get()); rc < 0)
+            return avError(rc);
+    }
+    std::vector<std::vector<float>> planes(swr ? static_cast<std::size_t>(channels) : 0);
+    std::vector<uint8_t*> planePtrs(planes.size());
+    // The mono mix is the channels' mean; the sum is measured and scaled once per peak.
     std::vector<float> mixed;
+    const float mean = 1.0f / static_cast<float>(channels);
+
     std::vector<Peak> out;
     out.reserve(static_cast<size_t>(pieceSize));
     long long sample = 0; // samples taken so far
@@ -202,7 +228,7 @@ std::optional<QString> decodePeaks(const QString& path,
     float lo = 0, hi = 0;
     bool any = false;
     auto flush = [&] {
-        out.push_back({scaled(lo), scaled(hi)});
+        out.push_back({scaled(lo * mean), scaled(hi * mean)});
         lo = hi = 0;
         any = false;
         ++index;
@@ -213,14 +239,14 @@ std::optional<QString> decodePeaks(const QString& path,
         while (i < n) {
             const int part = static_cast<int>(std::min<long long>(n - i, boundary - sample));
             if (part > 0) {
-                const auto [mn, mx] = std::minmax_element(s + i, s + i + part);
+                const auto [mn, mx] = extremes(s + i, part);
                 if (!any) {
-                    lo = *mn;
-                    hi = *mx;
+                    lo = mn;
+                    hi = mx;
                     any = true;
                 } else {
-                    lo = std::min(lo, *mn);
-                    hi = std::max(hi, *mx);
+                    lo = std::min(lo, mn);
+                    hi = std::max(hi, mx);
                 }
                 i += part;
                 sample += part;
@@ -234,17 +260,32 @@ std::optional<QString> decodePeaks(const QString& path,
         AVFrame* frame = decoder.next();
         int n = 0;
         if (frame) {
-            const int room = swr_get_out_samples(swr.get(), frame->nb_samples);
-            if (static_cast<int>(mixed.size()) < room)
-                mixed.resize(static_cast<size_t>(room));
-            auto* dst = reinterpret_cast<uint8_t*>(mixed.data());
-            n = swr_convert(swr.get(), &dst, room,
-                            const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+            const float* const* in = reinterpret_cast<const float* const*>(frame->extended_data);
+            n = frame->nb_samples;
+            if (swr) {
+                const int room = swr_get_out_samples(swr.get(), n);
+                for (std::size_t c = 0; c < planes.size(); ++c) {
+                    if (static_cast<int>(planes[c].size()) < room)
+                        planes[c].resize(static_cast<std::size_t>(room));
+                    planePtrs[c] = reinterpret_cast<uint8_t*>(planes[c].data());
+                }
+                n = swr_convert(swr.get(), planePtrs.data(), room,
+                                const_cast<const uint8_t**>(frame->extended_data), n);
+                in = reinterpret_cast<const float* const*>(planePtrs.data());
+            }
+            const int present = std::min(channels, frame->ch_layout.nb_channels);
+            if (n > 0 && present <= 1) {
+                take(in[0], n);
+            } else if (n > 0) {
+                mixed.assign(in[0], in[0] + n);
+                for (int c = 1; c < present; ++c)
+                    for (int i = 0; i < n; ++i)
+                        mixed[static_cast<std::size_t>(i)] += in[c][i];
+                take(mixed.data(), n);
+            }
         } else {
             more = false;
         }
-        if (n > 0)
-            take(mixed.data(), n);
         if (!more && any)
             flush();
         if (static_cast<int>(out.size()) >= pieceSize || (!more && !out.empty())) {
