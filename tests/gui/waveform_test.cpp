@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cmath>
@@ -301,6 +302,11 @@ void WaveformTest::clickJumpsAndBandPicksItsRow() {
         QTest::mouseClick(wave, Qt::LeftButton, {}, band.center());
         QCOMPARE(cg->currentRow(), row);
     }
+    // The tooltip of a band names the segment's codes and positions.
+    const QPoint at = wave->bandRect(1).center();
+    QHelpEvent help(QEvent::ToolTip, at, wave->mapToGlobal(at));
+    QCoreApplication::sendEvent(wave, &help);
+    QCOMPARE(QToolTip::text(), QString("A\nvon 10 bis 40  (00:01.0 – 00:04.0)"));
     // Overlapping segments lie in lanes of their own.
     QVERIFY(wave->bandRect(0).top() != wave->bandRect(1).top());
     QCOMPARE(wave->bandRect(1).top(), wave->bandRect(2).top());
@@ -320,6 +326,13 @@ void WaveformTest::clickJumpsAndBandPicksItsRow() {
         QCoreApplication::sendEvent(wave, &in);
     }
     QCOMPARE(wave->viewSpan(), qint64(100));
+    // While playing the view follows the cursor.
+    w.fake->currentState = media::Player::Playing;
+    w.fake->sendTime(11500);
+    QCOMPARE(wave->viewStart(), qint64(20));
+    w.fake->sendTime(1000);
+    QCOMPARE(wave->viewStart(), qint64(0));
+    w.fake->currentState = media::Player::Paused;
     QWheelEvent down(QPointF(50, 20), wave->mapToGlobal(QPointF(50, 20)), {}, QPoint(0, -120),
                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     const qint64 start = wave->viewStart();
