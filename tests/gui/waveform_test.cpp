@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -152,6 +153,7 @@ private slots:
     void dragMarksAsThePositionButtons();
     void clickJumpsAndBandPicksItsRow();
     void transcriptHasNoWaveform();
+    void videoWithAndWithoutSound();
 };
 
 void WaveformTest::peaksWhereTheSoundIs() {
@@ -346,6 +348,48 @@ void WaveformTest::transcriptHasNoWaveform() {
     QVERIFY(w.ws->isTranscript());
     QVERIFY(!w.wave()->isVisible());
     QVERIFY(child<QWidget>(w.ws.get(), "Transcript")->isVisible());
+}
+
+void WaveformTest::videoWithAndWithoutSound() {
+    const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+    if (ffmpeg.isEmpty())
+        QSKIP("ffmpeg makes the test videos");
+    Workspace w;
+    writeFile(w.cod("P.nam"), crlf({"film.mp4", "stumm.mp4"}));
+    const QString dir = QString::fromStdString(w.f.tree.str());
+    auto make = [&](const QString& name, bool sound) {
+        QStringList args{
+            "-nostdin", "-loglevel", "error", "-f", "lavfi", "-i", "testsrc=d=2:s=160x90:r=10"};
+        if (sound)
+            args << "-f"
+                 << "lavfi"
+                 << "-i"
+                 << "sine=f=300:d=2";
+        args << "-c:v"
+             << "mpeg4";
+        if (sound)
+            args << "-c:a"
+                 << "aac";
+        args << (dir + "/" + name);
+        QCOMPARE(QProcess::execute(ffmpeg, args), 0);
+    };
+    make("film.mp4", true);
+    make("stumm.mp4", false);
+
+    // With sound: the waveform between the picture and the track bar.
+    w.openFile("film.mp4");
+    QVERIFY(child<QWidget>(w.ws.get(), "MediaPlayer")->isVisible());
+    QVERIFY(w.wave()->isVisible());
+    QVERIFY(w.wave()->height() <= 140);
+    QCOMPARE(w.text("ProgLabel2"), QString("20"));
+    w.ws.reset();
+
+    // Without sound: the picture alone, as before, and nothing to say about it.
+    w.openFile("stumm.mp4");
+    QVERIFY(child<QWidget>(w.ws.get(), "MediaPlayer")->isVisible());
+    QVERIFY(!w.wave()->isVisible());
+    QVERIFY(!child<QWidget>(w.ws.get(), "PlaybackNote")->isVisible());
+    QVERIFY(w.messages().empty());
 }
 
 QTEST_MAIN(WaveformTest)

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kLanes = 3;
 constexpr int kRulerHeight = 16;
-constexpr int kLaneHeight = 11;
+constexpr int kLaneHeight = 11; // the least: a tall waveform has taller lanes
 constexpr int kLaneGap = 2;
 // The nearest view: ten seconds on the width.
 constexpr qint64 kNearestSpan = 100;
@@ -218,14 +218,18 @@ qint64 WaveformPanel::tenthsAt(int x) const {
     return std::clamp<qint64>(t, 0, length_);
 }
 
+int WaveformPanel::laneHeight() const {
+    return std::clamp(height() / 32, kLaneHeight, 2 * kLaneHeight);
+}
+
 QRect WaveformPanel::waveRect() const {
-    const int lanes = kLanes * (kLaneHeight + kLaneGap) + kLaneGap;
+    const int lanes = kLanes * (laneHeight() + kLaneGap) + kLaneGap;
     return QRect(0, kRulerHeight, width(), std::max(10, height() - kRulerHeight - lanes));
 }
 
 QRect WaveformPanel::laneRect(int lane) const {
-    const int top = waveRect().bottom() + 1 + kLaneGap + lane * (kLaneHeight + kLaneGap);
-    return QRect(0, top, width(), kLaneHeight);
+    const int top = waveRect().bottom() + 1 + kLaneGap + lane * (laneHeight() + kLaneGap);
+    return QRect(0, top, width(), laneHeight());
 }
 
 QRect WaveformPanel::bandLane(const Band& band) const {

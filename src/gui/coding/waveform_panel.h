@@ -80,6 +80,7 @@ private:
         bool shared = false; // more than three overlap: drawn half high over another
         QColor colour;
     };
+    int laneHeight() const;
     QRect waveRect() const;
     QRect laneRect(int lane) const;
     QRect bandLane(const Band& band) const;
