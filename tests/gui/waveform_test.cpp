@@ -154,6 +154,7 @@ private slots:
     void clickJumpsAndBandPicksItsRow();
     void transcriptHasNoWaveform();
     void videoWithAndWithoutSound();
+    void everyFormatGivesPeaks();
 };
 
 void WaveformTest::peaksWhereTheSoundIs() {
@@ -390,6 +391,28 @@ void WaveformTest::videoWithAndWithoutSound() {
     QVERIFY(!w.wave()->isVisible());
     QVERIFY(!child<QWidget>(w.ws.get(), "PlaybackNote")->isVisible());
     QVERIFY(w.messages().empty());
+}
+
+void WaveformTest::everyFormatGivesPeaks() {
+    const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+    if (ffmpeg.isEmpty())
+        QSKIP("ffmpeg makes the test recordings");
+    Cache cache;
+    const QString dir = QString::fromStdString(cache.dir.str());
+    // Two seconds, silent in the first, a tone in the second.
+    const QString source = dir + "/ton.wav";
+    writeFile(source.toStdString(), wav(2, 1, 2));
+    for (const char* name : {"ton.mp3", "ton.ogg", "ton.flac", "ton.m4a", "ton.aac"}) {
+        const QString path = dir + "/" + name;
+        QCOMPARE(QProcess::execute(ffmpeg, {"-nostdin", "-loglevel", "error", "-i", source, path}),
+                 0);
+        const Loaded l = loadAll(path);
+        QVERIFY2(l.error.isEmpty(), name);
+        // Encoders pad a little at the start or the end (raw AAC keeps its 1024 priming samples).
+        QVERIFY2(l.peaks.size() >= 195 && l.peaks.size() <= 230, name);
+        QVERIFY2(loudest(l.peaks, 10, 80) < 1000, name);
+        QVERIFY2(loudest(l.peaks, 130, 190) > 10000, name);
+    }
 }
 
 QTEST_MAIN(WaveformTest)
