@@ -255,6 +255,7 @@ void WaveformTest::dragMarksAsThePositionButtons() {
     QCOMPARE(w.text("TimeLabel"), QString("00:00.0 / 00:12.0"));
     QTRY_VERIFY(wave->peaksComplete());
     QCOMPARE(wave->peakCount(), 1200);
+    QCOMPARE(wave->length(), qint64(120));
 
     // Either way across: start and end in tenths, the coding entry open.
     struct Case {
@@ -329,6 +330,11 @@ void WaveformTest::clickJumpsAndBandPicksItsRow() {
         QCoreApplication::sendEvent(wave, &in);
     }
     QCOMPARE(wave->viewSpan(), qint64(100));
+    // The time axis is the track bar's, also when the player finds another length.
+    w.fake->sendLength(15000);
+    QCOMPARE(wave->length(), qint64(150));
+    w.fake->sendLength(12000);
+    QCOMPARE(wave->length(), qint64(120));
     // While playing the view follows the cursor.
     w.fake->currentState = media::Player::Playing;
     w.fake->sendTime(11500);

@@ -255,8 +255,12 @@ void PlayerPanel::showClock() {
     TimeLabel->setText(now + " / " + clockText(ProgBar->maximum()));
     // A recording without picture shows its name and the time where the video would be.
     MediaPlayer->setCaption(name_ + "\n\n" + now);
-    if (Waveform->isVisibleTo(this))
+    if (Waveform->isVisibleTo(this)) {
+        // The waveform's time axis is the track bar's.
+        if (ProgBar->maximum() > 0)
+            Waveform->setLength(ProgBar->maximum());
         Waveform->showPosition(ProgBar->value(), ProgBar->selStart(), ProgBar->selEnd(), playing());
+    }
 }
 
 void PlayerPanel::seek(qint64 ms) {

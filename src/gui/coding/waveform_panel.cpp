@@ -83,6 +83,7 @@ void WaveformPanel::showRecording(const QString& path, const QString& name, qint
     span_ = 0;
     setLength(lengthTenths);
     loader_->load(path);
+    update();
 }
 
 void WaveformPanel::setPeaks(std::vector<media::Peak> peaks, qint64 lengthTenths) {
@@ -101,9 +102,17 @@ int WaveformPanel::peakCount() const {
 }
 
 void WaveformPanel::setLength(qint64 tenths) {
-    length_ = std::max<qint64>(0, tenths);
+    tenths = std::max<qint64>(0, tenths);
+    if (tenths == length_)
+        return;
+    length_ = tenths;
     scrollTo(viewStart_);
-    update();
+}
+
+qint64 WaveformPanel::length() const {
+    // Until the player or the container says how long the recording is, the peaks read so
+    // far do.
+    return length_ > 0 ? length_ : static_cast<qint64>(peaks_->size() + 9) / 10;
 }
 
 void WaveformPanel::measureLoudest() {
@@ -115,11 +124,10 @@ void WaveformPanel::measureLoudest() {
 }
 
 void WaveformPanel::peaksArrived(int count) {
+    Q_UNUSED(count);
     measureLoudest();
-    // Until the container's length is known the peaks read so far give it.
-    const qint64 read = (count + 9) / 10;
-    if (read > length_)
-        setLength(read);
+    if (length_ == 0)
+        scrollTo(viewStart_);
     update();
 }
 
@@ -172,7 +180,7 @@ void WaveformPanel::showPosition(qint64 tenths, qint64 selStart, qint64 selEnd, 
     selEnd_ = selEnd;
     // While playing, a cursor that leaves the view takes the view with it.
     const qint64 span = viewSpan();
-    if (playing && span < length_ && (cursor_ < viewStart_ || cursor_ >= viewStart_ + span))
+    if (playing && span < length() && (cursor_ < viewStart_ || cursor_ >= viewStart_ + span))
         scrollTo(cursor_ - span / 10);
     update();
 }
@@ -186,24 +194,24 @@ void WaveformPanel::setAxisInsets(int left, int right) {
 // ---- The view -------------------------------------------------------------------------------
 
 qint64 WaveformPanel::viewSpan() const {
-    return span_ > 0 ? span_ : std::max<qint64>(1, length_);
+    return span_ > 0 ? span_ : std::max<qint64>(1, length());
 }
 
 void WaveformPanel::scrollTo(qint64 start) {
-    viewStart_ = std::clamp<qint64>(start, 0, std::max<qint64>(0, length_ - viewSpan()));
+    viewStart_ = std::clamp<qint64>(start, 0, std::max<qint64>(0, length() - viewSpan()));
     update();
 }
 
 void WaveformPanel::zoom(double factor, qint64 anchor) {
-    if (length_ <= 0)
+    if (length() <= 0)
         return;
     const qint64 old = viewSpan();
-    const qint64 nearest = std::min(kNearestSpan, length_);
+    const qint64 nearest = std::min(kNearestSpan, length());
     const qint64 span =
-        std::clamp<qint64>(std::llround(static_cast<double>(old) * factor), nearest, length_);
+        std::clamp<qint64>(std::llround(static_cast<double>(old) * factor), nearest, length());
     // The anchor stays under the mouse.
     const double at = static_cast<double>(anchor - viewStart_) / static_cast<double>(old);
-    span_ = span >= length_ ? 0 : span;
+    span_ = span >= length() ? 0 : span;
     scrollTo(anchor - std::llround(at * static_cast<double>(viewSpan())));
 }
 
@@ -215,7 +223,7 @@ int WaveformPanel::xOf(qint64 tenths) const {
 qint64 WaveformPanel::tenthsAt(int x) const {
     const int w = std::max(1, width() - insetLeft_ - insetRight_);
     const qint64 t = viewStart_ + (static_cast<qint64>(x - insetLeft_) * viewSpan() + w / 2) / w;
-    return std::clamp<qint64>(t, 0, length_);
+    return std::clamp<qint64>(t, 0, length());
 }
 
 int WaveformPanel::laneHeight() const {
@@ -324,7 +332,7 @@ void WaveformPanel::paintEvent(QPaintEvent*) {
 }
 
 void WaveformPanel::drawRuler(QPainter& p) const {
-    if (length_ <= 0)
+    if (length() <= 0)
         return;
     // A mark every so many seconds that the labels do not crowd.
     static constexpr std::array<qint64, 14> steps = {1,   2,   5,   10,  15,   30,   60,
@@ -398,7 +406,7 @@ void WaveformPanel::mousePressEvent(QMouseEvent* event) {
         emit resumeWanted();
         return;
     }
-    if (event->button() != Qt::LeftButton || length_ <= 0)
+    if (event->button() != Qt::LeftButton || length() <= 0)
         return;
     if (const int band = bandAt(pos); band >= 0) {
         emit bandClicked(bands_[static_cast<std::size_t>(band)].row);
@@ -438,7 +446,7 @@ void WaveformPanel::mouseReleaseEvent(QMouseEvent* event) {
 void WaveformPanel::wheelEvent(QWheelEvent* event) {
     const QPoint d = event->angleDelta();
     const double steps = (d.y() != 0 ? d.y() : d.x()) / 120.0;
-    if (steps == 0 || length_ <= 0)
+    if (steps == 0 || length() <= 0)
         return;
     if (event->modifiers() & Qt::ControlModifier)
         zoom(std::pow(0.8, steps), tenthsAt(static_cast<int>(event->position().x())));

@@ -28,8 +28,9 @@ public:
     void showRecording(const QString& path, const QString& name, qint64 lengthTenths);
     // Peaks given directly (the benchmark draws without a file).
     void setPeaks(std::vector<media::Peak> peaks, qint64 lengthTenths);
+    // The time axis runs over the length the player (or the container) gives.
     void setLength(qint64 tenths);
-    qint64 length() const { return length_; }
+    qint64 length() const;
     // The coded segments of the open recording, one band per row.
     void showSegments(const std::vector<coding::SegmentRow>& rows);
     // The playback cursor and the marked segment (tenths); while `playing` the view follows.
