@@ -109,6 +109,14 @@ inline constexpr Text RecordingMissing = "Die Aufnahme wurde nicht gefunden: ";
 // A data-file list entry that would name a file outside the installation's directories.
 inline constexpr Text UnsafeDataFileName =
     "Ungültiger Dateiname in der Dateiliste des Projekts (mit Pfadangabe): ";
+// The waveform: a recording FFmpeg cannot read shows none, and says why; a band's tooltip
+// names its codes, then "von " + start + " bis " + end (tenths) and the clock times.
+inline constexpr Text WaveformUnreadable = "Keine Wellenform: die Aufnahme ist nicht lesbar (";
+inline constexpr Text WaveformUnreadableEnd = ")";
+inline constexpr Text WaveformFrom = "von ";
+inline constexpr Text WaveformTo = " bis ";
+inline constexpr Text WaveformTip =
+    "Klicken: dorthin springen; ziehen: Segment markieren (von/bis); Strg+Mausrad: Zoom";
 // Keyboard shortcuts named in the button tooltips.
 inline constexpr Text TipPlayPause = "Abspielen / Anhalten / Weiter";
 inline constexpr Text TipPos1 = "Aktuelle Stelle als Anfang (von) übernehmen";

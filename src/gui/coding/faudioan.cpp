@@ -88,6 +88,7 @@ void faudioan::wire() {
     connect(CG, &SegmentGrid::memoWanted, this, &faudioan::openMemo);
     connect(CG, &SegmentGrid::deleteWanted, this, &faudioan::askDelete);
     connect(CG, &SegmentGrid::segmentWanted, this, &faudioan::playSegment);
+    connect(Player, &PlayerPanel::segmentClicked, this, [this](int row) { CG->showRow(row, 3); });
     connect(Codieren, &CodingEntryPanel::segmentSaved, this, &faudioan::showSavedSegment);
     connect(Marker, &SegmentMarker::entryWanted, this, &faudioan::showCodingEntry);
     connect(FRPanel, &SearchPanel::segmentFound, this, [this](int row) { CG->showRow(row, 3); });
@@ -192,6 +193,7 @@ void faudioan::reloadCodingFile() {
 
 void faudioan::showRows() {
     CG->showRows();
+    Player->showSegments(model_.rows());
     markMemoRows();
 }
 

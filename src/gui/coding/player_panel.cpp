@@ -6,6 +6,7 @@
 #include "gui/coding/track_bar.h"
 #include "gui/coding/transcript_view.h"
 #include "gui/coding/video_area.h"
+#include "gui/coding/waveform_panel.h"
 #include "gui/coding/workspace_keys.h"
 
 #include <QHBoxLayout>
@@ -19,22 +20,6 @@
 #include <cstdlib>
 
 namespace torva::gui {
-namespace {
-
-// Tenths of a second as h:mm:ss.t or mm:ss.t.
-QString clockText(long long tenths) {
-    tenths = std::max(0LL, tenths);
-    const long long s = tenths / 10;
-    const QString frac = QString::number(tenths % 10);
-    const QString mmss = QStringLiteral("%1:%2.%3")
-                             .arg((s / 60) % 60, 2, 10, QLatin1Char('0'))
-                             .arg(s % 60, 2, 10, QLatin1Char('0'))
-                             .arg(frac);
-    return s >= 3600 ? QString::number(s / 3600) + ":" + mmss : mmss;
-}
-
-} // namespace
-
 PlayerPanel::PlayerPanel(PlayerFactory playerFactory, QWidget* parent)
     : QWidget(parent), playerFactory_(std::move(playerFactory)) {
     setObjectName("PlayerPanel");
@@ -46,6 +31,8 @@ PlayerPanel::PlayerPanel(PlayerFactory playerFactory, QWidget* parent)
     Transcript->setObjectName("Transcript");
     PlayerStack->addWidget(MediaPlayer);
     PlayerStack->addWidget(Transcript);
+    Waveform = new WaveformPanel(this);
+    Waveform->hide();
     PlaybackNote = new QLabel(this);
     PlaybackNote->setObjectName("PlaybackNote");
     PlaybackNote->setWordWrap(true);
@@ -76,6 +63,7 @@ PlayerPanel::PlayerPanel(PlayerFactory playerFactory, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PlayerStack, 1);
+    layout->addWidget(Waveform);
     layout->addWidget(PlaybackNote);
     layout->addWidget(ProgBar);
     auto* labels = new QHBoxLayout;
@@ -103,6 +91,12 @@ PlayerPanel::PlayerPanel(PlayerFactory playerFactory, QWidget* parent)
     connect(MediaPlayer, &VideoArea::mouseDown, this, &PlayerPanel::MediaPlayerMouseDown);
     connect(ProgBar, &TrackBar::mouseDown, this, &PlayerPanel::ProgBarMouseDown);
     connect(ProgBar, &TrackBar::mouseUp, this, &PlayerPanel::ProgBarMouseUp);
+    connect(Waveform, &WaveformPanel::seekWanted, this, &PlayerPanel::WaveformClick);
+    connect(Waveform, &WaveformPanel::rangeMarked, this, &PlayerPanel::WaveformDrag);
+    connect(Waveform, &WaveformPanel::bandClicked, this, &PlayerPanel::segmentClicked);
+    connect(Waveform, &WaveformPanel::resumeWanted, this,
+            [this] { MediaPlayerMouseDown(Qt::RightButton); });
+    connect(Waveform, &WaveformPanel::unreadable, this, &PlayerPanel::showUnreadable);
 }
 
 PlayerPanel::~PlayerPanel() = default;
@@ -125,6 +119,7 @@ bool PlayerPanel::showRecording(const std::filesystem::path& path, const QString
     name_ = name;
     transcript_ = false;
     PlayerStack->setCurrentWidget(MediaPlayer);
+    showWaveform();
     showClock();
     const bool available = player_ && player_->available();
     for (QWidget* w :
@@ -143,9 +138,53 @@ bool PlayerPanel::showRecording(const std::filesystem::path& path, const QString
     return true;
 }
 
+void PlayerPanel::showWaveform() {
+    // The container says at once how long the recording is and whether it has pictures: a
+    // recording without pictures shows its waveform in place of the video area, a video has
+    // it between the picture and the track bar. Without sound there is no waveform.
+    const QString file = QString::fromStdString(path_.string());
+    const media::RecordingInfo info = media::probeRecording(file);
+    const qint64 length = std::max<qint64>(0, info.lengthMs) / 100;
+    if (length > 0) {
+        ProgBar->setMaximum(static_cast<int>(length));
+        ProgLabel2->setText(QString::number(length));
+    }
+    if (!info.readable && std::filesystem::exists(path_))
+        showUnreadable(info.error);
+    if (!info.readable || !info.audio) {
+        Waveform->hide();
+        PlayerStack->show();
+        return;
+    }
+    const auto [origin, span] = ProgBar->axis();
+    Waveform->setAxisInsets(origin, ProgBar->width() - origin - span);
+    Waveform->showRecording(file, name_, length);
+    PlayerStack->setVisible(info.pictures);
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    box->setStretchFactor(Waveform, info.pictures ? 0 : 1);
+    Waveform->setMaximumHeight(info.pictures ? 140 : QWIDGETSIZE_MAX);
+    Waveform->show();
+}
+
+void PlayerPanel::showUnreadable(const QString& error) {
+    Waveform->hide();
+    PlayerStack->show();
+    const QString line = qs(str::WaveformUnreadable) + error + qs(str::WaveformUnreadableEnd);
+    PlaybackNote->setText(PlaybackNote->isHidden() || PlaybackNote->text().isEmpty()
+                              ? line
+                              : PlaybackNote->text() + "\n" + line);
+    PlaybackNote->show();
+}
+
+void PlayerPanel::showSegments(const std::vector<coding::SegmentRow>& rows) {
+    Waveform->showSegments(rows);
+}
+
 void PlayerPanel::showTranscript(const std::filesystem::path& path) {
     transcript_ = true;
     times_.clear();
+    Waveform->hide();
+    PlayerStack->show();
     PlayerStack->setCurrentWidget(Transcript);
     for (QWidget* w :
          std::initializer_list<QWidget*>{ProgBar, ProgLabel1, ProgLabel2, TimeLabel, PlayBtn,
@@ -265,6 +304,12 @@ void PlayerPanel::showClock() {
     TimeLabel->setText(now + " / " + clockText(ProgBar->maximum()));
     // A recording without picture shows its name and the time where the video would be.
     MediaPlayer->setCaption(name_ + "\n\n" + now);
+    if (Waveform->isVisibleTo(this)) {
+        // The waveform's time axis is the track bar's.
+        if (ProgBar->maximum() > 0)
+            Waveform->setLength(ProgBar->maximum());
+        Waveform->showPosition(ProgBar->value(), ProgBar->selStart(), ProgBar->selEnd(), playing());
+    }
 }
 
 void PlayerPanel::seek(qint64 ms) {
@@ -383,12 +428,13 @@ void PlayerPanel::loop(long long from, std::optional<long long> to) {
     seekAndPlay(from * 100);
 }
 
-int PlayerPanel::markPosition(bool start) {
-    const int value = ProgLabel1->text().toInt();
+int PlayerPanel::markPosition(bool start, std::optional<int> at) {
+    const int value = at.value_or(ProgLabel1->text().toInt());
     if (start)
         ProgBar->setSelStart(value);
     else
         ProgBar->setSelEnd(value);
+    showClock();
     return value;
 }
 
@@ -417,6 +463,23 @@ void PlayerPanel::Pos2BtnClick() {
 
 void PlayerPanel::CodeBtnClick() {
     markClicked(coding::MarkButton::Code);
+}
+
+void PlayerPanel::WaveformClick(qint64 tenths) {
+    if (transcript_)
+        return;
+    // As on the track bar: the player goes there; before playback only the bar moves.
+    seekTarget_ = -1;
+    if (playing() || paused())
+        player_->setTime(tenths * 100);
+    showTime(tenths * 100);
+}
+
+void PlayerPanel::WaveformDrag(qint64 from, qint64 to) {
+    // Marked as by "Pos. 1" and "Pos. 2": never while the recording runs.
+    if (playing())
+        return;
+    emit rangeWanted(static_cast<int>(from), static_cast<int>(to));
 }
 
 void PlayerPanel::LoopBtnClick() {

@@ -6,6 +6,7 @@
 
 #include "core/coding/segment_marks.h"
 #include "core/coding/transcript_import.h"
+#include "core/coding/workspace.h"
 #include "gui/coding/player_factory.h"
 #include "media/player.h"
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -24,6 +26,7 @@ namespace torva::gui {
 class TrackBar;
 class TranscriptView;
 class VideoArea;
+class WaveformPanel;
 
 class PlayerPanel : public QWidget {
     Q_OBJECT
@@ -36,6 +39,8 @@ public:
     // the life of the panel. Without a usable player the transport is disabled and a note says
     // why; returns whether the player can be used.
     bool showRecording(const std::filesystem::path& path, const QString& name);
+    // The coded segments of the open recording, drawn on its waveform.
+    void showSegments(const std::vector<coding::SegmentRow>& rows);
     // The player; none before the first recording.
     media::Player* player() const { return player_.get(); }
     // A transcript: the text in place of the video area, positions are line numbers.
@@ -82,8 +87,9 @@ public:
     void playSegment(long long from, long long to);
     // "Loop": plays what the positions say, `to` left as marked when it is not a number.
     void loop(long long from, std::optional<long long> to);
-    // The paused position as a segment's start (or end): marked on the bar and returned.
-    int markPosition(bool start);
+    // The paused position (or the place `at`, in tenths) as a segment's start (or end):
+    // marked on the bar and returned.
+    int markPosition(bool start, std::optional<int> at = std::nullopt);
     // Playback ends with the window.
     void stopForClose();
 
@@ -103,6 +109,9 @@ public:
     void MediaPlayerMouseDown(Qt::MouseButton button);
     void ProgBarMouseDown();
     void ProgBarMouseUp();
+    // A click on the waveform moves playback there; a drag marks a segment.
+    void WaveformClick(qint64 tenths);
+    void WaveformDrag(qint64 from, qint64 to);
 
 signals:
     // A position button was pressed where it may mark.
@@ -111,11 +120,19 @@ signals:
     void loopWanted();
     // The player's position event, with the recording's length in tenths.
     void lengthReported(qint64 tenths);
+    // A segment dragged on the waveform, to be marked as "Pos. 1" and "Pos. 2" mark.
+    void rangeWanted(int from, int to);
+    // A click on the band of a coded segment (its row of the grid).
+    void segmentClicked(int row);
 
 private:
     // Makes the player and listens to its events.
     void makePlayer();
     void markClicked(coding::MarkButton button);
+    // The waveform of a recording with sound, where it belongs; the length from the container.
+    void showWaveform();
+    // A recording FFmpeg cannot read: no waveform, a line that says why.
+    void showUnreadable(const QString& error);
 
     void showTime(qint64 ms);
     // Marks the line of the timed transcript that is spoken at `ms`.
@@ -132,6 +149,7 @@ private:
     VideoArea* MediaPlayer;
     TranscriptView* Transcript;
     QLabel* PlaybackNote;
+    WaveformPanel* Waveform;
     TrackBar* ProgBar;
     QLabel* ProgLabel1;
     QLabel* ProgLabel2;

@@ -17,6 +17,7 @@ SegmentMarker::SegmentMarker(GuiContext& ctx, const coding::WorkspaceModel& mode
     connect(player, &PlayerPanel::markWanted, this, &SegmentMarker::mark);
     connect(player, &PlayerPanel::loopWanted, this, &SegmentMarker::loop);
     connect(player, &PlayerPanel::lengthReported, this, &SegmentMarker::fillEmptyEnd);
+    connect(player, &PlayerPanel::rangeWanted, this, &SegmentMarker::markRange);
 }
 
 void SegmentMarker::mark(coding::MarkButton button) {
@@ -42,8 +43,20 @@ void SegmentMarker::mark(coding::MarkButton button) {
         entry_->focusPosition(start);
         return;
     }
-    const std::string position = std::to_string(player_->markPosition(start));
+    putPosition(start, std::nullopt);
+}
+
+void SegmentMarker::putPosition(bool start, std::optional<int> at) {
+    const std::string position = std::to_string(player_->markPosition(start, at));
     start ? entry_->setFrom(position) : entry_->setTo(position);
+}
+
+void SegmentMarker::markRange(int from, int to) {
+    if (model_.dataFile().empty() || player_->isTranscript())
+        return;
+    emit entryWanted();
+    putPosition(true, from);
+    putPosition(false, to);
 }
 
 void SegmentMarker::markLines(coding::MarkButton button) {

@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace torva::gui {
 
 class CodingEntryPanel;
@@ -34,6 +36,10 @@ signals:
 private:
     // "Pos. 1", "Pos. 2" or "Code".
     void mark(coding::MarkButton button);
+    // The paused place, or `at` (tenths), into "von" (start) or "bis".
+    void putPosition(bool start, std::optional<int> at);
+    // A segment dragged on the waveform: its start and end as "Pos. 1" and "Pos. 2" put them.
+    void markRange(int from, int to);
     // The same in a transcript: the selected lines.
     void markLines(coding::MarkButton button);
     // "Loop": what "von" and "bis" say, also when they were typed by hand.

@@ -6,6 +6,8 @@
 
 #include <QSlider>
 
+#include <utility>
+
 namespace torva::gui {
 
 class TrackBar : public QSlider {
@@ -17,6 +19,11 @@ public:
     int selEnd() const { return selEnd_; }
     void setSelStart(int v);
     void setSelEnd(int v);
+    // Where the time axis runs: x of the minimum and pixels to the maximum.
+    std::pair<int, int> axis() const {
+        const Geometry g = handleGeometry();
+        return {g.origin, g.span};
+    }
 
 signals:
     void mouseDown();
