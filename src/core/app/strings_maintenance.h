@@ -164,4 +164,12 @@ inline constexpr Text RekNoList = "Kein Dateiverzeichnis ausgewählt!";
 inline constexpr Text RekMemFile = "tva8{mem.fil";
 inline constexpr Text RekDone = "Fertig";
 
+// ---- Changes interrupted by a crash, found at the next start -------------------------------
+inline constexpr Text RecoveryCompleted =
+    "Eine unterbrochene Änderung der Projektdateien wurde jetzt abgeschlossen.\r"
+    "Die Dateien stehen so, als wäre der Lauf zu Ende gegangen.";
+inline constexpr Text RecoveryRolledBack =
+    "Eine unterbrochene Änderung der Projektdateien war nicht lesbar und wurde verworfen.\r"
+    "Die Dateien stehen so wie vor dem Lauf.";
+
 } // namespace torva::str

@@ -176,7 +176,10 @@ CountCache& countCache() {
 
 } // namespace
 
-RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
+namespace {
+
+RebuildResult rebuildWith(const ProjectState& p, Interaction& ui, const PendingCounts* pending,
+                          text::Transaction* change) {
     RebuildResult result;
     auto dataFiles = project::readDataFileList(project::dataFileListPath(p));
     if (!dataFiles) {
@@ -191,7 +194,11 @@ RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
     for (const auto& f : project::codingFilesOnce(p.CodDir, *dataFiles)) {
         if (!f.exists)
             continue;
-        const auto counts = countCache().counts(f.codingFile);
+        const auto it =
+            pending ? pending->find(f.codingFile.string()) : PendingCounts::const_iterator{};
+        const auto counts = pending && it != pending->end()
+                                ? std::optional<std::vector<RegisterEntry>>(it->second)
+                                : countCache().counts(f.codingFile);
         if (!counts)
             continue;
         anyCodingFile = true;
@@ -205,8 +212,29 @@ RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
     }
     result.lines = sortedRegister(counter.entries());
     result.path = registerPath(p);
-    text::writeLines(result.path, result.lines);
+    if (change)
+        change->writeLines(result.path, result.lines);
+    else
+        text::writeLines(result.path, result.lines);
     return result;
+}
+
+} // namespace
+
+RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
+    return rebuildWith(p, ui, nullptr, nullptr);
+}
+
+RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui, const PendingCounts& pending,
+                              text::Transaction& change) {
+    return rebuildWith(p, ui, &pending, &change);
+}
+
+std::vector<RegisterEntry> countLines(const text::Lines& codingLines) {
+    CodeCounter counter;
+    for (const auto& l : codingLines)
+        counter.add(codeField(l));
+    return counter.entries();
 }
 
 void forgetCodeCounts() {

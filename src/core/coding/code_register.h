@@ -5,6 +5,7 @@
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
 #include "core/text/text_file.h"
+#include "core/text/transaction.h"
 
 #include <filesystem>
 #include <functional>
@@ -82,6 +83,16 @@ struct RebuildResult {
 // delete and replace in the coding workspace. Shows the failure messages; on failure the
 // register file is left as it was.
 RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui);
+
+// The code counts of a change's coding files as they will stand once it is in place, keyed
+// by the coding file's path, in order of first occurrence (as a rebuild counts a file).
+using PendingCounts = std::unordered_map<std::string, std::vector<RegisterEntry>>;
+std::vector<RegisterEntry> countLines(const text::Lines& codingLines);
+
+// The same rebuild within a change of many files: the files of `pending` are counted as they
+// will stand, and the register is written by `change` with the change's other files.
+RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui, const PendingCounts& pending,
+                              text::Transaction& change);
 
 // Forgets the kept code counts: the next rebuild reads every coding file.
 void forgetCodeCounts();

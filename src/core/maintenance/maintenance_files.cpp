@@ -1,6 +1,7 @@
 #include "core/maintenance/maintenance_files.h"
 
 #include "core/app/strings_maintenance.h"
+#include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
 #include "core/text/strings_util.h"
 
@@ -38,6 +39,52 @@ void informStopped(const Visited& v, Interaction& ui) {
               std::string(str::MaintStoppedAfter) + std::to_string(v.visited) +
                   std::string(str::MaintStoppedOf) + std::to_string(v.total) +
                   std::string(str::MaintStoppedRest));
+}
+
+CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile) {
+    CodingFileBefore b;
+    auto bytes = text::readBytes(codingFile);
+    if (!bytes)
+        return b;
+    b.bytes = std::move(*bytes);
+    b.lines = text::decodeLines(b.bytes);
+    coding::dropBlankLines(b.lines);
+    return b;
+}
+
+CodingFilesChange::CodingFilesChange(const ProjectState& p, const RunHooks& hooks)
+    : p_(p), t_(p.CodDir, hooks.onFileStep) {}
+
+void CodingFilesChange::rewrite(const std::filesystem::path& codingFile,
+                                const CodingFileBefore& before, const text::Lines& lines,
+                                const std::filesystem::path* backup) {
+    const std::string after = text::linesAsWritten(lines);
+    pending_[codingFile.string()] = coding::countLines(lines);
+    if (after == before.bytes) {
+        if (backup)
+            t_.write(*backup, before.bytes);
+        return;
+    }
+    if (backup) {
+        const std::string old = text::linesAsWritten(before.lines);
+        if (old == before.bytes)
+            t_.keepAsBackup(codingFile, *backup);
+        else
+            t_.write(*backup, old);
+    }
+    t_.write(codingFile, after);
+}
+
+void CodingFilesChange::write(const std::filesystem::path& file, const text::Lines& lines) {
+    t_.writeLines(file, lines);
+}
+
+coding::RebuildResult CodingFilesChange::rebuildRegister(Interaction& ui) {
+    return coding::rebuildRegister(p_, ui, pending_, t_);
+}
+
+void CodingFilesChange::commit() {
+    t_.commit();
 }
 
 std::string withCode(std::string_view line, std::string_view code) {

@@ -5,8 +5,10 @@
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
 #include "core/app/run_hooks.h"
+#include "core/coding/code_register.h"
 #include "core/project/data_file_list.h"
 #include "core/text/text_file.h"
+#include "core/text/transaction.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -47,6 +49,40 @@ Visited forEachCodingFile(const std::string& codDir, const text::Lines& dataFile
 void informStopped(const Visited& v, Interaction& ui);
 
 // The files an operation wrote, in the order it wrote them (the batch commands print them).
+// A coding file the change leaves as it was is named as well: it stands as the change left it.
 using Written = std::vector<std::filesystem::path>;
+
+// A coding file as it stands before a change: its bytes and its lines as the loader gives them.
+struct CodingFileBefore {
+    std::string bytes;
+    text::Lines lines;
+};
+CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile);
+
+// One change of a project's coding files (and the files that go with it: backups, the
+// register, an index) made as one transaction: everything is prepared first and put in place
+// by commit(), so that a killed run leaves the project as it was or as it is after the whole
+// change, never a part of it.
+class CodingFilesChange {
+public:
+    CodingFilesChange(const ProjectState& p, const RunHooks& hooks);
+
+    // `codingFile` takes `lines`; with `backup` that file gets the content as loaded. A file
+    // whose content stays the same is not rewritten (its backup is written as a copy); a
+    // changed one becomes its own backup by a rename where its bytes are its lines as written.
+    void rewrite(const std::filesystem::path& codingFile, const CodingFileBefore& before,
+                 const text::Lines& lines, const std::filesystem::path* backup = nullptr);
+    // Any other file of the change.
+    void write(const std::filesystem::path& file, const text::Lines& lines);
+    // The register rebuilt from the coding files as they will stand, written with the change.
+    coding::RebuildResult rebuildRegister(Interaction& ui);
+    // Puts everything in place.
+    void commit();
+
+private:
+    const ProjectState& p_;
+    text::Transaction t_;
+    coding::PendingCounts pending_;
+};
 
 } // namespace torva::maintenance

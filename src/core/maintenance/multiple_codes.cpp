@@ -49,12 +49,14 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
         r.outcome = MultipleOutcome::NoDataFileList;
         return r;
     }
+    CodingFilesChange files(p, hooks);
     const Visited v =
         forEachCodingFile(p.CodDir, *dataFiles, hooks, [&](const project::ProjectCodingFile& f) {
             // A data file without a coding file has no segment to extend.
             if (!f.exists)
                 return;
-            text::Lines lines = coding::loadCodingFile(f.codingFile);
+            const CodingFileBefore old = readCodingFileBefore(f.codingFile);
+            text::Lines lines = old.lines;
             // A segment that already carries an added code keeps that one line.
             std::unordered_set<std::string> present(lines.begin(), lines.end());
             const std::size_t before = lines.size();
@@ -69,12 +71,13 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
             }
             r.added += static_cast<long long>(lines.size() - before);
             coding::sortCodingLines(lines);
-            text::writeLines(f.codingFile, lines);
+            files.rewrite(f.codingFile, old, lines);
             r.written.push_back(f.codingFile);
         });
-    const auto rebuilt = coding::rebuildRegister(p, ui);
+    const auto rebuilt = files.rebuildRegister(ui);
     if (rebuilt.outcome == coding::RebuildOutcome::Rebuilt)
         r.written.push_back(rebuilt.path);
+    files.commit();
     if (v.stopped) {
         informStopped(v, ui);
         r.outcome = MultipleOutcome::Stopped;
