@@ -54,5 +54,7 @@ inline constexpr Text ConvertMemoTooShort = "kürzer als 135 Zeichen";
 inline constexpr Text ConvertMemoBar = "\"|\" in Dateiname oder Position";
 inline constexpr Text ConvertAlreadyConverted =
     "schon umgewandelt: die alte Fassung ist die Kopie \".v7\"";
+inline constexpr Text ConvertCopyDiffers =
+    "die Kopie \".v7\" hält eine andere Fassung: beide bleiben, wie sie sind";
 
 } // namespace torva::str

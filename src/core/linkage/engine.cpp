@@ -5,6 +5,7 @@
 #include "core/app/work_file.h"
 #include "core/coding/code_register.h"
 #include "core/coding/coding_file.h"
+#include "core/maintenance/maintenance_files.h"
 #include "core/project/data_file_list.h"
 #include "core/text/collation.h"
 #include "core/text/paths.h"
@@ -213,6 +214,8 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
     out = analysis.heading;
     bool checked = false;
     bool inserted = false;
+    // The sequence lines of every file and the register go in place together.
+    maintenance::CodingFilesChange change(p, hooks);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& f = files[i];
         if (hooks.stopped()) {
@@ -220,7 +223,8 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
             break;
         }
         hooks.progress(percentDone(i, files.size()), f.dataFile);
-        text::Lines lines = coding::loadCodingFile(f.codingFile);
+        maintenance::CodingFileBefore before = maintenance::readCodingFileBefore(f.codingFile);
+        text::Lines lines = std::move(before.lines);
         // Files the program wrote are sorted already; checking costs less than sorting again.
         if (analysis.sortLines && !sortedCaseBlind(lines))
             coding::sortCodingLines(lines);
@@ -242,7 +246,8 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
             continue;
         if (!run.sequenceLines.empty()) {
             lines.insert(lines.end(), run.sequenceLines.begin(), run.sequenceLines.end());
-            coding::saveCodingFile(f.codingFile, std::move(lines));
+            coding::sortCodingLines(lines);
+            change.rewrite(f.codingFile, before, lines);
             result.written.push_back(f.codingFile);
             inserted = true;
         }
@@ -254,9 +259,10 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
         hooks.progress(100, {});
     if (inserted) {
         // The sequence code's count then covers every coding file of the project.
-        const auto rebuilt = coding::rebuildRegister(p, ui);
+        const auto rebuilt = change.rebuildRegister(ui);
         if (rebuilt.outcome == coding::RebuildOutcome::Rebuilt)
             result.written.push_back(rebuilt.path);
+        change.commit();
     }
     const bool stopped = result.outcome == LinkageOutcome::Stopped;
     // A run stopped before its first file leaves the last work file as it was.
