@@ -228,6 +228,7 @@ void Transaction::commit() {
     syncDirectory(journalDir_);
     // From here on the change is made, by this process or by the next start.
     committed_ = true;
+    stepDone();
     completeEntries(entries, afterStep_);
     removeJournal(journalFile);
 }

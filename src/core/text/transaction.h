@@ -20,8 +20,8 @@ namespace torva::text {
 class Transaction {
 public:
     // `journalDir` is where the journal is written (the code directory). `afterStep`, when
-    // given, is called after each file is prepared and after each one is put in place (the
-    // kill tests stop a change there).
+    // given, is called after each file is prepared, after the journal is written and after
+    // each file is put in place (the kill tests stop a change there).
     explicit Transaction(std::filesystem::path journalDir, std::function<void()> afterStep = {});
     ~Transaction();
     Transaction(const Transaction&) = delete;
