@@ -59,6 +59,13 @@ inline constexpr Text McdHelp =
     "aufgefordert,  \r einen Dateinamen zu schreiben (ohne Extension),  \r unter dem die "
     "Definition des Metacodes gespeichert wird.";
 inline constexpr Text McdMetacodeWidth = "Ein Metacode hat höchstens 60 Zeichen.";
+// Our own: a definition file edited by hand or cut short is not applied.
+inline constexpr Text McdIncomplete =
+    "Die Metacode-Definition ist leer oder unvollständig (kein Metacode oder kein Code) und "
+    "wird nicht angewendet: ";
+inline constexpr Text McdTooLong =
+    "Die Metacode-Definition hat zu lange Zeilen (ein Metacode hat höchstens 60 Zeichen, ein "
+    "Code höchstens 1000) und wird nicht angewendet: ";
 inline constexpr Text McdNoDefinition = "Keine Metacode-Definition gefunden";
 inline constexpr Text McdNoCodes = CatNoRegister; // "  Kein Projekt geöffnet und/ ..."
 inline constexpr Text McdIsRegisterCode =

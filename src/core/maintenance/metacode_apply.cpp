@@ -74,6 +74,10 @@ std::optional<ChosenDefinition> chooseDefinition(const ProjectState& p, std::str
                   std::string(str::MetacoNoDefinitionFile) + std::string(fileName));
         return std::nullopt;
     }
+    if (const std::string_view fault = definitionFault(*d); !fault.empty()) {
+        ui.inform(MessageKind::Message, std::string(fault) + std::string(fileName));
+        return std::nullopt;
+    }
     return ChosenDefinition{std::string(fileName), std::move(*d)};
 }
 

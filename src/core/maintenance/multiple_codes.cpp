@@ -29,9 +29,10 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
                                    const RunHooks& hooks) {
     MultipleResult r;
     std::vector<std::string> codes;
+    // Typed in another encoding, a code is stored as UTF-8 as every file of the program.
     for (const auto& a : added)
         if (!text::trimView(a).empty())
-            codes.push_back(a);
+            codes.push_back(text::toUtf8(a));
     // Without a base code there is no segment to extend.
     if (codes.empty() || base.empty()) {
         r.outcome = MultipleOutcome::NothingToAdd;
