@@ -47,62 +47,9 @@ using torva::bench::Clock;
 using torva::bench::cpuSeconds;
 using torva::bench::GeneratedProject;
 
-struct Measured {
-    double wall = 0;
-    double cpu = 0;
-    double peakMB = 0;
-    bool ok = false;
-};
-
-double peakOfSelfMB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0; // kB on Linux
-}
-
-// Runs `work` in a child process: its time and peak memory.
-Measured inChild(const std::function<bool()>& work) {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return {};
-    if (pid == 0) {
-        ::close(fds[0]);
-        Measured m;
-        const auto start = Clock::now();
-        const double cpu = cpuSeconds();
-        m.ok = work();
-        m.wall = std::chrono::duration<double>(Clock::now() - start).count();
-        m.cpu = cpuSeconds() - cpu;
-        m.peakMB = peakOfSelfMB();
-        [[maybe_unused]] auto n = ::write(fds[1], &m, sizeof m);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    Measured m;
-    const auto n = ::read(fds[0], &m, sizeof m);
-    ::close(fds[0]);
-    ::waitpid(pid, nullptr, 0);
-    if (n != static_cast<ssize_t>(sizeof m))
-        m.ok = false;
-    return m;
-}
-
-// The best time of `runs` runs after a warming one; the largest peak.
-Measured best(const std::function<bool()>& work, int runs) {
-    Measured b = inChild(work);
-    b.wall = b.cpu = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        const Measured m = inChild(work);
-        b.ok = b.ok && m.ok;
-        b.wall = std::min(b.wall, m.wall);
-        b.cpu = std::min(b.cpu, m.cpu);
-        b.peakMB = std::max(b.peakMB, m.peakMB);
-    }
-    return b;
-}
+using torva::bench::best;
+using torva::bench::Measured;
+using torva::bench::peakOfSelfMB;
 
 std::vector<std::string> catalogue() {
     return {bench::generatedCode(0), bench::generatedCode(1), bench::generatedCode(2),

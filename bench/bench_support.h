@@ -6,8 +6,12 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <map>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 
 namespace torva::bench {
@@ -73,6 +77,67 @@ inline long long readCodingFiles(const GeneratedProject& g) {
     for (const auto& f : g.dataFiles)
         lines += static_cast<long long>(text::readLinesOrEmpty(g.codingFile(f)).size());
     return lines;
+}
+
+// ---- Runs in a process of their own ---------------------------------------------------------
+
+// The time and peak memory of one run in a child process (getrusage ru_maxrss of the child: the
+// pages it touched, plus what the parent held when it forked).
+struct Measured {
+    double wall = 0;
+    double cpu = 0;
+    double peakMB = 0;
+    bool ok = false;
+};
+
+inline double peakOfSelfMB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0; // kB on Linux
+}
+
+// Runs `work` in a child process: its time and peak memory.
+inline Measured inChild(const std::function<bool()>& work) {
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return {};
+    if (pid == 0) {
+        ::close(fds[0]);
+        Measured m;
+        const auto start = Clock::now();
+        const double cpu = cpuSeconds();
+        m.ok = work();
+        m.wall = std::chrono::duration<double>(Clock::now() - start).count();
+        m.cpu = cpuSeconds() - cpu;
+        m.peakMB = peakOfSelfMB();
+        [[maybe_unused]] auto n = ::write(fds[1], &m, sizeof m);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    Measured m;
+    const auto n = ::read(fds[0], &m, sizeof m);
+    ::close(fds[0]);
+    ::waitpid(pid, nullptr, 0);
+    if (n != static_cast<ssize_t>(sizeof m))
+        m.ok = false;
+    return m;
+}
+
+// The best time of `runs` runs after a warming one; the largest peak.
+inline Measured best(const std::function<bool()>& work, int runs) {
+    Measured b = inChild(work);
+    b.wall = b.cpu = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        const Measured m = inChild(work);
+        b.ok = b.ok && m.ok;
+        b.wall = std::min(b.wall, m.wall);
+        b.cpu = std::min(b.cpu, m.cpu);
+        b.peakMB = std::max(b.peakMB, m.peakMB);
+    }
+    return b;
 }
 
 } // namespace torva::bench

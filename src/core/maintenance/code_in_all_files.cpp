@@ -44,13 +44,13 @@ bool rewriteAllCodingFiles(const ProjectState& p, const text::Lines& dataFiles, 
                            const std::function<void(text::Lines&)>& change,
                            const std::function<void(CodingFilesChange&)>& finish) {
     const text::DirectoryIndex dir(p.CodDir);
-    CodingFilesChange files(p, hooks);
+    CodingFilesChange files(p, hooks, CodingFilesChange::Register::Edited);
     const Visited v =
         forEachCodingFile(p.CodDir, dataFiles, hooks, [&](const project::ProjectCodingFile& f) {
             if (!f.exists)
                 return;
-            const CodingFileBefore before = readCodingFileBefore(f.codingFile);
-            text::Lines lines = before.lines;
+            CodingFileBefore before = readCodingFileBefore(f.codingFile);
+            text::Lines lines = std::move(before.lines);
             const auto backup = dir.resolve(oneStepBackupName(f.codingFile.filename().string()));
             change(lines);
             files.rewrite(f.codingFile, before, lines, &backup);

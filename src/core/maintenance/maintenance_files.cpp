@@ -49,28 +49,35 @@ CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile) {
     b.bytes = std::move(*bytes);
     b.lines = text::decodeLines(b.bytes);
     coding::dropBlankLines(b.lines);
+    std::string written = text::linesAsWritten(b.lines);
+    b.asWritten = written == b.bytes;
+    if (!b.asWritten)
+        b.normalized = std::move(written);
     return b;
 }
 
-CodingFilesChange::CodingFilesChange(const ProjectState& p, const RunHooks& hooks)
-    : p_(p), t_(p.CodDir, hooks.onFileStep) {}
+CodingFilesChange::CodingFilesChange(const ProjectState& p, const RunHooks& hooks, Register reg)
+    : p_(p), t_(p.CodDir, hooks.onFileStep), register_(reg) {}
 
 void CodingFilesChange::rewrite(const std::filesystem::path& codingFile,
                                 const CodingFileBefore& before, const text::Lines& lines,
                                 const std::filesystem::path* backup) {
     const std::string after = text::linesAsWritten(lines);
-    pending_[codingFile.string()] = coding::countLines(lines);
+    if (register_ == Register::Rebuilt)
+        pending_[codingFile.string()] = coding::countLines(lines);
     if (after == before.bytes) {
+        // Nothing changes: the file stays, its backup is a copy.
         if (backup)
             t_.write(*backup, before.bytes);
         return;
     }
+    if (register_ == Register::Edited)
+        uncounted_.push_back(codingFile);
     if (backup) {
-        const std::string old = text::linesAsWritten(before.lines);
-        if (old == before.bytes)
+        if (before.asWritten)
             t_.keepAsBackup(codingFile, *backup);
         else
-            t_.write(*backup, old);
+            t_.write(*backup, before.normalized);
     }
     t_.write(codingFile, after);
 }
@@ -80,6 +87,10 @@ void CodingFilesChange::write(const std::filesystem::path& file, const text::Lin
 }
 
 coding::RebuildResult CodingFilesChange::rebuildRegister(Interaction& ui) {
+    for (const auto& f : uncounted_)
+        if (const auto prepared = t_.preparedFor(f))
+            pending_[f.string()] = coding::countLines(coding::loadCodingFile(*prepared));
+    uncounted_.clear();
     return coding::rebuildRegister(p_, ui, pending_, t_);
 }
 

@@ -52,10 +52,13 @@ void informStopped(const Visited& v, Interaction& ui);
 // A coding file the change leaves as it was is named as well: it stands as the change left it.
 using Written = std::vector<std::filesystem::path>;
 
-// A coding file as it stands before a change: its bytes and its lines as the loader gives them.
+// A coding file as it stands before a change: its bytes and its lines as the loader gives them
+// (a change may take them over).
 struct CodingFileBefore {
     std::string bytes;
     text::Lines lines;
+    bool asWritten = true;  // the bytes are the lines as the program writes them
+    std::string normalized; // otherwise: the lines as the program writes them
 };
 CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile);
 
@@ -65,7 +68,12 @@ CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile);
 // change, never a part of it.
 class CodingFilesChange {
 public:
-    CodingFilesChange(const ProjectState& p, const RunHooks& hooks);
+    // How the change's register comes about: rebuilt from the coding files (their counts are
+    // kept as each file is prepared) or edited by the operation (the files are counted only
+    // when a stopped run rebuilds it after all).
+    enum class Register { Rebuilt, Edited };
+    CodingFilesChange(const ProjectState& p, const RunHooks& hooks,
+                      Register reg = Register::Rebuilt);
 
     // `codingFile` takes `lines`; with `backup` that file gets the content as loaded. A file
     // whose content stays the same is not rewritten (its backup is written as a copy); a
@@ -82,7 +90,9 @@ public:
 private:
     const ProjectState& p_;
     text::Transaction t_;
+    Register register_;
     coding::PendingCounts pending_;
+    std::vector<std::filesystem::path> uncounted_; // rewritten, not yet counted
 };
 
 } // namespace torva::maintenance

@@ -140,8 +140,8 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
                 ui.inform(MessageKind::Message, str::MetacoCodesMissing);
                 return;
             }
-            const CodingFileBefore before = readCodingFileBefore(f.codingFile);
-            text::Lines lines = before.lines;
+            CodingFileBefore before = readCodingFileBefore(f.codingFile);
+            text::Lines lines = std::move(before.lines);
             std::filesystem::path backup;
             if (replace) {
                 const std::string stem = stemOf(f.codingFile);

@@ -7,6 +7,7 @@
 #include "core/project/data_file_list.h"
 #include "core/text/strings_util.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace torva::maintenance {
@@ -56,10 +57,14 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
             // A data file without a coding file has no segment to extend.
             if (!f.exists)
                 return;
-            const CodingFileBefore old = readCodingFileBefore(f.codingFile);
-            text::Lines lines = old.lines;
-            // A segment that already carries an added code keeps that one line.
-            std::unordered_set<std::string> present(lines.begin(), lines.end());
+            CodingFileBefore old = readCodingFileBefore(f.codingFile);
+            text::Lines lines = std::move(old.lines);
+            // A segment that already carries an added code keeps that one line: only lines of
+            // the added codes can be such a line.
+            std::unordered_set<std::string> present;
+            for (const auto& l : lines)
+                if (std::find(codes.begin(), codes.end(), coding::codeField(l)) != codes.end())
+                    present.insert(l);
             const std::size_t before = lines.size();
             for (std::size_t i = 0; i < before; ++i) {
                 if (coding::codeField(lines[i]) != base)

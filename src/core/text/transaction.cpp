@@ -198,6 +198,13 @@ void Transaction::place(const fs::path& prepared, const fs::path& target) {
     write(target, bytes ? *bytes : std::string());
 }
 
+std::optional<fs::path> Transaction::preparedFor(const fs::path& target) const {
+    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
+        if (it->target == target)
+            return it->prepared;
+    return std::nullopt;
+}
+
 void Transaction::removeAfterwards(const fs::path& path) {
     removals_.push_back(path);
 }

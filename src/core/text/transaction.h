@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     void discard() noexcept;
 
     bool empty() const { return steps_.empty() && removals_.empty(); }
+    // The prepared file that will take the place of `target`, if there is one.
+    std::optional<std::filesystem::path> preparedFor(const std::filesystem::path& target) const;
 
 private:
     struct Step {
