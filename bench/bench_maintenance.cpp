@@ -137,6 +137,8 @@ BENCHMARK(BM_ReconstructRegister)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // ---- Each command against its floor, in processes of their own -------------------------------
 
+constexpr int Distinct = 2000; // codes of the generated project
+
 const char* const Commands[] = {"delete-code",    "replace-code",  "metacode-170", "metacode-171",
                                 "multiple-codes", "metacode-undo", "reconstruct"};
 
@@ -149,8 +151,8 @@ bool runCommand(GeneratedProject& g, int command, int k) {
     switch (command) {
     case 0: {
         const auto opened = mt::openForDelete(p, ui);
-        return mt::deleteCodeInAllFiles(p, opened.codes, torva::bench::generatedCode(100 + k), ui,
-                                        {})
+        return mt::deleteCodeInAllFiles(p, opened.codes,
+                                        torva::bench::generatedCode((100 + k) % Distinct), ui, {})
             .done;
     }
     case 1: {
@@ -167,7 +169,8 @@ bool runCommand(GeneratedProject& g, int command, int k) {
         d.fileName = "bench.mcd";
         d.definition.metacode = "Meta " + std::to_string(k);
         for (int c = 0; c < 10; ++c)
-            d.definition.codes.push_back(torva::bench::generatedCode(300 + 20 * k + c));
+            d.definition.codes.push_back(
+                torva::bench::generatedCode((300 + 20 * k + c) % Distinct));
         return mt::applyMetacode(
                    p, d, command == 2 ? mt::ModeReplaceByMetacode : mt::ModeAddMetacode, ui, {})
                    .outcome == mt::ApplyOutcome::Applied;
@@ -193,7 +196,7 @@ bool runCommand(GeneratedProject& g, int command, int k) {
 void BM_MaintenanceFloor(benchmark::State& state) {
     const int files = static_cast<int>(state.range(0));
     const int command = static_cast<int>(state.range(1));
-    GeneratedProject& g = torva::bench::cachedProject(files, 5000, 2000);
+    GeneratedProject& g = torva::bench::cachedProject(files, 5000, Distinct);
     static int k = 1000; // every run of the whole benchmark works on codes of its own
     while (command == 5 && mt::listMetacodeSets(g.project()).size() < 2)
         runCommand(g, 2, k++); // sets to restore
@@ -218,11 +221,13 @@ void BM_MaintenanceFloor(benchmark::State& state) {
             run.cpu = std::min(run.cpu, m.cpu);
             run.peakMB = std::max(run.peakMB, m.peakMB);
             floor.wall = std::min(floor.wall, f.wall);
+            floor.cpu = std::min(floor.cpu, f.cpu);
             floor.peakMB = std::max(floor.peakMB, f.peakMB);
         }
         state.counters["run_s"] = run.wall;
         state.counters["floor_s"] = floor.wall;
         state.counters["x_floor"] = run.wall / floor.wall;
+        state.counters["x_floor_cpu"] = run.cpu / floor.cpu;
         state.counters["peak_MB"] = run.peakMB;
         state.counters["floor_peak_MB"] = floor.peakMB;
         state.counters["parent_MB"] = torva::bench::peakOfSelfMB();

@@ -231,10 +231,31 @@ RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui, const Pend
 }
 
 std::vector<RegisterEntry> countLines(const text::Lines& codingLines) {
-    CodeCounter counter;
-    for (const auto& l : codingLines)
-        counter.add(codeField(l));
-    return counter.entries();
+    // As CodeCounter counts, without a node and a string per code while counting: the codes
+    // are views into the lines, kept in an open-addressed table of their indexes.
+    std::vector<std::pair<std::string_view, long long>> found;
+    std::size_t size = 16;
+    while (size < codingLines.size() * 2)
+        size *= 2;
+    std::vector<std::uint32_t> slots(size, 0); // index in `found` + 1; 0 for an empty slot
+    const std::hash<std::string_view> hash;
+    for (const auto& l : codingLines) {
+        const std::string_view code = codeField(l);
+        std::size_t i = hash(code) & (size - 1);
+        while (slots[i] != 0 && found[slots[i] - 1].first != code)
+            i = (i + 1) & (size - 1);
+        if (slots[i] != 0) {
+            ++found[slots[i] - 1].second;
+        } else if (code != NoCode && !text::trimView(code).empty()) {
+            found.emplace_back(code, 1);
+            slots[i] = static_cast<std::uint32_t>(found.size());
+        }
+    }
+    std::vector<RegisterEntry> entries;
+    entries.reserve(found.size());
+    for (const auto& [code, count] : found)
+        entries.push_back({std::string(code), count});
+    return entries;
 }
 
 void forgetCodeCounts() {

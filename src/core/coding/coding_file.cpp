@@ -97,11 +97,17 @@ void sortCodingLines(text::Lines& lines) {
         const int c = text::compareCaseBlind(a.line, b.line);
         return c != 0 ? c < 0 : a.index < b.index;
     };
-    std::size_t k = 0, m = 0, out = 0;
-    while (k < kept.size() || m < moved.size()) {
-        const bool takeMoved = k == kept.size() || (m < moved.size() && before(moved[m], kept[k]));
-        lines[out++] = std::move(takeMoved ? moved[m++].line : kept[k++].line);
+    // Each moved line finds its place among the kept ones by halving: a few comparisons each.
+    std::size_t k = 0, out = 0;
+    for (auto& mv : moved) {
+        const auto at =
+            std::lower_bound(kept.begin() + static_cast<std::ptrdiff_t>(k), kept.end(), mv, before);
+        for (const auto stop = static_cast<std::size_t>(at - kept.begin()); k < stop; ++k)
+            lines[out++] = std::move(kept[k].line);
+        lines[out++] = std::move(mv.line);
     }
+    for (; k < kept.size(); ++k)
+        lines[out++] = std::move(kept[k].line);
 }
 
 void saveCodingFile(const std::filesystem::path& path, text::Lines lines) {

@@ -5,6 +5,8 @@
 #include "core/coding/coding_line.h"
 #include "core/text/strings_util.h"
 
+#include <algorithm>
+
 namespace torva::maintenance {
 
 bool checkStorableCode(std::string_view code, Interaction& ui) {
@@ -49,10 +51,18 @@ CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile) {
     b.bytes = std::move(*bytes);
     b.lines = text::decodeLines(b.bytes);
     coding::dropBlankLines(b.lines);
-    std::string written = text::linesAsWritten(b.lines);
-    b.asWritten = written == b.bytes;
+    // Most files are as the program writes them: checked in place, without writing them out.
+    std::size_t at = 0;
+    b.asWritten = std::all_of(b.lines.begin(), b.lines.end(),
+                              [&](const std::string& l) {
+                                  const bool same = b.bytes.compare(at, l.size(), l) == 0 &&
+                                                    b.bytes.compare(at + l.size(), 2, "\r\n") == 0;
+                                  at += l.size() + 2;
+                                  return same;
+                              }) &&
+                  at == b.bytes.size();
     if (!b.asWritten)
-        b.normalized = std::move(written);
+        b.normalized = text::linesAsWritten(b.lines);
     return b;
 }
 
@@ -79,6 +89,19 @@ void CodingFilesChange::rewrite(const std::filesystem::path& codingFile,
         else
             t_.write(*backup, before.normalized);
     }
+    t_.write(codingFile, after);
+}
+
+void CodingFilesChange::restore(const std::filesystem::path& codingFile, const text::Lines& lines) {
+    const std::string after = text::linesAsWritten(lines);
+    if (register_ == Register::Rebuilt)
+        pending_[codingFile.string()] = coding::countLines(lines);
+    std::error_code ec;
+    if (std::filesystem::file_size(codingFile, ec) == after.size() && !ec)
+        if (const auto now = text::readBytes(codingFile); now && *now == after)
+            return;
+    if (register_ == Register::Edited)
+        uncounted_.push_back(codingFile);
     t_.write(codingFile, after);
 }
 

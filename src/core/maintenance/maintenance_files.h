@@ -80,6 +80,9 @@ public:
     // changed one becomes its own backup by a rename where its bytes are its lines as written.
     void rewrite(const std::filesystem::path& codingFile, const CodingFileBefore& before,
                  const text::Lines& lines, const std::filesystem::path* backup = nullptr);
+    // `codingFile` takes `lines`, which come from elsewhere (a backup): the file is read only
+    // where it may hold them already (its size is theirs), so as not to rewrite it then.
+    void restore(const std::filesystem::path& codingFile, const text::Lines& lines);
     // Any other file of the change.
     void write(const std::filesystem::path& file, const text::Lines& lines);
     // The register rebuilt from the coding files as they will stand, written with the change.

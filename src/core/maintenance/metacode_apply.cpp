@@ -266,8 +266,7 @@ RestoreResult restoreMetacodeSet(const ProjectState& p, std::string_view setName
                 ++r.missing;
                 return;
             }
-            files.rewrite(f.codingFile, readCodingFileBefore(f.codingFile),
-                          text::readLinesOrEmpty(mcoDir.resolve(backupName)));
+            files.restore(f.codingFile, text::readLinesOrEmpty(mcoDir.resolve(backupName)));
             r.written.push_back(f.codingFile);
         });
     rebuildAfterwards(files, ui, r.written);
