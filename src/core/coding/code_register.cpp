@@ -194,11 +194,11 @@ RebuildResult rebuildWith(const ProjectState& p, Interaction& ui, const PendingC
     for (const auto& f : project::codingFilesOnce(p.CodDir, *dataFiles)) {
         if (!f.exists)
             continue;
-        const auto it =
-            pending ? pending->find(f.codingFile.string()) : PendingCounts::const_iterator{};
-        const auto counts = pending && it != pending->end()
-                                ? std::optional<std::vector<RegisterEntry>>(it->second)
-                                : countCache().counts(f.codingFile);
+        if (pending && (*pending)(f.codingFile, counter)) {
+            anyCodingFile = true;
+            continue;
+        }
+        const auto counts = countCache().counts(f.codingFile);
         if (!counts)
             continue;
         anyCodingFile = true;
@@ -230,7 +230,8 @@ RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui, const Pend
     return rebuildWith(p, ui, &pending, &change);
 }
 
-std::vector<RegisterEntry> countLines(const text::Lines& codingLines) {
+void countLines(const text::Lines& codingLines,
+                const std::function<void(std::string_view code, long long count)>& f) {
     // As CodeCounter counts, without a node and a string per code while counting: the codes
     // are views into the lines, kept in an open-addressed table of their indexes.
     std::vector<std::pair<std::string_view, long long>> found;
@@ -251,11 +252,8 @@ std::vector<RegisterEntry> countLines(const text::Lines& codingLines) {
             slots[i] = static_cast<std::uint32_t>(found.size());
         }
     }
-    std::vector<RegisterEntry> entries;
-    entries.reserve(found.size());
     for (const auto& [code, count] : found)
-        entries.push_back({std::string(code), count});
-    return entries;
+        f(code, count);
 }
 
 void forgetCodeCounts() {

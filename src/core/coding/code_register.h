@@ -84,10 +84,15 @@ struct RebuildResult {
 // register file is left as it was.
 RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui);
 
-// The code counts of a change's coding files as they will stand once it is in place, keyed
-// by the coding file's path, in order of first occurrence (as a rebuild counts a file).
-using PendingCounts = std::unordered_map<std::string, std::vector<RegisterEntry>>;
-std::vector<RegisterEntry> countLines(const text::Lines& codingLines);
+// The code counts of one coding file's lines, in order of first occurrence (as a rebuild
+// counts a file): `f` gets each code (a view into the lines) with its count.
+void countLines(const text::Lines& codingLines,
+                const std::function<void(std::string_view code, long long count)>& f);
+
+// Adds the counts of a change's coding file as it will stand once the change is in place to
+// the counter; false for a file the change does not count (it is read as it stands).
+using PendingCounts =
+    std::function<bool(const std::filesystem::path& codingFile, CodeCounter& counter)>;
 
 // The same rebuild within a change of many files: the files of `pending` are counted as they
 // will stand, and the register is written by `change` with the change's other files.

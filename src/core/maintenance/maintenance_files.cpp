@@ -74,7 +74,7 @@ void CodingFilesChange::rewrite(const std::filesystem::path& codingFile,
                                 const std::filesystem::path* backup) {
     const std::string after = text::linesAsWritten(lines);
     if (register_ == Register::Rebuilt)
-        pending_[codingFile.string()] = coding::countLines(lines);
+        count(codingFile, lines);
     if (after == before.bytes) {
         // Nothing changes: the file stays, its backup is a copy.
         if (backup)
@@ -95,7 +95,7 @@ void CodingFilesChange::rewrite(const std::filesystem::path& codingFile,
 void CodingFilesChange::restore(const std::filesystem::path& codingFile, const text::Lines& lines) {
     const std::string after = text::linesAsWritten(lines);
     if (register_ == Register::Rebuilt)
-        pending_[codingFile.string()] = coding::countLines(lines);
+        count(codingFile, lines);
     std::error_code ec;
     if (std::filesystem::file_size(codingFile, ec) == after.size() && !ec)
         if (const auto now = text::readBytes(codingFile); now && *now == after)
@@ -112,9 +112,33 @@ void CodingFilesChange::write(const std::filesystem::path& file, const text::Lin
 coding::RebuildResult CodingFilesChange::rebuildRegister(Interaction& ui) {
     for (const auto& f : uncounted_)
         if (const auto prepared = t_.preparedFor(f))
-            pending_[f.string()] = coding::countLines(coding::loadCodingFile(*prepared));
+            count(f, coding::loadCodingFile(*prepared));
     uncounted_.clear();
-    return coding::rebuildRegister(p_, ui, pending_, t_);
+    return coding::rebuildRegister(
+        p_, ui,
+        [&](const std::filesystem::path& f, coding::CodeCounter& counter) {
+            const auto it = counts_.find(f.string());
+            if (it == counts_.end())
+                return false;
+            for (const auto& [id, n] : it->second)
+                counter.add(codes_[id], n);
+            return true;
+        },
+        t_);
+}
+
+void CodingFilesChange::count(const std::filesystem::path& codingFile, const text::Lines& lines) {
+    auto& counts = counts_[codingFile.string()];
+    counts.clear();
+    coding::countLines(lines, [&](std::string_view code, long long n) {
+        auto it = codeIds_.find(code);
+        if (it == codeIds_.end()) {
+            it = codeIds_.emplace(std::string(code), static_cast<std::uint32_t>(codes_.size()))
+                     .first;
+            codes_.emplace_back(code);
+        }
+        counts.emplace_back(it->second, n);
+    });
 }
 
 void CodingFilesChange::commit() {

@@ -11,10 +11,13 @@
 #include "core/text/transaction.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace torva::maintenance {
@@ -93,8 +96,20 @@ public:
 private:
     const ProjectState& p_;
     text::Transaction t_;
+    void count(const std::filesystem::path& codingFile, const text::Lines& lines);
+
     Register register_;
-    coding::PendingCounts pending_;
+    // Each counted file's codes as numbers into `codes_`, with their counts: a few bytes per
+    // code and file, however many files a change holds.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> codeIds_;
+    std::vector<std::string> codes_;
+    std::unordered_map<std::string, std::vector<std::pair<std::uint32_t, long long>>> counts_;
     std::vector<std::filesystem::path> uncounted_; // rewritten, not yet counted
 };
 
