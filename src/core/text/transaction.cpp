@@ -154,15 +154,19 @@ void Transaction::stepDone() const {
 void Transaction::write(const fs::path& target, std::string_view bytes) {
     AtomicFile f(target);
     f.write(bytes);
-    const fs::path prepared = f.release();
-    const auto same = std::find_if(steps_.begin(), steps_.end(),
-                                   [&](const Step& s) { return s.target == target; });
-    if (same != steps_.end()) {
-        ::unlink(same->prepared.c_str());
-        steps_.erase(same);
-    }
-    steps_.push_back({prepared, target});
+    addStep(f.release(), target);
     stepDone();
+}
+
+void Transaction::addStep(const fs::path& prepared, const fs::path& target) {
+    const auto [at, added] = byTarget_.emplace(target.string(), steps_.size());
+    if (added) {
+        steps_.push_back({prepared, target});
+        return;
+    }
+    // A second version of the same file replaces the first.
+    ::unlink(steps_[at->second].prepared.c_str());
+    steps_[at->second].prepared = prepared;
 }
 
 void Transaction::writeLines(const fs::path& target, const Lines& lines) {
@@ -172,7 +176,7 @@ void Transaction::writeLines(const fs::path& target, const Lines& lines) {
 void Transaction::keepAsBackup(const fs::path& target, const fs::path& backup) {
     const fs::path prepared = temporaryPathFor(backup);
     if (::link(target.c_str(), prepared.c_str()) == 0) {
-        steps_.push_back({prepared, backup});
+        addStep(prepared, backup);
         stepDone();
         return;
     }
@@ -191,7 +195,7 @@ void Transaction::place(const fs::path& prepared, const fs::path& target) {
             ::fsync(fd);
             ::close(fd);
         }
-        steps_.push_back({prepared, target});
+        addStep(prepared, target);
         return;
     }
     const auto bytes = readBytes(prepared);
@@ -199,10 +203,10 @@ void Transaction::place(const fs::path& prepared, const fs::path& target) {
 }
 
 std::optional<fs::path> Transaction::preparedFor(const fs::path& target) const {
-    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
-        if (it->target == target)
-            return it->prepared;
-    return std::nullopt;
+    const auto it = byTarget_.find(target.string());
+    if (it == byTarget_.end())
+        return std::nullopt;
+    return steps_[it->second].prepared;
 }
 
 void Transaction::removeAfterwards(const fs::path& path) {
@@ -244,6 +248,7 @@ void Transaction::discard() noexcept {
     for (const auto& s : steps_)
         ::unlink(s.prepared.c_str());
     steps_.clear();
+    byTarget_.clear();
     removals_.clear();
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace torva::text {
@@ -58,10 +59,12 @@ private:
         std::filesystem::path prepared, target;
     };
     void stepDone() const;
+    void addStep(const std::filesystem::path& prepared, const std::filesystem::path& target);
 
     std::filesystem::path journalDir_;
     std::function<void()> afterStep_;
     std::vector<Step> steps_;
+    std::unordered_map<std::string, std::size_t> byTarget_; // the step of each target
     std::vector<std::filesystem::path> removals_;
     bool committed_ = false;
 };
