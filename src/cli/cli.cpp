@@ -2,6 +2,7 @@
 
 #include "cli/strings_cli.h"
 #include "core/app/config.h"
+#include "core/app/recovery.h"
 #include "core/app/strings_input.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
@@ -241,6 +242,7 @@ int run(const std::string& progDir, const std::vector<std::string>& args, std::o
         ConfigFile config = ConfigFile::load(progDir);
         if (config.exists())
             readOnMainShow(ctx.app.Project, config);
+        recoverInterruptedChanges(ctx.app.Project, ui);
         const int status = cmd->run(ctx, parsed);
         // A question answered " NEIN " ends the command with status 1, whatever the command
         // still did after it (mode 40 asks for its table after writing its listing).

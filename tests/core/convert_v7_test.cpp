@@ -294,13 +294,17 @@ TEST_F(V7Fixture, ASecondConversionChangesNoByteAndNamesEveryFile) {
                                              "Position)");
 }
 
+// A copy that holds another version is neither replaced nor lost: the file it belongs to is
+// left alone (converting it would keep its original bytes nowhere) and named.
 TEST_F(V7Fixture, AnExistingV7CopyIsNeverReplaced) {
     writeFile(cod("a.aco.v7"), "the first copy");
     convertAll();
     EXPECT_EQ(read("a.aco.v7"), "the first copy");
-    EXPECT_EQ(read("a.aco"),
-              crlf({"   12  345Ängste", "    0  400/$Befragte", "    5   17Grüße an alle"}));
+    EXPECT_EQ(read("a.aco"), oldA);
     EXPECT_EQ(read("c.aco.v7"), oldC);
+    EXPECT_EQ(ui.messageTexts().front(),
+              Skipped + "\r   a.aco (die Kopie \".v7\" hält eine andere Fassung: beide bleiben, "
+                        "wie sie sind)");
 }
 
 TEST_F(V7Fixture, AConvertedFileThatLooksOldIsKnownByItsCopy) {

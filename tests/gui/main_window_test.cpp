@@ -26,6 +26,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace torva;
 using namespace torva::test;
@@ -39,6 +41,7 @@ private slots:
     void modeNumberIsResetHoweverTheDialogEnds();
     void codingWorkspaceGuardWithoutConfiguration();
     void firstShowReadsConfiguration();
+    void firstShowCompletesAnInterruptedChange();
     void distanceDialog();
     void workFileAndEditor();
     void viewerWhenNoEditorExists();
@@ -222,6 +225,35 @@ void MainWindowTest::firstShowReadsConfiguration() {
     QCOMPARE(f.ctx.project().NamFileName, std::string("Studie.nam"));
     QCOMPARE(f.ctx.project().EditorPath,
              std::string("C:\\Program Files\\Notepad++\\notepad++.exe"));
+    w.close();
+}
+
+// A change of many files whose process was killed after its journal is completed when the
+// program starts, before anything else, and the start says so once.
+void MainWindowTest::firstShowCompletesAnInterruptedChange() {
+    GuiFixture f;
+    f.tree.writeConfig("P", "P.nam");
+    const auto cod = f.tree.path() / "cod";
+    writeFile(cod / "a.aco", crlf({"    1    5alt"}));
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string pid = std::to_string(ended);
+    const auto prepared = cod / (".a.aco.tmp" + pid + "-1");
+    writeFile(prepared, crlf({"    1    5neu"}));
+    writeFile(cod / (".torva8-journal-" + pid), "TORVA8-Journal 1\r\nR\t" + prepared.string() +
+                                                    "\t" + (cod / "a.aco").string() +
+                                                    "\r\nEnde\r\n");
+    gui::MainWindow w(f.ctx);
+    w.show();
+    QCOMPARE(readFile(cod / "a.aco"), crlf({"    1    5neu"}));
+    QVERIFY(!std::filesystem::exists(cod / (".torva8-journal-" + pid)));
+    QCOMPARE(f.ui.messages.size(), size_t(1));
+    QCOMPARE(f.ui.messages.front().text,
+             std::string("Eine unterbrochene Änderung der Projektdateien wurde jetzt "
+                         "abgeschlossen.\rDie Dateien stehen so, als wäre der Lauf zu Ende "
+                         "gegangen."));
     w.close();
 }
 

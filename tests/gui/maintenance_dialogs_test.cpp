@@ -67,6 +67,7 @@ private slots:
     void replaceCode();
     void defineMetacode();
     void applyAndUndoMetacode();
+    void metacodeSameDirectoriesChecksRegister();
     void multipleCodes();
     void deleteRegister();
     void reconstructRegister();
@@ -263,6 +264,26 @@ void MaintenanceDialogsTest::applyAndUndoMetacode() {
     QVERIFY(add.snapshot() == batch.snapshot());
     QCOMPARE(add.get("b.aco"),
              crlf({"    3    4Angst", "    3    4Emotion", "    7    8/$Interviewer"}));
+}
+
+// Opening either metacode dialog with one directory for codes and metacodes says so, and
+// still says when there is no register.
+void MaintenanceDialogsTest::metacodeSameDirectoriesChecksRegister() {
+    for (int mode : {170, 171}) {
+        MaintFixture f(mode);
+        fs::remove(f.cod("P.amc"));
+        f.ctx.project().McoDir = f.ctx.project().CodDir;
+        gui::f_metaco dlg(f.ctx);
+        QVERIFY(showAndWait(dlg));
+        std::vector<std::string> texts;
+        for (const auto& m : f.ui.messages)
+            texts.push_back(m.text);
+        QCOMPARE(texts, (std::vector<std::string>{
+                            "Originalcodes und Metacodes müssen in\runterschiedlichen "
+                            "Verzeichnissen gespeichert werden!",
+                            "Noch kein Coderegister verfügbar!"}));
+        QVERIFY(child<QPushButton>(&dlg, "OKBtn")->isHidden());
+    }
 }
 
 void MaintenanceDialogsTest::multipleCodes() {

@@ -125,11 +125,13 @@ void fillOnProjectCreated(ConfigFile& c, const ProjectState& s) {
     c.set(9, std::string(str::DefaultEditorPath));
 }
 
+std::vector<std::string> reconstructedLines(const ProjectState& s) {
+    return {"1",      "text",    s.ProjectName, s.BaseDir,        s.CodDir,    s.McoDir,
+            s.ResDir, s.ProgDir, s.NamFileName, s.AuxProgramPath, s.EditorPath};
+}
+
 void writeReconstructed(const ProjectState& s) {
-    std::vector<std::string> lines = {"1",           "text",           s.ProjectName, s.BaseDir,
-                                      s.CodDir,      s.McoDir,         s.ResDir,      s.ProgDir,
-                                      s.NamFileName, s.AuxProgramPath, s.EditorPath};
-    text::writeLines(text::resolveInDir(s.ProgDir, str::ConfigFileName), lines);
+    text::writeLines(text::resolveInDir(s.ProgDir, str::ConfigFileName), reconstructedLines(s));
 }
 
 } // namespace torva

@@ -57,6 +57,8 @@ void resetOnNewProjectShow(ConfigFile& c, const ProjectState& derived);
 // new project created: lines 0 to 9 of the current project (saved by the caller).
 void fillOnProjectCreated(ConfigFile& c, const ProjectState& s);
 // the code register reconstructed: the whole file in the 11-line form.
+// The lines writeReconstructed writes.
+std::vector<std::string> reconstructedLines(const ProjectState& s);
 void writeReconstructed(const ProjectState& s);
 
 } // namespace torva

@@ -27,6 +27,9 @@ struct RunHooks {
     std::function<bool()> keepGoing;
     // The run's listing stands complete in the work file: open it in the editor.
     std::function<void(const std::filesystem::path& workFile)> openEditor;
+    // Called after each file of a change of many files is prepared and after each one is put
+    // in place (the kill tests end the process there).
+    std::function<void()> onFileStep;
 
     void progress(int percent, std::string_view item) const {
         if (onProgress)

@@ -54,6 +54,8 @@ inline constexpr Text ConvertMemoTooShort = "kürzer als 135 Zeichen";
 inline constexpr Text ConvertMemoBar = "\"|\" in Dateiname oder Position";
 inline constexpr Text ConvertAlreadyConverted =
     "schon umgewandelt: die alte Fassung ist die Kopie \".v7\"";
+inline constexpr Text ConvertCopyDiffers =
+    "die Kopie \".v7\" hält eine andere Fassung: beide bleiben, wie sie sind";
 
 // Coding files still in the version-7 layout, which every run over the project leaves out
 // instead of reading them as version-8 files; each file follows on a line of its own.

@@ -72,6 +72,13 @@ inline constexpr Text McdHelp =
     "aufgefordert,  \r einen Dateinamen zu schreiben (ohne Extension),  \r unter dem die "
     "Definition des Metacodes gespeichert wird.";
 inline constexpr Text McdMetacodeWidth = "Ein Metacode hat höchstens 60 Zeichen.";
+// Our own: a definition file edited by hand or cut short is not applied.
+inline constexpr Text McdIncomplete =
+    "Die Metacode-Definition ist leer oder unvollständig (kein Metacode oder kein Code) und "
+    "wird nicht angewendet: ";
+inline constexpr Text McdTooLong =
+    "Die Metacode-Definition hat zu lange Zeilen (ein Metacode hat höchstens 60 Zeichen, ein "
+    "Code höchstens 1000) und wird nicht angewendet: ";
 inline constexpr Text McdNoDefinition = "Keine Metacode-Definition gefunden";
 inline constexpr Text McdNoCodes = CatNoRegister; // "  Kein Projekt geöffnet und/ ..."
 inline constexpr Text McdIsRegisterCode =
@@ -176,5 +183,13 @@ inline constexpr Text RekHelp =
 inline constexpr Text RekNoList = "Kein Dateiverzeichnis ausgewählt!";
 inline constexpr Text RekMemFile = "tva8{mem.fil";
 inline constexpr Text RekDone = "Fertig";
+
+// ---- Changes interrupted by a crash, found at the next start -------------------------------
+inline constexpr Text RecoveryCompleted =
+    "Eine unterbrochene Änderung der Projektdateien wurde jetzt abgeschlossen.\r"
+    "Die Dateien stehen so, als wäre der Lauf zu Ende gegangen.";
+inline constexpr Text RecoveryRolledBack =
+    "Eine unterbrochene Änderung der Projektdateien war nicht lesbar und wurde verworfen.\r"
+    "Die Dateien stehen so wie vor dem Lauf.";
 
 } // namespace torva::str

@@ -179,7 +179,10 @@ CountCache& countCache() {
 
 } // namespace
 
-RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
+namespace {
+
+RebuildResult rebuildWith(const ProjectState& p, Interaction& ui, const PendingCounts* pending,
+                          text::Transaction* change) {
     RebuildResult result;
     auto dataFiles = project::readDataFileList(project::dataFileListPath(p));
     if (!dataFiles) {
@@ -194,6 +197,10 @@ RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
     for (const auto& f : project::codingFilesOnce(p.CodDir, *dataFiles)) {
         if (!f.exists)
             continue;
+        if (pending && (*pending)(f.codingFile, counter)) {
+            anyCodingFile = true;
+            continue;
+        }
         const auto counts = countCache().counts(f.codingFile);
         if (!counts)
             continue;
@@ -212,8 +219,48 @@ RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
     }
     result.lines = sortedRegister(counter.entries());
     result.path = registerPath(p);
-    text::writeLines(result.path, result.lines);
+    if (change)
+        change->writeLines(result.path, result.lines);
+    else
+        text::writeLines(result.path, result.lines);
     return result;
+}
+
+} // namespace
+
+RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui) {
+    return rebuildWith(p, ui, nullptr, nullptr);
+}
+
+RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui, const PendingCounts& pending,
+                              text::Transaction& change) {
+    return rebuildWith(p, ui, &pending, &change);
+}
+
+void countLines(const text::Lines& codingLines,
+                const std::function<void(std::string_view code, long long count)>& f) {
+    // As CodeCounter counts, without a node and a string per code while counting: the codes
+    // are views into the lines, kept in an open-addressed table of their indexes.
+    std::vector<std::pair<std::string_view, long long>> found;
+    std::size_t size = 16;
+    while (size < codingLines.size() * 2)
+        size *= 2;
+    std::vector<std::uint32_t> slots(size, 0); // index in `found` + 1; 0 for an empty slot
+    const std::hash<std::string_view> hash;
+    for (const auto& l : codingLines) {
+        const std::string_view code = codeField(l);
+        std::size_t i = hash(code) & (size - 1);
+        while (slots[i] != 0 && found[slots[i] - 1].first != code)
+            i = (i + 1) & (size - 1);
+        if (slots[i] != 0) {
+            ++found[slots[i] - 1].second;
+        } else if (code != NoCode && !text::trimView(code).empty()) {
+            found.emplace_back(code, 1);
+            slots[i] = static_cast<std::uint32_t>(found.size());
+        }
+    }
+    for (const auto& [code, count] : found)
+        f(code, count);
 }
 
 void forgetCodeCounts() {

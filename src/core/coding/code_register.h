@@ -5,6 +5,7 @@
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
 #include "core/text/text_file.h"
+#include "core/text/transaction.h"
 
 #include <filesystem>
 #include <functional>
@@ -85,6 +86,21 @@ struct RebuildResult {
 // delete and replace in the coding workspace. Shows the failure messages; on failure the
 // register file is left as it was.
 RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui);
+
+// The code counts of one coding file's lines, in order of first occurrence (as a rebuild
+// counts a file): `f` gets each code (a view into the lines) with its count.
+void countLines(const text::Lines& codingLines,
+                const std::function<void(std::string_view code, long long count)>& f);
+
+// Adds the counts of a change's coding file as it will stand once the change is in place to
+// the counter; false for a file the change does not count (it is read as it stands).
+using PendingCounts =
+    std::function<bool(const std::filesystem::path& codingFile, CodeCounter& counter)>;
+
+// The same rebuild within a change of many files: the files of `pending` are counted as they
+// will stand, and the register is written by `change` with the change's other files.
+RebuildResult rebuildRegister(const ProjectState& p, Interaction& ui, const PendingCounts& pending,
+                              text::Transaction& change);
 
 // Forgets the kept code counts: the next rebuild reads every coding file.
 void forgetCodeCounts();

@@ -74,7 +74,40 @@ std::vector<CodingLine> readCodingLines(const std::filesystem::path& path) {
 }
 
 void sortCodingLines(text::Lines& lines) {
-    text::sortCaseBlind(lines);
+    // Coding files are kept sorted, and a change adds or alters a few lines: the lines that
+    // stand in order are kept as they are, the others sorted and merged in. Equal lines keep
+    // their order, so the result is that of one stable sort, at a comparison or two per line.
+    struct Entry {
+        std::size_t index;
+        std::string line;
+    };
+    std::vector<Entry> kept, moved;
+    kept.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (kept.empty() || !text::lessCaseBlind(lines[i], kept.back().line))
+            kept.push_back({i, std::move(lines[i])});
+        else
+            moved.push_back({i, std::move(lines[i])});
+    }
+    std::stable_sort(moved.begin(), moved.end(), [](const Entry& a, const Entry& b) {
+        return text::lessCaseBlind(a.line, b.line);
+    });
+    // In the order of one stable sort: by text, equal texts by their place before.
+    const auto before = [](const Entry& a, const Entry& b) {
+        const int c = text::compareCaseBlind(a.line, b.line);
+        return c != 0 ? c < 0 : a.index < b.index;
+    };
+    // Each moved line finds its place among the kept ones by halving: a few comparisons each.
+    std::size_t k = 0, out = 0;
+    for (auto& mv : moved) {
+        const auto at =
+            std::lower_bound(kept.begin() + static_cast<std::ptrdiff_t>(k), kept.end(), mv, before);
+        for (const auto stop = static_cast<std::size_t>(at - kept.begin()); k < stop; ++k)
+            lines[out++] = std::move(kept[k].line);
+        lines[out++] = std::move(mv.line);
+    }
+    for (; k < kept.size(); ++k)
+        lines[out++] = std::move(kept[k].line);
 }
 
 void saveCodingFile(const std::filesystem::path& path, text::Lines lines) {

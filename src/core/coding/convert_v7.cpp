@@ -9,6 +9,7 @@
 #include "core/project/data_file_list.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
+#include "core/text/transaction.h"
 
 #include <algorithm>
 #include <fstream>
@@ -52,6 +53,8 @@ std::string_view faultText(V7LineFault fault) {
         return str::ConvertMemoBar;
     case V7LineFault::AlreadyConverted:
         return str::ConvertAlreadyConverted;
+    case V7LineFault::CopyDiffers:
+        return str::ConvertCopyDiffers;
     case V7LineFault::None:
         break;
     }
@@ -91,7 +94,7 @@ struct FileConversion {
 // bytes kept once as name + ".v7", the new lines written atomically. A file whose conversion
 // gives its own bytes again is not touched.
 FileConversion convertFile(const std::filesystem::path& path, const FileLayout& layout,
-                           V7StepResult& result) {
+                           V7StepResult& result, text::Transaction& change) {
     FileConversion c;
     const std::string bytes = readBytes(path);
     const std::string name = path.filename().string();
@@ -133,12 +136,15 @@ FileConversion convertFile(const std::filesystem::path& path, const FileLayout& 
             result.skipped.push_back({name, 0, V7LineFault::AlreadyConverted});
             return c;
         }
-    } else {
-        text::writeBytes(backup, bytes);
-        result.written.push_back(backup);
+        // Another version stands in the copy: converting would keep the original bytes nowhere.
+        result.skipped.push_back({name, 0, V7LineFault::CopyDiffers});
+        return c;
     }
+    // The old file itself becomes the copy when the new one is put in place.
+    change.keepAsBackup(path, backup);
+    result.written.push_back(backup);
     c.newLines = std::move(newLines);
-    text::writeLines(path, c.newLines);
+    change.writeLines(path, c.newLines);
     result.written.push_back(path);
     return c;
 }
@@ -309,6 +315,7 @@ V7StepResult convertV7CodingFiles(const std::string& codDir, const V7Project& pr
             safe.push_back(d);
     const auto files = project::codingFilesOnce(codDir, safe);
     const FileLayout layout{checkV7CodingLine, convertV7CodingLine};
+    text::Transaction change(codDir, hooks.onFileStep);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& f = files[i];
         if (hooks.stopped()) {
@@ -318,13 +325,14 @@ V7StepResult convertV7CodingFiles(const std::string& codDir, const V7Project& pr
         if (!f.exists)
             continue;
         hooks.progress(percentDone(i, files.size()), f.codingFile.filename().string());
-        auto c = convertFile(f.codingFile, layout, r);
+        auto c = convertFile(f.codingFile, layout, r, change);
         // Both lists name the file, so that each new line stands beside its old one.
         for (auto* view : {&r.oldView, &r.newView})
             view->push_back(f.codingFile.filename().string());
         r.oldView.insert(r.oldView.end(), c.oldLines.begin(), c.oldLines.end());
         r.newView.insert(r.newView.end(), c.newLines.begin(), c.newLines.end());
     }
+    change.commit();
     if (!r.stopped)
         hooks.progress(100, {});
     informSkipped(r, ui);
@@ -335,11 +343,12 @@ V7StepResult convertV7RegisterAndMemos(const std::string& codDir, const V7Projec
                                        Interaction& ui, const RunHooks& hooks) {
     V7StepResult r;
     const text::DirectoryIndex dir(codDir);
+    text::Transaction change(codDir, hooks.onFileStep);
     const std::string registerName = project.projectName + owned(str::ConvertRegisterExt);
     if (dir.exists(registerName)) {
         const auto path = dir.resolve(registerName);
         hooks.progress(0, path.filename().string());
-        auto c = convertFile(path, {checkV7RegisterLine, convertV7RegisterLine}, r);
+        auto c = convertFile(path, {checkV7RegisterLine, convertV7RegisterLine}, r, change);
         r.oldView.push_back(owned(str::ConvertRegister) + ": " + path.filename().string());
         r.oldView.insert(r.oldView.end(), c.newLines.begin(), c.newLines.end());
     }
@@ -349,10 +358,11 @@ V7StepResult convertV7RegisterAndMemos(const std::string& codDir, const V7Projec
     } else if (dir.exists(memoName)) {
         const auto path = dir.resolve(memoName);
         hooks.progress(50, path.filename().string());
-        auto c = convertFile(path, {checkV7MemoLine, convertV7MemoLine}, r);
+        auto c = convertFile(path, {checkV7MemoLine, convertV7MemoLine}, r, change);
         r.newView.push_back(owned(str::ConvertMemos) + ": " + path.filename().string());
         r.newView.insert(r.newView.end(), c.newLines.begin(), c.newLines.end());
     }
+    change.commit();
     if (!r.stopped)
         hooks.progress(100, {});
     informSkipped(r, ui);

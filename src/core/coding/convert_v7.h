@@ -36,6 +36,7 @@ enum class V7LineFault {
     MemoTooShort,
     MemoBar,
     AlreadyConverted, // the whole file: it is the conversion of its own ".v7" copy
+    CopyDiffers,      // the whole file: its ".v7" copy holds another version; both stay
 };
 
 // Checks and converts one line of each kind. The check comes first; the conversion of a line

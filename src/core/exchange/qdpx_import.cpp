@@ -13,6 +13,7 @@
 #include "core/text/collation.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
+#include "core/text/transaction.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -543,7 +544,9 @@ private:
 class StagingDir {
 public:
     explicit StagingDir(const fs::path& parent) {
-        std::string tmpl = (parent / ".torva8-import-XXXXXX").string();
+        // The process id in the name lets the next start remove the folder of a killed import.
+        std::string tmpl =
+            (parent / (".torva8-import-" + std::to_string(::getpid()) + "-XXXXXX")).string();
         if (!::mkdtemp(tmpl.data()))
             throw text::FileError(parent.string() + ": cannot create a staging directory");
         path_ = tmpl;
@@ -564,35 +567,21 @@ struct Move {
     bool replace = false; // the report of an earlier import of the same name is replaced
 };
 
-void moveFile(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (!ec)
-        return;
-    // Another file system (a code directory elsewhere): copy, then drop the staged file.
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-    fs::remove(from, ec);
-}
-
-// Moves every staged file to its place; when one fails, the ones already moved are removed
-// again and the error is passed on.
-void moveAll(const std::vector<Move>& moves) {
+// Moves every staged file to its place in one change (a killed import leaves the installation
+// as it was or with the whole project, and the next start completes it); the staging folder
+// goes with the change.
+void moveAll(const std::vector<Move>& moves, const fs::path& codDir, const fs::path& staging) {
     for (const auto& m : moves) {
         if (!m.replace && fs::exists(m.to))
             throw text::FileError(m.to.string() + ": exists already");
         if (!fs::is_directory(m.to.parent_path()))
             throw text::FileError(m.to.parent_path().string() + ": no such directory");
     }
-    std::size_t done = 0;
-    try {
-        for (; done < moves.size(); ++done)
-            moveFile(moves[done].from, moves[done].to);
-    } catch (...) {
-        std::error_code ec;
-        for (std::size_t i = 0; i < done; ++i)
-            fs::remove(moves[i].to, ec);
-        throw;
-    }
+    text::Transaction change(codDir);
+    for (const auto& m : moves)
+        change.place(m.from, m.to);
+    change.removeAfterwards(staging);
+    change.commit();
 }
 
 std::string countsText(const ExchangeCounts& c) {
@@ -807,7 +796,7 @@ ImportResult importProject(AppContext& app, const fs::path& archive, std::string
 
     // From here on the installation changes: the hooks are not asked again.
     hooks.progress(95, str::ImportMovingIn);
-    moveAll(moves);
+    moveAll(moves, p.CodDir, stage.path());
     try {
         ConfigFile config = ConfigFile::load(p.ProgDir);
         if (!config.exists())

@@ -227,6 +227,8 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
     out = analysis.heading;
     bool checked = false;
     bool inserted = false;
+    // The sequence lines of every file and the register go in place together.
+    maintenance::CodingFilesChange change(p, hooks);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& f = files[i];
         if (hooks.stopped()) {
@@ -234,7 +236,8 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
             break;
         }
         hooks.progress(percentDone(i, files.size()), f.dataFile);
-        text::Lines lines = coding::loadCodingFile(f.codingFile);
+        maintenance::CodingFileBefore before = maintenance::readCodingFileBefore(f.codingFile);
+        text::Lines lines = std::move(before.lines);
         // Files the program wrote are sorted already; checking costs less than sorting again.
         if (analysis.sortLines && !sortedCaseBlind(lines))
             coding::sortCodingLines(lines);
@@ -256,7 +259,8 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
             continue;
         if (!run.sequenceLines.empty()) {
             lines.insert(lines.end(), run.sequenceLines.begin(), run.sequenceLines.end());
-            coding::saveCodingFile(f.codingFile, std::move(lines));
+            coding::sortCodingLines(lines);
+            change.rewrite(f.codingFile, before, lines);
             result.written.push_back(f.codingFile);
             inserted = true;
         }
@@ -268,9 +272,10 @@ LinkageResult runLinkage(AppContext& app, const Analysis& analysis, Interaction&
         hooks.progress(100, {});
     if (inserted) {
         // The sequence code's count then covers every coding file of the project.
-        const auto rebuilt = coding::rebuildRegister(p, ui);
+        const auto rebuilt = change.rebuildRegister(ui);
         if (rebuilt.outcome == coding::RebuildOutcome::Rebuilt)
             result.written.push_back(rebuilt.path);
+        change.commit();
     }
     const bool stopped = result.outcome == LinkageOutcome::Stopped;
     // A run stopped before its first file leaves the last work file as it was.

@@ -35,32 +35,39 @@ OpenCodesResult openCodes(const ProjectState& p, Interaction& ui, MessageKind ki
 }
 
 // Goes through the coding files of the list, each once: a missing one is passed over; an
-// existing one is loaded, its backup written, `change` applied and the result written back.
-// When the hooks stop the run, the register is rebuilt from the coding files as they are and
-// the stop is reported; false then.
+// existing one is loaded, `change` applied, and the result and the file's backup prepared.
+// `finish` adds the register to the change before it is put in place. When the hooks stop the
+// run, the files gone through are changed all the same, the register is rebuilt from the
+// coding files as they then stand and the stop is reported; false then.
 bool rewriteAllCodingFiles(const ProjectState& p, const text::Lines& dataFiles, Interaction& ui,
                            const RunHooks& hooks, AllFilesResult& r,
-                           const std::function<void(text::Lines&)>& change) {
+                           const std::function<void(text::Lines&)>& change,
+                           const std::function<void(CodingFilesChange&)>& finish) {
     const text::DirectoryIndex dir(p.CodDir);
+    CodingFilesChange files(p, hooks, CodingFilesChange::Register::Edited);
     const Visited v =
         forEachCodingFile(p.CodDir, dataFiles, ui, hooks, [&](const project::ProjectCodingFile& f) {
             if (!f.exists)
                 return;
-            text::Lines lines = coding::loadCodingFile(f.codingFile);
+            CodingFileBefore before = readCodingFileBefore(f.codingFile);
+            text::Lines lines = std::move(before.lines);
             const auto backup = dir.resolve(oneStepBackupName(f.codingFile.filename().string()));
-            text::writeLines(backup, lines);
-            r.written.push_back(backup);
-            const long long before = r.changed;
+            const long long changedBefore = r.changed;
             change(lines);
-            if (r.changed != before)
+            if (r.changed != changedBefore)
                 ++r.changedFiles;
-            text::writeLines(f.codingFile, lines);
+            files.rewrite(f.codingFile, before, lines, &backup);
+            r.written.push_back(backup);
             r.written.push_back(f.codingFile);
         });
-    if (!v.stopped)
+    if (!v.stopped) {
+        finish(files);
+        files.commit();
         return true;
+    }
     r.stopped = true;
-    const auto rebuilt = coding::rebuildRegister(p, ui);
+    const auto rebuilt = files.rebuildRegister(ui);
+    files.commit();
     if (rebuilt.outcome == coding::RebuildOutcome::Rebuilt) {
         r.registerLines = rebuilt.lines;
         r.written.push_back(rebuilt.path);
@@ -69,9 +76,9 @@ bool rewriteAllCodingFiles(const ProjectState& p, const text::Lines& dataFiles, 
     return false;
 }
 
-void writeRegister(const ProjectState& p, AllFilesResult& r) {
+void writeRegister(const ProjectState& p, AllFilesResult& r, CodingFilesChange& files) {
     const auto path = coding::registerPath(p);
-    text::writeLines(path, r.registerLines);
+    files.write(path, r.registerLines);
     r.written.push_back(path);
 }
 
@@ -106,19 +113,21 @@ AllFilesResult deleteCodeInAllFiles(const ProjectState& p, const ProjectCodes& c
     r.registerLines = codes.registerLines;
     if (!checkChosen(!gone.empty(), ui))
         return r;
-    const bool complete =
-        rewriteAllCodingFiles(p, codes.dataFiles, ui, hooks, r, [&](text::Lines& lines) {
+    const bool complete = rewriteAllCodingFiles(
+        p, codes.dataFiles, ui, hooks, r,
+        [&](text::Lines& lines) {
             r.changed += static_cast<long long>(
                 std::erase_if(lines, [&](const std::string& l) { return trimmedCode(l) == gone; }));
+        },
+        [&](CodingFilesChange& files) {
+            std::erase_if(r.registerLines, [&](const std::string& l) {
+                return text::trimView(coding::registerCode(l)) == gone;
+            });
+            writeRegister(p, r, files);
         });
-    if (!complete)
-        return r;
-    std::erase_if(r.registerLines, [&](const std::string& l) {
-        return text::trimView(coding::registerCode(l)) == gone;
-    });
-    writeRegister(p, r);
-    r.done = true;
-    informCounts(r.changed, r.changedFiles, str::MaintDeleted, ui);
+    r.done = complete;
+    if (complete)
+        informCounts(r.changed, r.changedFiles, str::MaintDeleted, ui);
     return r;
 }
 
@@ -136,36 +145,38 @@ AllFilesResult replaceCodeInAllFiles(const ProjectState& p, const ProjectCodes& 
         r.declined = true;
         return r;
     }
-    const bool complete =
-        rewriteAllCodingFiles(p, codes.dataFiles, ui, hooks, r, [&](text::Lines& lines) {
+    const bool complete = rewriteAllCodingFiles(
+        p, codes.dataFiles, ui, hooks, r,
+        [&](text::Lines& lines) {
             for (auto& l : lines) {
                 if (coding::codeField(l) != oldCode)
                     continue;
                 l = withCode(l, newCode);
                 ++r.changed;
             }
+        },
+        [&](CodingFilesChange& files) {
+            if (oldCode == newCode)
+                return;
+            auto& reg = r.registerLines;
+            const auto codeIs = [](std::string_view code) {
+                return [code](const std::string& l) { return coding::registerCode(l) == code; };
+            };
+            if (auto it = std::find_if(reg.begin(), reg.end(), codeIs(newCode)); it != reg.end()) {
+                const long long count = coding::registerCount(*it) + r.changed;
+                reg.erase(it);
+                reg.push_back(coding::registerLine({newCode, count}));
+            } else if (r.changed > 0) {
+                // A code that no coding line carries gets no register line.
+                reg.push_back(coding::registerLine({newCode, r.changed}));
+            }
+            if (auto it = std::find_if(reg.begin(), reg.end(), codeIs(oldCode)); it != reg.end())
+                reg.erase(it);
+            writeRegister(p, r, files);
         });
-    if (!complete)
-        return r;
-    r.done = true;
-    informCounts(r.changed, r.changedFiles, str::MaintReplaced, ui);
-    if (oldCode == newCode)
-        return r;
-    auto& reg = r.registerLines;
-    const auto codeIs = [](std::string_view code) {
-        return [code](const std::string& l) { return coding::registerCode(l) == code; };
-    };
-    if (auto it = std::find_if(reg.begin(), reg.end(), codeIs(newCode)); it != reg.end()) {
-        const long long count = coding::registerCount(*it) + r.changed;
-        reg.erase(it);
-        reg.push_back(coding::registerLine({newCode, count}));
-    } else if (r.changed > 0) {
-        // A code that no coding line carries gets no register line.
-        reg.push_back(coding::registerLine({newCode, r.changed}));
-    }
-    if (auto it = std::find_if(reg.begin(), reg.end(), codeIs(oldCode)); it != reg.end())
-        reg.erase(it);
-    writeRegister(p, r);
+    r.done = complete;
+    if (complete)
+        informCounts(r.changed, r.changedFiles, str::MaintReplaced, ui);
     return r;
 }
 

@@ -1,8 +1,11 @@
 #include "core/maintenance/maintenance_files.h"
 
 #include "core/app/strings_maintenance.h"
+#include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
 #include "core/text/strings_util.h"
+
+#include <algorithm>
 
 namespace torva::maintenance {
 
@@ -59,6 +62,108 @@ bool checkChosen(bool chosen, Interaction& ui) {
     if (!chosen)
         ui.inform(MessageKind::Information, str::MaintNothingChosen);
     return chosen;
+}
+
+CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile) {
+    CodingFileBefore b;
+    auto bytes = text::readBytes(codingFile);
+    if (!bytes)
+        return b;
+    b.bytes = std::move(*bytes);
+    b.lines = text::decodeLines(b.bytes);
+    coding::dropBlankLines(b.lines);
+    // Most files are as the program writes them: checked in place, without writing them out.
+    std::size_t at = 0;
+    b.asWritten = std::all_of(b.lines.begin(), b.lines.end(),
+                              [&](const std::string& l) {
+                                  const bool same = b.bytes.compare(at, l.size(), l) == 0 &&
+                                                    b.bytes.compare(at + l.size(), 2, "\r\n") == 0;
+                                  at += l.size() + 2;
+                                  return same;
+                              }) &&
+                  at == b.bytes.size();
+    if (!b.asWritten)
+        b.normalized = text::linesAsWritten(b.lines);
+    return b;
+}
+
+CodingFilesChange::CodingFilesChange(const ProjectState& p, const RunHooks& hooks, Register reg)
+    : p_(p), t_(p.CodDir, hooks.onFileStep), register_(reg) {}
+
+void CodingFilesChange::rewrite(const std::filesystem::path& codingFile,
+                                const CodingFileBefore& before, const text::Lines& lines,
+                                const std::filesystem::path* backup) {
+    const std::string after = text::linesAsWritten(lines);
+    if (register_ == Register::Rebuilt)
+        count(codingFile, lines);
+    if (after == before.bytes) {
+        // Nothing changes: the file stays, its backup is a copy.
+        if (backup)
+            t_.write(*backup, before.bytes);
+        return;
+    }
+    if (register_ == Register::Edited)
+        uncounted_.push_back(codingFile);
+    if (backup) {
+        if (before.asWritten)
+            t_.keepAsBackup(codingFile, *backup);
+        else
+            t_.write(*backup, before.normalized);
+    }
+    t_.write(codingFile, after);
+}
+
+void CodingFilesChange::restore(const std::filesystem::path& codingFile, const text::Lines& lines) {
+    const std::string after = text::linesAsWritten(lines);
+    if (register_ == Register::Rebuilt)
+        count(codingFile, lines);
+    std::error_code ec;
+    if (std::filesystem::file_size(codingFile, ec) == after.size() && !ec)
+        if (const auto now = text::readBytes(codingFile); now && *now == after)
+            return;
+    if (register_ == Register::Edited)
+        uncounted_.push_back(codingFile);
+    t_.write(codingFile, after);
+}
+
+void CodingFilesChange::write(const std::filesystem::path& file, const text::Lines& lines) {
+    t_.writeLines(file, lines);
+}
+
+coding::RebuildResult CodingFilesChange::rebuildRegister(Interaction& ui) {
+    for (const auto& f : uncounted_)
+        if (const auto prepared = t_.preparedFor(f))
+            count(f, coding::loadCodingFile(*prepared));
+    uncounted_.clear();
+    return coding::rebuildRegister(
+        p_, ui,
+        [&](const std::filesystem::path& f, coding::CodeCounter& counter) {
+            const auto it = counts_.find(f.string());
+            if (it == counts_.end())
+                return false;
+            for (const auto& [id, n] : it->second)
+                counter.add(codes_[id], n);
+            return true;
+        },
+        t_);
+}
+
+void CodingFilesChange::count(const std::filesystem::path& codingFile, const text::Lines& lines) {
+    auto& counts = counts_[codingFile.string()];
+    counts.clear();
+    coding::countLines(lines, [&](std::string_view code, long long n) {
+        auto it = codeIds_.find(code);
+        if (it == codeIds_.end()) {
+            it = codeIds_.emplace(std::string(code), static_cast<std::uint32_t>(codes_.size()))
+                     .first;
+            codes_.emplace_back(code);
+        }
+        counts.emplace_back(it->second, n);
+    });
+}
+
+void CodingFilesChange::commit() {
+    t_.commit();
 }
 
 std::string withCode(std::string_view line, std::string_view code) {

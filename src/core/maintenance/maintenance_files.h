@@ -5,14 +5,19 @@
 #include "core/app/interaction.h"
 #include "core/app/project_state.h"
 #include "core/app/run_hooks.h"
+#include "core/coding/code_register.h"
 #include "core/project/data_file_list.h"
 #include "core/text/text_file.h"
+#include "core/text/transaction.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace torva::maintenance {
@@ -61,6 +66,65 @@ std::string filesText(std::size_t files);
 bool checkChosen(bool chosen, Interaction& ui);
 
 // The files an operation wrote, in the order it wrote them (the batch commands print them).
+// A coding file the change leaves as it was is named as well: it stands as the change left it.
 using Written = std::vector<std::filesystem::path>;
+
+// A coding file as it stands before a change: its bytes and its lines as the loader gives them
+// (a change may take them over).
+struct CodingFileBefore {
+    std::string bytes;
+    text::Lines lines;
+    bool asWritten = true;  // the bytes are the lines as the program writes them
+    std::string normalized; // otherwise: the lines as the program writes them
+};
+CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile);
+
+// One change of a project's coding files (and the files that go with it: backups, the
+// register, an index) made as one transaction: everything is prepared first and put in place
+// by commit(), so that a killed run leaves the project as it was or as it is after the whole
+// change, never a part of it.
+class CodingFilesChange {
+public:
+    // How the change's register comes about: rebuilt from the coding files (their counts are
+    // kept as each file is prepared) or edited by the operation (the files are counted only
+    // when a stopped run rebuilds it after all).
+    enum class Register { Rebuilt, Edited };
+    CodingFilesChange(const ProjectState& p, const RunHooks& hooks,
+                      Register reg = Register::Rebuilt);
+
+    // `codingFile` takes `lines`; with `backup` that file gets the content as loaded. A file
+    // whose content stays the same is not rewritten (its backup is written as a copy); a
+    // changed one becomes its own backup by a rename where its bytes are its lines as written.
+    void rewrite(const std::filesystem::path& codingFile, const CodingFileBefore& before,
+                 const text::Lines& lines, const std::filesystem::path* backup = nullptr);
+    // `codingFile` takes `lines`, which come from elsewhere (a backup): the file is read only
+    // where it may hold them already (its size is theirs), so as not to rewrite it then.
+    void restore(const std::filesystem::path& codingFile, const text::Lines& lines);
+    // Any other file of the change.
+    void write(const std::filesystem::path& file, const text::Lines& lines);
+    // The register rebuilt from the coding files as they will stand, written with the change.
+    coding::RebuildResult rebuildRegister(Interaction& ui);
+    // Puts everything in place.
+    void commit();
+
+private:
+    const ProjectState& p_;
+    text::Transaction t_;
+    void count(const std::filesystem::path& codingFile, const text::Lines& lines);
+
+    Register register_;
+    // Each counted file's codes as numbers into `codes_`, with their counts: a few bytes per
+    // code and file, however many files a change holds.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> codeIds_;
+    std::vector<std::string> codes_;
+    std::unordered_map<std::string, std::vector<std::pair<std::uint32_t, long long>>> counts_;
+    std::vector<std::filesystem::path> uncounted_; // rewritten, not yet counted
+};
 
 } // namespace torva::maintenance

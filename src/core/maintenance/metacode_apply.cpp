@@ -32,10 +32,12 @@ std::string formatTime(std::time_t now, const char* format) {
     return std::string(buf, n);
 }
 
-void rebuildAfterwards(const ProjectState& p, Interaction& ui, Written& written) {
-    const auto rebuilt = coding::rebuildRegister(p, ui);
+// The register goes with the change; then the change is put in place.
+void rebuildAfterwards(CodingFilesChange& files, Interaction& ui, Written& written) {
+    const auto rebuilt = files.rebuildRegister(ui);
     if (rebuilt.outcome == coding::RebuildOutcome::Rebuilt)
         written.push_back(rebuilt.path);
+    files.commit();
 }
 
 } // namespace
@@ -70,6 +72,10 @@ std::optional<ChosenDefinition> chooseDefinition(const ProjectState& p, std::str
     if (!d) {
         ui.inform(MessageKind::Message,
                   std::string(str::MetacoNoDefinitionFile) + std::string(fileName));
+        return std::nullopt;
+    }
+    if (const std::string_view fault = definitionFault(*d); !fault.empty()) {
+        ui.inform(MessageKind::Message, std::string(fault) + std::string(fileName));
         return std::nullopt;
     }
     return ChosenDefinition{std::string(fileName), std::move(*d)};
@@ -127,19 +133,20 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
         r.setName = nextSetName(p, ui);
     const text::DirectoryIndex mcoDir(p.McoDir);
     bool infoWritten = false;
+    CodingFilesChange files(p, hooks);
     const Visited v = forEachCodingFile(
         p.CodDir, *dataFiles, ui, hooks, [&](const project::ProjectCodingFile& f) {
             if (!f.exists) {
                 ui.inform(MessageKind::Message, str::MetacoCodesMissing);
                 return;
             }
-            text::Lines lines = coding::loadCodingFile(f.codingFile);
-            const long long before = r.affected;
+            CodingFileBefore before = readCodingFileBefore(f.codingFile);
+            text::Lines lines = std::move(before.lines);
+            std::filesystem::path backup;
+            const long long affectedBefore = r.affected;
             if (replace) {
                 const std::string stem = stemOf(f.codingFile);
-                const auto backup =
-                    mcoDir.resolve(r.setName + stem + std::string(str::BackupExtension));
-                text::writeLines(backup, lines);
+                backup = mcoDir.resolve(r.setName + stem + std::string(str::BackupExtension));
                 r.written.push_back(backup);
                 // The set's index is written with its first backup, so that it is listed for undo
                 // even when the first data file of the list has no coding file.
@@ -147,12 +154,11 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
                     const auto info =
                         text::resolveInDir(setDirectory(p), "$" + r.setName + stem +
                                                                 std::string(str::BackupExtension));
-                    text::writeLines(
-                        info,
-                        {std::string(str::InfoStatus) + metacode + std::string(str::InfoStatusEnd),
-                         std::string(str::InfoDate) + formatTime(now, "%d.%m.%Y"),
-                         std::string(str::InfoTime) + formatTime(now, "%H:%M:%S"), chosen.fileName,
-                         r.setName});
+                    files.write(info, {std::string(str::InfoStatus) + metacode +
+                                           std::string(str::InfoStatusEnd),
+                                       std::string(str::InfoDate) + formatTime(now, "%d.%m.%Y"),
+                                       std::string(str::InfoTime) + formatTime(now, "%H:%M:%S"),
+                                       chosen.fileName, r.setName});
                     r.written.push_back(info);
                     infoWritten = true;
                 }
@@ -176,13 +182,13 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
                 }
                 r.affected += static_cast<long long>(lines.size() - loaded);
             }
-            if (r.affected != before)
+            if (r.affected != affectedBefore)
                 ++r.changedFiles;
             coding::sortCodingLines(lines);
-            text::writeLines(f.codingFile, lines);
+            files.rewrite(f.codingFile, before, lines, replace ? &backup : nullptr);
             r.written.push_back(f.codingFile);
         });
-    rebuildAfterwards(p, ui, r.written);
+    rebuildAfterwards(files, ui, r.written);
     if (v.stopped) {
         informStopped(v, ui);
         r.outcome = ApplyOutcome::Stopped;
@@ -261,6 +267,7 @@ RestoreResult restoreMetacodeSet(const ProjectState& p, std::string_view setName
         return r;
     }
     const text::DirectoryIndex mcoDir(p.McoDir);
+    CodingFilesChange files(p, hooks);
     const Visited v = forEachCodingFile(
         p.CodDir, *dataFiles, ui, hooks, [&](const project::ProjectCodingFile& f) {
             const std::string backupName =
@@ -270,13 +277,11 @@ RestoreResult restoreMetacodeSet(const ProjectState& p, std::string_view setName
                 ++r.missing;
                 return;
             }
-            // Written over the coding file in one step: the old file stays until the new one is
-            // complete.
-            text::writeLines(f.codingFile, text::readLinesOrEmpty(mcoDir.resolve(backupName)));
+            files.restore(f.codingFile, text::readLinesOrEmpty(mcoDir.resolve(backupName)));
             r.written.push_back(f.codingFile);
             ++r.restored;
         });
-    rebuildAfterwards(p, ui, r.written);
+    rebuildAfterwards(files, ui, r.written);
     if (v.stopped) {
         r.stopped = true;
         informStopped(v, ui);

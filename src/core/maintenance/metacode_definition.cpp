@@ -25,6 +25,20 @@ std::optional<MetacodeDefinition> readDefinition(const std::filesystem::path& pa
     return d;
 }
 
+std::string_view definitionFault(const MetacodeDefinition& d) {
+    const std::string_view metacode = text::trimView(d.metacode);
+    if (metacode.empty() || std::none_of(d.codes.begin(), d.codes.end(), [](const std::string& c) {
+            return !text::trimView(c).empty();
+        }))
+        return str::McdIncomplete;
+    if (text::cpLength(metacode) > MetacodeWidth ||
+        std::any_of(d.codes.begin(), d.codes.end(), [](const std::string& c) {
+            return text::cpLength(c) > MaxDefinitionCodeLength;
+        }))
+        return str::McdTooLong;
+    return {};
+}
+
 text::Lines definitionLines(const MetacodeDefinition& d) {
     text::Lines lines;
     lines.reserve(d.codes.size() + 1);

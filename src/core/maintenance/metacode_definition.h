@@ -24,6 +24,12 @@ struct MetacodeDefinition {
 // The definition files of the code directory, sorted case-blind.
 std::vector<std::string> listDefinitions(const ProjectState& p);
 
+// Why a definition read from its file cannot be applied (edited by hand, cut short): an empty
+// text when it can. A definition needs its metacode of at most 60 characters and at least one
+// code; no code line is longer than a coding line's code can be.
+std::string_view definitionFault(const MetacodeDefinition& d);
+inline constexpr std::size_t MaxDefinitionCodeLength = 1000;
+
 // Line 1 and the further lines of a definition file; nothing when it does not exist.
 std::optional<MetacodeDefinition> readDefinition(const std::filesystem::path& path);
 

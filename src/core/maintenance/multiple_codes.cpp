@@ -7,6 +7,7 @@
 #include "core/project/data_file_list.h"
 #include "core/text/strings_util.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace torva::maintenance {
@@ -29,9 +30,10 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
                                    const RunHooks& hooks) {
     MultipleResult r;
     std::vector<std::string> codes;
+    // Typed in another encoding, a code is stored as UTF-8 as every file of the program.
     for (const auto& a : added)
         if (!text::trimView(a).empty())
-            codes.push_back(a);
+            codes.push_back(text::toUtf8(a));
     // Without a base code there is no segment to extend.
     if (!checkChosen(!codes.empty() && !base.empty(), ui)) {
         r.outcome = MultipleOutcome::NothingToAdd;
@@ -49,14 +51,20 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
         r.outcome = MultipleOutcome::NoDataFileList;
         return r;
     }
+    CodingFilesChange files(p, hooks);
     const Visited v = forEachCodingFile(
         p.CodDir, *dataFiles, ui, hooks, [&](const project::ProjectCodingFile& f) {
             // A data file without a coding file has no segment to extend.
             if (!f.exists)
                 return;
-            text::Lines lines = coding::loadCodingFile(f.codingFile);
-            // A segment that already carries an added code keeps that one line.
-            std::unordered_set<std::string> present(lines.begin(), lines.end());
+            CodingFileBefore old = readCodingFileBefore(f.codingFile);
+            text::Lines lines = std::move(old.lines);
+            // A segment that already carries an added code keeps that one line: only lines of
+            // the added codes can be such a line.
+            std::unordered_set<std::string> present;
+            for (const auto& l : lines)
+                if (std::find(codes.begin(), codes.end(), coding::codeField(l)) != codes.end())
+                    present.insert(l);
             const std::size_t before = lines.size();
             for (std::size_t i = 0; i < before; ++i) {
                 if (coding::codeField(lines[i]) != base)
@@ -71,12 +79,13 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
             if (lines.size() != before)
                 ++r.changedFiles;
             coding::sortCodingLines(lines);
-            text::writeLines(f.codingFile, lines);
+            files.rewrite(f.codingFile, old, lines);
             r.written.push_back(f.codingFile);
         });
-    const auto rebuilt = coding::rebuildRegister(p, ui);
+    const auto rebuilt = files.rebuildRegister(ui);
     if (rebuilt.outcome == coding::RebuildOutcome::Rebuilt)
         r.written.push_back(rebuilt.path);
+    files.commit();
     if (v.stopped) {
         informStopped(v, ui);
         r.outcome = MultipleOutcome::Stopped;

@@ -90,18 +90,22 @@ ReconstructResult reconstructRegister(const ProjectState& p, std::string_view li
         r.outcome = ReconstructOutcome::OnlyOldLayout;
         return r;
     }
+    // The list's copy, the configuration and the register change together.
+    CodingFilesChange change(p, hooks);
     const auto memFile = text::resolveInDir(p.CodDir, str::RekMemFile);
-    text::writeLines(memFile, text::readLinesOrEmpty(text::resolveInDir(p.CodDir, listName)));
+    change.write(memFile, text::readLinesOrEmpty(text::resolveInDir(p.CodDir, listName)));
     r.written.push_back(memFile);
-    writeReconstructed(p);
-    r.written.push_back(text::resolveInDir(p.ProgDir, str::ConfigFileName));
-    hooks.progress(100, str::RekDone);
+    const auto config = text::resolveInDir(p.ProgDir, str::ConfigFileName);
+    change.write(config, reconstructedLines(p));
+    r.written.push_back(config);
     for (const auto& e : counter.entries())
         r.registerLines.push_back(coding::registerLine(e));
     text::sortCaseBlind(r.registerLines);
     const auto path = coding::registerPath(p);
-    text::writeLines(path, r.registerLines);
+    change.write(path, r.registerLines);
     r.written.push_back(path);
+    change.commit();
+    hooks.progress(100, str::RekDone);
     return r;
 }
 

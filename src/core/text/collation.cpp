@@ -30,6 +30,19 @@ UCollator* collator() {
 } // namespace
 
 int compareCaseBlind(std::string_view a, std::string_view b) {
+    // Texts that first differ within a run of blanks and digits from their start (the position
+    // columns of coding lines) compare as their bytes: blanks and digits have primary weights in
+    // the order of their bytes and take part in no contraction, so the collator decides there
+    // as well, without being asked.
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i < n && a[i] == b[i] && (a[i] == ' ' || (a[i] >= '0' && a[i] <= '9')))
+        ++i;
+    if (i < n && a[i] != b[i]) {
+        const auto plain = [](char c) { return c == ' ' || (c >= '0' && c <= '9'); };
+        if (plain(a[i]) && plain(b[i]))
+            return a[i] < b[i] ? -1 : 1;
+    }
     UErrorCode err = U_ZERO_ERROR;
     UCollationResult r = ucol_strcollUTF8(collator(), a.data(), static_cast<int32_t>(a.size()),
                                           b.data(), static_cast<int32_t>(b.size()), &err);

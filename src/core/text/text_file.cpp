@@ -173,8 +173,6 @@ Lines decodeLines(std::string_view bytes) {
     return splitLines(bytes, true);
 }
 
-namespace {
-
 std::optional<std::string> readBytes(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
@@ -193,8 +191,6 @@ std::optional<std::string> readBytes(const std::filesystem::path& path) {
     }
     return bytes;
 }
-
-} // namespace
 
 std::string decodeText(std::string bytes) {
     const std::string_view b = bytes;
@@ -320,17 +316,21 @@ void removeStaleTemporariesOnce(const std::filesystem::path& dir) {
     removeStaleTemporaries(dir);
 }
 
-AtomicFile::AtomicFile(std::filesystem::path path) : path_(std::move(path)) {
+std::filesystem::path temporaryPathFor(const std::filesystem::path& path) {
     namespace fs = std::filesystem;
-    fs::path dir = path_.parent_path();
+    fs::path dir = path.parent_path();
     if (dir.empty())
         dir = ".";
     removeStaleTemporariesOnce(dir);
     std::random_device rd;
     std::string tmpName(1, '.');
-    tmpName.append(path_.filename().string()).append(TmpMark);
+    tmpName.append(path.filename().string()).append(TmpMark);
     tmpName.append(std::to_string(::getpid())).append("-").append(std::to_string(rd()));
-    tmp_ = dir / tmpName;
+    return dir / tmpName;
+}
+
+AtomicFile::AtomicFile(std::filesystem::path path) : path_(std::move(path)) {
+    tmp_ = temporaryPathFor(path_);
     fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd_ < 0)
         throw FileError(cannotWriteMessage(path_, errno));
@@ -352,7 +352,7 @@ void AtomicFile::write(std::string_view bytes) {
         fail(err);
 }
 
-void AtomicFile::commit() {
+std::filesystem::path AtomicFile::release() {
     if (fd_ < 0)
         throw FileError(cannotWriteMessage(path_, EBADF));
     if (::fsync(fd_) != 0)
@@ -368,6 +368,11 @@ void AtomicFile::commit() {
         ::unlink(tmp_.c_str());
         throw FileError(cannotWriteMessage(path_, err));
     }
+    return tmp_;
+}
+
+void AtomicFile::commit() {
+    release();
     if (::rename(tmp_.c_str(), path_.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp_.c_str());
@@ -401,7 +406,7 @@ void appendBytes(const std::filesystem::path& path, std::string_view bytes) {
         throw FileError(cannotWriteMessage(path, errno));
 }
 
-void writeLines(const std::filesystem::path& path, const Lines& lines) {
+std::string linesAsWritten(const Lines& lines) {
     std::size_t total = 0;
     for (const auto& l : lines)
         total += l.size() + 2;
@@ -411,7 +416,11 @@ void writeLines(const std::filesystem::path& path, const Lines& lines) {
         bytes += l;
         bytes += "\r\n";
     }
-    writeBytes(path, bytes);
+    return bytes;
+}
+
+void writeLines(const std::filesystem::path& path, const Lines& lines) {
+    writeBytes(path, linesAsWritten(lines));
 }
 
 std::string cannotReadMessage(const std::filesystem::path& path, int err) {

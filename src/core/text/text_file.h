@@ -76,6 +76,10 @@ std::string decodeText(std::string bytes);
 std::string cannotReadMessage(const std::filesystem::path& path, int err);
 std::string cannotWriteMessage(const std::filesystem::path& path, int err);
 
+// The file's bytes as they stand, or nothing when the file does not exist. Throws FileError
+// when it exists but cannot be read.
+std::optional<std::string> readBytes(const std::filesystem::path& path);
+
 // The file's lines, or nothing when the file does not exist. Throws FileError when it
 // exists but cannot be read.
 std::optional<Lines> readLines(const std::filesystem::path& path);
@@ -86,6 +90,9 @@ std::optional<std::string> readText(const std::filesystem::path& path);
 
 // The file's lines; an absent file gives an empty list.
 Lines readLinesOrEmpty(const std::filesystem::path& path);
+
+// The bytes writeLines writes for the lines: each followed by CR LF.
+std::string linesAsWritten(const Lines& lines);
 
 // Writes the lines UTF-8, each followed by CR LF, atomically: a temporary file in the same
 // directory is written, flushed and renamed over `path`. When anything fails the old file
@@ -112,6 +119,10 @@ public:
     void commit();
     // Drops the temporary file; the old file stays.
     void discard() noexcept;
+    // Flushes the bytes to the disk and hands the temporary file over to the caller, who puts
+    // it in place (a transaction renames it with the other files of its change). Throws
+    // FileError (and removes the file) when that fails.
+    std::filesystem::path release();
 
     const std::filesystem::path& path() const { return path_; }
     const std::filesystem::path& temporaryPath() const { return tmp_; }
@@ -123,6 +134,10 @@ private:
     std::filesystem::path tmp_;
     int fd_ = -1;
 };
+
+// A new temporary name beside `path`, of the naming AtomicFile uses (so that the temporaries
+// of a process that was killed are removed as AtomicFile's are).
+std::filesystem::path temporaryPathFor(const std::filesystem::path& path);
 
 // Removes the temporary files of our naming in `dir` that no running writer owns any more
 // (their process has ended; files of the older naming once they are an hour old). Returns how

@@ -3,6 +3,7 @@
 #include "core/app/application.h"
 #include "core/app/config.h"
 #include "core/app/menu.h"
+#include "core/app/recovery.h"
 #include "core/app/strings.h"
 #include "gui/app/editor_launcher.h"
 #include "gui/app/screen_fit.h"
@@ -121,6 +122,7 @@ void MainWindow::readConfigurationOnFirstShow() {
         ConfigFile config = ConfigFile::load(ctx_.project().ProgDir);
         if (config.exists())
             readOnMainShow(ctx_.project(), config);
+        recoverInterruptedChanges(ctx_.project(), ctx_.ui());
     });
 }
 

@@ -70,14 +70,14 @@ void f_metaco::FormShow() {
     const auto caption =
         mode_ == maintenance::ModeAddMetacode ? str::MetacoCaption171 : str::MetacoCaption170;
     setWindowTitle(qs(std::string(caption) + projectSuffix(ctx_.project().ProjectLabel)));
-    if (!setUp_)
-        return;
+    // The register is checked whether or not the directories passed their check.
     const auto codes = maintenance::metacoRegisterCodes(ctx_.project(), ctx_.ui());
     if (!codes) {
         OKBtn->hide();
         return;
     }
-    setListTexts(ListBox1, *codes);
+    if (setUp_)
+        setListTexts(ListBox1, *codes);
 }
 
 void f_metaco::mecoboxClick(QListWidgetItem* item) {
