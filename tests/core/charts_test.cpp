@@ -145,7 +145,7 @@ TEST(ChartsRead, AgreementWithEmptyKappa) {
     EXPECT_EQ(c.categories, (std::vector<std::string>{"Angst", "Wut;Zorn", "Gesamt"}));
     EXPECT_EQ(c.total, std::optional<std::size_t>(2));
     ASSERT_EQ(c.series.size(), 2u);
-    EXPECT_EQ(c.series[0].name, "Übereinstimmung %");
+    EXPECT_EQ(c.series[0].name, "Übereinstimmung");
     EXPECT_FALSE(c.series[0].secondAxis);
     EXPECT_EQ(c.series[0].values, (Values{100, 90, 95}));
     EXPECT_EQ(c.series[1].name, "Kappa");

@@ -200,6 +200,11 @@ ChartData tableFrequencyChart(const tables::FrequencyGrid& grid) {
     return chart;
 }
 
+void nameChart(ChartData& chart, std::string_view name) {
+    if (!name.empty())
+        chart.title += " – " + std::string(name);
+}
+
 ChartData percentOfSeries(ChartData chart) {
     for (auto& s : chart.series) {
         double sum = 0;

@@ -16,6 +16,9 @@
 
 namespace torva::charts {
 
+// The width of a chart image unless the user chooses another.
+inline constexpr int DefaultImageWidth = 1600;
+
 enum class ChartKind {
     CodeFrequencies,  // codes by data files
     TableFrequencies, // row codes by the table's columns
@@ -55,6 +58,9 @@ ChartData codeFrequencyChart(const retrieval::FrequencyTable& table);
 // The table analysis: one category per row code, one series per column of the table named
 // by its codes (joined by " · "), grouped by the level-1 code for two and three levels.
 ChartData tableFrequencyChart(const tables::FrequencyGrid& grid);
+
+// Adds the table's name to the chart's title ("Häufigkeitstabelle – Geschlecht").
+void nameChart(ChartData& chart, std::string_view name);
 
 // Each series as shares of its own sum, in percent (a series summing to 0 stays 0).
 ChartData percentOfSeries(ChartData chart);
