@@ -108,16 +108,26 @@ QValueAxis* valueAxis(const QString& title, double min, double max, const char* 
     return axis;
 }
 
+// True when the legend's names do not fit in one line below the chart.
+bool legendBeside(const charts::ChartData& d) {
+    std::size_t chars = 0;
+    for (const auto& s : d.series)
+        chars += std::min(text::cpLength(s.name), SeriesLabelChars) + 6;
+    return chars > 110;
+}
+
 } // namespace
 
 QSize chartSize(const charts::ChartData& d, bool stacked) {
-    // The legend takes a line for about every four entries.
-    const int legend = 24 * static_cast<int>((d.series.size() + 3) / 4);
+    // A legend beside the chart needs a line per entry, one below it a single line.
+    const int entries = static_cast<int>(d.series.size());
+    const int legend = legendBeside(d) ? 0 : 30;
     if (!horizontal(d))
-        return {ChartLayoutWidth, 700 + legend};
+        return {ChartLayoutWidth, std::max(700, 200 + 22 * entries) + legend};
     const int bars = stacked ? 1 : static_cast<int>(std::max<std::size_t>(barSeriesCount(d), 1));
     const int band = std::max(18, bars * 8 + 8);
-    return {ChartLayoutWidth, 200 + legend + band * static_cast<int>(d.categories.size())};
+    return {ChartLayoutWidth, std::max(200 + legend + band * static_cast<int>(d.categories.size()),
+                                       200 + 22 * entries)};
 }
 
 QChart* buildChart(const charts::ChartData& d, bool stacked) {
@@ -223,9 +233,10 @@ QChart* buildChart(const charts::ChartData& d, bool stacked) {
 
     const bool agreement =
         d.kind == charts::ChartKind::Agreement || d.kind == charts::ChartKind::SegmentAgreement;
+    // Shares run to 100 %, stacked shares of several files further.
     QValueAxis* values =
         agreement || d.percent
-            ? valueAxis(qs(d.valueTitle), 0, 100, "%.0f")
+            ? valueAxis(qs(d.valueTitle), 0, std::max(100.0, niceMaximum(maxValue)), "%.0f")
             : valueAxis(qs(d.valueTitle), 0, std::max(2.0, niceMaximum(maxValue)), "%.0f");
     chart->addAxis(values, across ? Qt::AlignBottom : Qt::AlignLeft);
     bars->attachAxis(values);
@@ -274,8 +285,10 @@ QChart* buildChart(const charts::ChartData& d, bool stacked) {
             chart->legend()->markers(total).front()->setVisible(false);
     }
 
+    // A few short names fit in a line below the chart; more stand one below the other beside
+    // it, where Qt does not cut them.
     chart->legend()->setVisible(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(legendBeside(d) ? Qt::AlignRight : Qt::AlignBottom);
     return chart;
 }
 
