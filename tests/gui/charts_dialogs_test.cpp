@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedBarSeries>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -54,6 +55,8 @@ gui::f_chart* openChart(QWidget* dialog) {
     auto* button = child<QPushButton>(dialog, "b_chart");
     if (!button || !button->isVisible() || button->text() != QString("Diagramm"))
         return nullptr;
+    if (const QString shots = qEnvironmentVariable("TORVA8_SHOT_DIR"); !shots.isEmpty())
+        dialog->grab().save(QDir(shots).filePath("dialog-" + dialog->objectName() + ".png"));
     QTest::mouseClick(button, Qt::LeftButton);
     return dialog->findChild<gui::f_chart*>("f_chart");
 }
@@ -75,6 +78,7 @@ QAbstractBarSeries* bars(QChart* chart) {
 // Saves page `page` as SVG and as PNG of 900 pixels; the SVG holds every label given.
 void savesWithLabels(gui::f_chart* chart, int page, const fs::path& dir,
                      const std::vector<std::string>& labels, const char* shot) {
+    chart->findChild<QTabWidget*>("tabs")->setCurrentIndex(page);
     const QString png = QString::fromStdString((dir / "chart.png").string());
     QVERIFY(chart->saveAs(page, png, 900));
     QCOMPARE(QImage(png).width(), 900);
@@ -83,6 +87,8 @@ void savesWithLabels(gui::f_chart* chart, int page, const fs::path& dir,
         const QString copy = QDir(shots).filePath(QString("chart-%1.png").arg(shot));
         QFile::remove(copy);
         QFile::copy(png, copy);
+        chart->show();
+        chart->grab().save(QDir(shots).filePath(QString("window-%1.png").arg(shot)));
     }
     const QString svg = QString::fromStdString((dir / "chart.svg").string());
     QVERIFY(chart->saveAs(page, svg, 0));

@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace torva::gui {
 
 f_agree::f_agree(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
@@ -138,6 +140,8 @@ void f_agree::b_okClick() {
             showCells(SG, cells);
             SG->resizeColumnsToContents();
             SG->show();
+            // Room for the table beside the choices.
+            resize(std::max(width(), 760), std::max(height(), 560));
             b_chart->show();
             b_cancel->setText(qs(str::Close));
         } else if (outcome == agreement::AgreementOutcome::Completed) {

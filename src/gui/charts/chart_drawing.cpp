@@ -206,7 +206,11 @@ QChart* buildChart(const charts::ChartData& d, bool stacked) {
                 if (at(c) == index)
                     QToolTip::showText(QCursor::pos(), hoverText(d, s, static_cast<int>(c)));
         });
-        bars->append(set);
+        // Across, the bars of a category run downwards in the order of the series.
+        if (across)
+            bars->insert(0, set);
+        else
+            bars->append(set);
     }
     // Stacked bars reach as far as their sum.
     for (std::size_t c = 0; c < d.categories.size(); ++c) {
@@ -240,6 +244,14 @@ QChart* buildChart(const charts::ChartData& d, bool stacked) {
             : valueAxis(qs(d.valueTitle), 0, std::max(2.0, niceMaximum(maxValue)), "%.0f");
     chart->addAxis(values, across ? Qt::AlignBottom : Qt::AlignLeft);
     bars->attachAxis(values);
+    if (across && !agreement) {
+        // A tall chart shows its scale above the bars as well as below them.
+        auto* top = valueAxis(QString(), values->min(), values->max(), "%.0f");
+        top->setTickCount(values->tickCount());
+        top->setGridLineVisible(false);
+        chart->addAxis(top, Qt::AlignTop);
+        bars->attachAxis(top);
+    }
 
     // Kappa as points against an axis of its own; the point of "Gesamt" apart.
     for (const auto& s : d.series) {
@@ -289,6 +301,7 @@ QChart* buildChart(const charts::ChartData& d, bool stacked) {
     // it, where Qt does not cut them.
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(legendBeside(d) ? Qt::AlignRight : Qt::AlignBottom);
+    chart->legend()->setReverseMarkers(across);
     return chart;
 }
 
