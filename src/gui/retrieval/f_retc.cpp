@@ -65,6 +65,7 @@ f_retc::f_retc(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     SG->hide();
     // The chart of the frequency table, in a row of its own below the grid.
     b_chart = makeButton(p_gauge, "b_chart", str::ChartButton);
+    keepPlaceWhenHidden(b_chart); // the grid keeps its size when the button appears
     b_chart->hide();
     auto* chartRow = new QHBoxLayout;
     chartRow->addStretch();
