@@ -15,7 +15,6 @@ inline constexpr Text ChartPercentOfFile = "Prozent der Datendatei";
 inline constexpr Text ChartSaveFilter = "PNG-Bild (*.png);;SVG-Grafik (*.svg)";
 inline constexpr Text ChartWidthTitle = "Breite des Bildes";
 inline constexpr Text ChartWidthLabel = "Breite in Pixeln:";
-inline constexpr Text ChartSaved = "Diagramm gespeichert in ";
 inline constexpr Text ChartBadExtension =
     "Das Diagramm wird als PNG oder SVG gespeichert: der Dateiname muss auf \".png\" oder "
     "\".svg\" enden.";

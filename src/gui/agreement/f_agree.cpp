@@ -105,17 +105,22 @@ void f_agree::b_chartClick() {
     if (!report_)
         return;
     // Both tables as they were written: by position, and by segment in the second tab.
+    struct Table {
+        text::Lines lines;
+        std::string_view tab;
+        std::string_view file;
+    };
+    const Table tables[] = {
+        {agreement::positionTable(*report_), str::ChartTabPosition, str::AgrPositionFile},
+        {agreement::segmentTable(*report_), str::ChartTabSegment, str::AgrSegmentFile}};
     std::vector<ChartPage> pages;
-    const std::pair<text::Lines, std::pair<std::string_view, std::string_view>> tables[] = {
-        {agreement::positionTable(*report_), {str::ChartTabPosition, str::AgrPositionFile}},
-        {agreement::segmentTable(*report_), {str::ChartTabSegment, str::AgrSegmentFile}}};
-    for (const auto& [lines, names] : tables) {
-        auto read = charts::readResultTable(lines);
+    for (const auto& t : tables) {
+        auto read = charts::readResultTable(t.lines);
         if (read.charts.empty())
             continue;
-        QString file = qs(names.second);
+        QString file = qs(t.file);
         file.chop(4); // ".csv"
-        pages.push_back({std::move(read.charts.front()), qs(names.first), file});
+        pages.push_back({std::move(read.charts.front()), qs(t.tab), file});
     }
     showChartWindow(std::move(pages), qs(ctx_.project().ResDir), ctx_.ui(), this);
 }
