@@ -12,6 +12,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 using namespace torva;
 using namespace torva::test;
@@ -121,6 +123,20 @@ void ChartsDialogsTest::codeFrequencies() {
     QCOMPARE(bars(chart->chart(0))->count(), 4);
     QCOMPARE(bars(chart->chart(0))->barSets().at(3)->label(), QString("transkript1"));
     QCOMPARE(chart->chart(0)->title(), QString("Häufigkeit von Codierungen – Themen"));
+
+    // Hovering the first bar (Datei 1 on Arbeit, count 1) names the code and the figure.
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    auto* view = chart->findChild<QChartView*>();
+    const QPointF bar = chart->chart(0)->mapToPosition(QPointF(-0.3, 0.5), bars(chart->chart(0)));
+    // A real pointer move (QTest::mouseMove only moves the cursor offscreen).
+    const QPoint at = view->mapFromScene(bar);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("Arbeit\nDatei 1: 1"));
+    QCOMPARE(chart->chart(0)->toolTip(), QString("Arbeit\nDatei 1: 1"));
 
     click(chart, "cb_stacked");
     QVERIFY(qobject_cast<QStackedBarSeries*>(bars(chart->chart(0))));

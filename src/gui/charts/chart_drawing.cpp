@@ -84,6 +84,23 @@ QColor groupColor(const charts::ChartData& d, std::size_t seriesIndex) {
     return QColor::fromHsv((hue + 210) % 360, 170, value);
 }
 
+// Shows the figure of the bar or point at `place` while the pointer is on it. The chart carries
+// the text as its tooltip too: Qt's own tooltip event, which follows a moment later, would
+// otherwise take the text away again.
+template <typename At>
+void showHover(QChart* chart, const charts::ChartData& d, const charts::ChartSeries& s, At at,
+               bool on, long place) {
+    QString text;
+    for (std::size_t c = 0; on && c < d.categories.size(); ++c)
+        if (at(c) == place)
+            text = hoverText(d, s, static_cast<int>(c));
+    chart->setToolTip(text);
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), text);
+}
+
 double niceMaximum(double max) {
     if (max <= 0)
         return 1;
@@ -197,14 +214,8 @@ QChart* buildChart(const charts::ChartData& d, bool stacked) {
             set->setSelectedColor(QColor(0x55, 0x55, 0x55));
             set->selectBar(*totalAt);
         }
-        QObject::connect(set, &QBarSet::hovered, chart, [d, s, at](bool on, int index) {
-            if (!on) {
-                QToolTip::hideText();
-                return;
-            }
-            for (std::size_t c = 0; c < d.categories.size(); ++c)
-                if (at(c) == index)
-                    QToolTip::showText(QCursor::pos(), hoverText(d, s, static_cast<int>(c)));
+        QObject::connect(set, &QBarSet::hovered, chart, [chart, d, s, at](bool on, int index) {
+            showHover(chart, d, s, at, on, index);
         });
         // Across, the bars of a category run downwards in the order of the series.
         if (across)
@@ -281,16 +292,9 @@ QChart* buildChart(const charts::ChartData& d, bool stacked) {
             series->attachAxis(categories);
             series->attachAxis(kappaAxis);
             QObject::connect(series, &QScatterSeries::hovered, chart,
-                             [d, s, across, at](const QPointF& p, bool on) {
-                                 if (!on) {
-                                     QToolTip::hideText();
-                                     return;
-                                 }
-                                 const long place = std::lround(across ? p.y() : p.x());
-                                 for (std::size_t c = 0; c < d.categories.size(); ++c)
-                                     if (at(c) == place)
-                                         QToolTip::showText(QCursor::pos(),
-                                                            hoverText(d, s, static_cast<int>(c)));
+                             [chart, d, s, across, at](const QPointF& p, bool on) {
+                                 showHover(chart, d, s, at, on,
+                                           std::lround(across ? p.y() : p.x()));
                              });
         }
         if (total->count() == 0)
