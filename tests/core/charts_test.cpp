@@ -47,6 +47,12 @@ TEST(ChartsRead, CodeFrequenciesOfThreeFiles) {
     EXPECT_FALSE(c.total);
     EXPECT_TRUE(c.groups.empty());
 
+    // The dialog knows the run's data files: the recordings get their names.
+    retrieval::FrequencyTable table;
+    table.cells = {{"", "Arbeit"}, {"", " 1"}, {"interview", " 3"}, {"", " 0"}};
+    EXPECT_EQ(names(codeFrequencyChart(table, {"a.mp3", "interview.txt"})),
+              (std::vector<std::string>{"a.mp3", "interview", "Datei 3"}));
+
     const auto p = percentOfSeries(c);
     EXPECT_TRUE(p.percent);
     EXPECT_EQ(p.valueTitle, "Anteil an der Datendatei (%)");

@@ -119,12 +119,16 @@ void ChartsDialogsTest::codeFrequencies() {
     QCOMPARE(axisCategories(chart->chart(0)),
              (QStringList{"Arbeit", "Ärger", "Dilemma", "Familie", "Kinder", "Reflexion", "Sorgen",
                           "Zukunft"}));
-    // One series per data file of Demo.nam; only the transcript has a row label.
-    QCOMPARE(bars(chart->chart(0))->count(), 4);
-    QCOMPARE(bars(chart->chart(0))->barSets().at(3)->label(), QString("transkript1"));
+    // One series per data file of Demo.nam; the recordings, without a row label in the table,
+    // by their file names.
+    QStringList files;
+    for (auto* set : bars(chart->chart(0))->barSets())
+        files << set->label();
+    QCOMPARE(files,
+             (QStringList{"interview1.mp3", "interview2.mp3", "interview3.ogg", "transkript1"}));
     QCOMPARE(chart->chart(0)->title(), QString("Häufigkeit von Codierungen – Themen"));
 
-    // Hovering the first bar (Datei 1 on Arbeit, count 1) names the code and the figure.
+    // Hovering the first bar (interview1.mp3 on Arbeit, count 1) names the code and the figure.
     chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     auto* view = chart->findChild<QChartView*>();
@@ -135,15 +139,16 @@ void ChartsDialogsTest::codeFrequencies() {
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &move);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QString("Arbeit\nDatei 1: 1"));
-    QCOMPARE(chart->chart(0)->toolTip(), QString("Arbeit\nDatei 1: 1"));
+    QCOMPARE(QToolTip::text(), QString("Arbeit\ninterview1.mp3: 1"));
+    QCOMPARE(chart->chart(0)->toolTip(), QString("Arbeit\ninterview1.mp3: 1"));
 
     click(chart, "cb_stacked");
     QVERIFY(qobject_cast<QStackedBarSeries*>(bars(chart->chart(0))));
     click(chart, "cb_percent");
     QVERIFY(chart->shownData(0).percent);
-    savesWithLabels(chart, 0, f.tree.path(),
-                    {"Arbeit", "Ärger", "Zukunft", "transkript1", "Datei 1", "Datei 3"}, "codes");
+    savesWithLabels(
+        chart, 0, f.tree.path(),
+        {"Arbeit", "Ärger", "Zukunft", "transkript1", "interview1.mp3", "interview3.ogg"}, "codes");
 }
 
 void ChartsDialogsTest::tableFrequencies() {

@@ -142,7 +142,7 @@ ChartData dataTableChart(const std::vector<std::vector<std::string>>& rows,
 
 } // namespace
 
-ChartData codeFrequencyChart(const retrieval::FrequencyTable& table) {
+ChartData codeFrequencyChart(const retrieval::FrequencyTable& table, const text::Lines& dataFiles) {
     ChartData chart;
     chart.kind = ChartKind::CodeFrequencies;
     chart.title = str::ChartCodeFrequencies;
@@ -155,8 +155,12 @@ ChartData codeFrequencyChart(const retrieval::FrequencyTable& table) {
     for (std::size_t r = 1; r < table.cells.size(); ++r) {
         const auto& row = table.cells[r];
         ChartSeries s;
-        s.name = row.empty() || row[0].empty() ? std::string(str::ChartDataFile) + std::to_string(r)
-                                               : row[0];
+        if (!row.empty() && !row[0].empty())
+            s.name = row[0];
+        else if (r - 1 < dataFiles.size() && !text::trim(dataFiles[r - 1]).empty())
+            s.name = text::trim(dataFiles[r - 1]);
+        else
+            s.name = std::string(str::ChartDataFile) + std::to_string(r);
         for (std::size_t c = 1; c <= chart.categories.size(); ++c)
             s.values.push_back(c < row.size() ? countValue(row[c]) : std::nullopt);
         chart.series.push_back(std::move(s));

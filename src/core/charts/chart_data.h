@@ -52,8 +52,11 @@ struct ChartData {
 };
 
 // Codes zählen: one category per code column in the table's order, one series per data file
-// (named by its row label, "Datei n" when it has none).
-ChartData codeFrequencyChart(const retrieval::FrequencyTable& table);
+// named by its row label; a row without one (a recording) takes the name of its data file
+// when the run's data-file list is given (the n-th block of the listing is its n-th file),
+// otherwise "Datei n".
+ChartData codeFrequencyChart(const retrieval::FrequencyTable& table,
+                             const text::Lines& dataFiles = {});
 
 // The table analysis: one category per row code, one series per column of the table named
 // by its codes (joined by " · "), grouped by the level-1 code for two and three levels.

@@ -2,6 +2,7 @@
 
 #include "core/app/strings_charts.h"
 #include "core/app/strings_retrieval.h"
+#include "core/project/data_file_list.h"
 #include "core/retrieval/catalogue.h"
 #include "core/retrieval/retrieval_run.h"
 #include "core/text/paths.h"
@@ -180,6 +181,12 @@ void f_retc::b_okClick() {
         showCells(SG, table.cells);
         SG->show();
         table_ = table;
+        // The data files in the order of the table's rows, to name the recordings' rows.
+        tableFiles_.clear();
+        const auto list = project::readDataFileList(project::namFilePath(ctx_.project()));
+        for (const auto& f :
+             project::codingFilesOnce(ctx_.project().CodDir, list.value_or(text::Lines{})))
+            tableFiles_.push_back(f.dataFile);
     };
     bool ran = false;
     runLong([&](const RunHooks& hooks) {
@@ -214,7 +221,7 @@ void f_retc::b_chartClick() {
     if (!table_)
         return;
     const std::string name = retrieval::catalogueName(catalogueFile_);
-    ChartPage page{charts::codeFrequencyChart(*table_), {}, qs(name)};
+    ChartPage page{charts::codeFrequencyChart(*table_, tableFiles_), {}, qs(name)};
     charts::nameChart(page.data, name);
     showChartWindow({std::move(page)}, qs(ctx_.project().ResDir), ctx_.ui(), this);
 }

@@ -45,6 +45,7 @@ private:
     std::string catalogueFile_;
     // The frequency table of the last run of mode 40, for its chart.
     std::optional<retrieval::FrequencyTable> table_;
+    text::Lines tableFiles_; // the data files of its rows
 
     QWidget* p_select;
     QLabel* Label1;
