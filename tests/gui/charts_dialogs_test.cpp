@@ -193,12 +193,16 @@ void ChartsDialogsTest::agreement() {
     auto* chart = openChart(&d);
     QVERIFY(chart);
     QCOMPARE(chart->pageCount(), 2);
-    // By position: 39 codes, a gap, "Gesamt"; percent as bars, kappa as points.
+    // By position: 39 codes, a gap, "Gesamt"; percent as bars ("Gesamt" in a set of its own),
+    // kappa as points.
     const auto categories = axisCategories(chart->chart(0));
     QCOMPARE(categories.size(), 41);
     QVERIFY(categories.contains("Gesamt"));
     QVERIFY(categories.contains("/Geschlecht: männlich"));
-    QCOMPARE(bars(chart->chart(0))->count(), 1);
+    QStringList sets;
+    for (auto* set : bars(chart->chart(0))->barSets())
+        sets << set->label();
+    QCOMPARE(sets, (QStringList{"Übereinstimmung", "Gesamt"}));
     const auto data = chart->shownData(0);
     QCOMPARE(data.series.size(), std::size_t{2});
     QCOMPARE(data.total, std::optional<std::size_t>(39));

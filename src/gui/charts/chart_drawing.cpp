@@ -69,6 +69,16 @@ QString hoverText(const charts::ChartData& d, const charts::ChartSeries& s, int 
            figure(d, s, i < s.values.size() ? s.values[i] : std::nullopt);
 }
 
+// The colours of Qt's light theme, fixed by the series' place whatever order the sets take.
+QColor seriesColor(std::size_t index) {
+    static const QColor colors[] = {QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x53),
+                                    QColor(0xf6, 0xa6, 0x25), QColor(0x6d, 0x5f, 0xd5),
+                                    QColor(0xbf, 0x59, 0x3e)};
+    const std::size_t n = std::size(colors);
+    // Beyond the five, the hues go round again, darker each time.
+    return colors[index % n].darker(100 + 25 * static_cast<int>(index / n));
+}
+
 // One hue per outer column code, lighter and darker shades for the columns within it.
 QColor groupColor(const charts::ChartData& d, std::size_t seriesIndex) {
     const auto& s = d.series[seriesIndex];
@@ -170,12 +180,14 @@ QChart* buildChart(const charts::ChartData& d, bool stacked) {
     chart->setTitleFont(titleFont);
 
     const bool across = horizontal(d);
+    // The agreement's one bar series stacks on the set of "Gesamt", which holds only that bar.
+    const bool stack = stacked || d.total;
     QAbstractBarSeries* bars = nullptr;
     if (across)
-        bars = stacked ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries)
-                       : new QHorizontalBarSeries;
+        bars = stack ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries)
+                     : new QHorizontalBarSeries;
     else
-        bars = stacked ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries) : new QBarSeries;
+        bars = stack ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries) : new QBarSeries;
 
     // "Gesamt" keeps a gap before it and bars of its own colour. Across, the first code
     // stands on top as in the table (bar series know no reversed axis).
@@ -193,6 +205,7 @@ QChart* buildChart(const charts::ChartData& d, bool stacked) {
         labels[at(c)] = qs(shortened[c]);
 
     double maxValue = 0, minKappa = 0;
+    std::vector<std::vector<QBarSet*>> ordered; // the sets of each series
     for (std::size_t i = 0; i < d.series.size(); ++i) {
         const auto& s = d.series[i];
         if (s.secondAxis) {
@@ -208,21 +221,30 @@ QChart* buildChart(const charts::ChartData& d, bool stacked) {
             set->append(0);
         for (std::size_t c = 0; c < d.categories.size(); ++c)
             set->replace(at(c), c < s.values.size() ? s.values[c].value_or(0) : 0);
-        if (!d.groups.empty())
-            set->setColor(groupColor(d, i));
+        set->setColor(d.groups.empty() ? seriesColor(i) : groupColor(d, i));
+        std::vector<QBarSet*> sets = {set};
         if (totalAt) {
-            set->setSelectedColor(QColor(0x55, 0x55, 0x55));
-            set->selectBar(*totalAt);
+            auto* total = new QBarSet(qs(str::AgrTotal));
+            for (int c = 0; c < places; ++c)
+                total->append(c == *totalAt ? set->at(c) : 0);
+            set->replace(*totalAt, 0);
+            total->setColor(QColor(0x55, 0x55, 0x55));
+            sets.push_back(total);
         }
-        QObject::connect(set, &QBarSet::hovered, chart, [chart, d, s, at](bool on, int index) {
-            showHover(chart, d, s, at, on, index);
-        });
-        // Across, the bars of a category run downwards in the order of the series.
-        if (across)
-            bars->insert(0, set);
-        else
-            bars->append(set);
+        for (auto* one : sets) {
+            QObject::connect(one, &QBarSet::hovered, chart, [chart, d, s, at](bool on, int index) {
+                showHover(chart, d, s, at, on, index);
+            });
+        }
+        ordered.push_back(sets);
     }
+    // Across, the bars of a category run downwards in the order of the series. (Appending
+    // hands each set to the series; inserting would not.)
+    if (across)
+        std::reverse(ordered.begin(), ordered.end());
+    for (const auto& sets : ordered)
+        for (auto* set : sets)
+            bars->append(set);
     // Stacked bars reach as far as their sum.
     for (std::size_t c = 0; c < d.categories.size(); ++c) {
         double sum = 0;
@@ -305,7 +327,8 @@ QChart* buildChart(const charts::ChartData& d, bool stacked) {
     // it, where Qt does not cut them.
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(legendBeside(d) ? Qt::AlignRight : Qt::AlignBottom);
-    chart->legend()->setReverseMarkers(across);
+    // The legend names the series in their order (the agreement has a single bar series).
+    chart->legend()->setReverseMarkers(across && !d.total);
     return chart;
 }
 
