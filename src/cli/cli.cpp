@@ -196,7 +196,7 @@ void printCommandHelp(std::ostream& out, const CommandSpec& c) {
 }
 
 int run(const std::string& progDir, const std::vector<std::string>& args, std::ostream& out,
-        std::ostream& err) {
+        std::ostream& err, const Services& services) {
     std::size_t used = 0;
     const CommandSpec* cmd = args.empty() ? nullptr : findCommand(args, used);
     const std::vector<std::string> words(args.begin() + std::ptrdiff_t(cmd ? used : 0), args.end());
@@ -234,7 +234,7 @@ int run(const std::string& progDir, const std::vector<std::string>& args, std::o
         return usageError(err, e.what(), commandHint(*cmd));
     }
     ConsoleInteraction ui(err, parsed.given(YesOption));
-    CliContext ctx{{}, ui, out};
+    CliContext ctx{{}, ui, out, services};
     ctx.app.StartDir = progDir;
     // The same start as the desktop program: derived directories, then the stored lines.
     try {
@@ -266,7 +266,8 @@ bool isArchiveFile(const std::string& word) {
 
 } // namespace
 
-Start runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+Start runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const Services& services) {
     Start start;
     start.progDir = std::filesystem::current_path().string();
     bool yesBefore = false;
@@ -307,7 +308,7 @@ Start runCommandLine(const std::vector<std::string>& args, std::ostream& out, st
         std::vector<std::string> command(args.begin() + std::ptrdiff_t(i), args.end());
         if (yesBefore)
             command.insert(std::find(command.begin(), command.end(), "--"), std::string(YesOption));
-        start.status = run(start.progDir, command, out, err);
+        start.status = run(start.progDir, command, out, err, services);
         return start;
     }
     start.desktop = true;

@@ -6,6 +6,7 @@
 #include "core/app/project_state.h"
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -13,7 +14,20 @@
 #include <string_view>
 #include <vector>
 
+namespace torva::charts {
+struct ChartData;
+}
+
 namespace torva::cli {
+
+// What a batch command needs from above core: the chart images are drawn by the GUI layer,
+// which the executable hands in (the CLI itself stays without Qt). The writer returns the
+// reason when it cannot draw; without one the command `chart` says so.
+using ChartWriter = std::function<std::optional<std::string>(
+    const charts::ChartData& chart, bool stacked, const std::filesystem::path& file, int width)>;
+struct Services {
+    ChartWriter writeChart;
+};
 
 // Messages to standard error ("Warnung: ", "Information: ", "Fehler: " or nothing before the
 // text, "\r" as a line break); questions answered " JA " only with --yes.
@@ -38,6 +52,7 @@ struct CliContext {
     AppContext app;
     ConsoleInteraction& ui;
     std::ostream& out;
+    Services services = {};
     // Prints the full path of a result file written (the work file first).
     void reportWritten(const std::filesystem::path& path);
 };
@@ -73,11 +88,12 @@ struct Start {
     int status = 0;
 };
 // Reads --prg DIR, --help and --version before the command and runs the command.
-Start runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+Start runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const Services& services = {});
 
 // Runs `args` (command name first) with the program directory `progDir` (absolute).
 int run(const std::string& progDir, const std::vector<std::string>& args, std::ostream& out,
-        std::ostream& err);
+        std::ostream& err, const Services& services = {});
 
 // Prints the synopsis and the command list.
 void printHelp(std::ostream& out);

@@ -287,6 +287,19 @@ std::span<const CommandSpec> commands() {
                  "(ohne Angabe 90)"),
           option("--catalogue", "NAME",
                  "vergleicht nur die Codes dieses Codekatalogs (\".cco\" kann fehlen)")}},
+        // charts
+        {"chart",
+         "zeichnet das Diagramm einer Ergebnistabelle als PNG- oder SVG-Datei, ohne Bildschirm",
+         runChart,
+         {argument("TABLE", "die Ergebnistabelle: \"_DT.csv\" von \"Codes zählen\" oder der "
+                            "Tabellenanalyse, agreement.csv oder agreement_segments.csv (ein Name "
+                            "im Ergebnisverzeichnis, \".csv\" kann fehlen, oder ein Pfad)"),
+          argument("OUTPUT", "die Bilddatei, FILE.png (1600 Pixel breit) oder FILE.svg (ein "
+                             "Pfad, oder ein Name im Ergebnisverzeichnis)"),
+          flag("--stacked", "stapelt die Balken jeder Kategorie statt sie nebeneinander zu "
+                            "stellen"),
+          flag("--percent", "zeigt Anteile in Prozent (je Datendatei oder je Spalte der Tabelle) "
+                            "statt Häufigkeiten")}},
     };
     return table;
 }

@@ -38,6 +38,8 @@ int runQcaMinimise(CliContext& ctx, const Arguments& args);
 
 // intercoder agreement
 int runAgreement(CliContext& ctx, const Arguments& args);
+// charts of result tables
+int runChart(CliContext& ctx, const Arguments& args);
 // version-7 conversion
 int runConvertV7(CliContext& ctx, const Arguments& args);
 // REFI-QDA exchange

@@ -50,6 +50,7 @@ const std::map<std::string, std::string> Usage = {
     {"import-qdpx", "import-qdpx FILE NAME"},
     {"agreement", "agreement OTHER_CODE_DIR [--overlap PERCENT] [--catalogue NAME]"},
     {"import-transcript", "import-transcript FILE RECORDING [--name NAME] [--yes]"},
+    {"chart", "chart TABLE OUTPUT [--stacked] [--percent]"},
 };
 
 // The command's name: its first word, or its first two for the commands that have two.
@@ -172,6 +173,10 @@ TEST(UsageCli, BadArgumentsOfEveryCommand) {
         {{"agreement", "d", "--overlap", "0"}, "--overlap muss zwischen 1 und 100 liegen: 0"},
         {{"agreement", "d", "--catalogue", "a", "--catalogue", "b"},
          "--catalogue nur einmal angeben"},
+        {{"chart", "Themen_DT"}, "es fehlt OUTPUT"},
+        {{"chart", "Themen_DT", "bild.jpg"},
+         "Das Diagramm wird als PNG oder SVG gespeichert: der Dateiname muss auf \".png\" oder "
+         "\".svg\" enden."},
     };
     TempTree tree;
     const auto before = snapshot(tree.path());

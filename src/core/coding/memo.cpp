@@ -22,13 +22,6 @@ const std::string& listingSeparator() {
     return sep;
 }
 
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::string s;
-    for (auto p : parts)
-        s += p;
-    return s;
-}
-
 } // namespace
 
 std::filesystem::path memoFilePath(const ProjectState& p) {
@@ -75,7 +68,7 @@ std::vector<std::string> editorLines(std::string_view textIn) {
 }
 
 std::string memoKey(std::string_view file, std::string_view position, std::string_view code) {
-    return joined({file, SepA, formatPosition(position), SepB, code, SepC});
+    return text::concat({file, SepA, formatPosition(position), SepB, code, SepC});
 }
 
 std::string memoLine(std::string_view file, std::string_view position, std::string_view code,
@@ -196,28 +189,31 @@ std::optional<MemoListing> memoListing(const text::Lines& memoLines, const MemoQ
                                        const std::string& memoFilePathText, Interaction& ui) {
     const std::string word = text::trim(q.word);
     if (q.selection == MemoSelection::Text && word.empty()) {
-        ui.inform(MessageKind::Message, joined({str::MemoFullText, " ", str::NothingEntered}));
+        ui.inform(MessageKind::Message,
+                  text::concat({str::MemoFullText, " ", str::NothingEntered}));
         return std::nullopt;
     }
     if (q.selection == MemoSelection::Code && text::trim(q.code).empty()) {
         ui.inform(MessageKind::Message,
-                  joined({str::MemoListCode, str::MemoListColon, str::NothingEntered}));
+                  text::concat({str::MemoListCode, str::MemoListColon, str::NothingEntered}));
         return std::nullopt;
     }
 
     MemoListing out;
     switch (q.selection) {
     case MemoSelection::All:
-        out.lines.push_back(joined({" ", str::MemoListAll, " ", memoFilePathText}));
+        out.lines.push_back(text::concat({" ", str::MemoListAll, " ", memoFilePathText}));
         break;
     case MemoSelection::Text:
-        out.lines.push_back(joined({" ", str::MemoListSearch, word, str::MemoListSearchEnd}));
+        out.lines.push_back(text::concat({" ", str::MemoListSearch, word, str::MemoListSearchEnd}));
         break;
     case MemoSelection::Code:
-        out.lines.push_back(joined({" ", str::MemoListSearch, q.code, str::MemoListSearchEnd}));
+        out.lines.push_back(
+            text::concat({" ", str::MemoListSearch, q.code, str::MemoListSearchEnd}));
         break;
     case MemoSelection::File:
-        out.lines.push_back(joined({" ", str::MemoListSearch, q.file, str::MemoListSearchEnd}));
+        out.lines.push_back(
+            text::concat({" ", str::MemoListSearch, q.file, str::MemoListSearchEnd}));
         break;
     }
     out.lines.push_back(" ");
@@ -245,19 +241,20 @@ std::optional<MemoListing> memoListing(const text::Lines& memoLines, const MemoQ
         if (!take)
             continue;
         ++listed;
-        out.lines.push_back(joined({" ", str::MemoListFile, m->file}));
-        out.lines.push_back(joined({" ", str::MemoListCode, str::MemoListColon, m->code}));
-        out.lines.push_back(joined({" ", str::MemoListLine, m->position}));
+        out.lines.push_back(text::concat({" ", str::MemoListFile, m->file}));
+        out.lines.push_back(text::concat({" ", str::MemoListCode, str::MemoListColon, m->code}));
+        out.lines.push_back(text::concat({" ", str::MemoListLine, m->position}));
         auto pieces = decodeMemoText(m->text);
         if (pieces.empty())
             pieces.emplace_back();
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            out.lines.push_back(i == 0 ? joined({" ", str::MemoListMemo, ": ", pieces[i]})
+            out.lines.push_back(i == 0 ? text::concat({" ", str::MemoListMemo, ": ", pieces[i]})
                                        : " " + pieces[i]);
             out.memoLines.push_back(pieces[i]);
         }
         if (q.selection == MemoSelection::File)
-            out.lines.push_back(joined({" ", str::MemoListFile, str::MemoListColon, m->file}));
+            out.lines.push_back(
+                text::concat({" ", str::MemoListFile, str::MemoListColon, m->file}));
         out.lines.push_back(" " + listingSeparator());
         out.memoLines.push_back(listingSeparator());
     }
@@ -270,8 +267,8 @@ std::vector<std::string> memoTextExport(std::string_view file, std::string_view 
                                         std::string_view position,
                                         const std::vector<std::string>& textLines) {
     const std::string rule = "  " + std::string(50, '_');
-    std::vector<std::string> out = {rule, joined({"  ", file}),
-                                    joined({"  ", code, " / ", position}), rule};
+    std::vector<std::string> out = {rule, text::concat({"  ", file}),
+                                    text::concat({"  ", code, " / ", position}), rule};
     for (const auto& l : textLines)
         out.push_back("  " + l);
     return out;

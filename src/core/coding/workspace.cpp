@@ -17,13 +17,6 @@
 namespace torva::coding {
 namespace {
 
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::string s;
-    for (auto p : parts)
-        s += p;
-    return s;
-}
-
 bool hasExtension(const std::string& lowerName, std::string_view ext) {
     return text::endsWith(lowerName, ext);
 }
@@ -111,16 +104,16 @@ int findSegment(const std::vector<SegmentRow>& rows, std::string_view code, int 
 }
 
 std::string foundRowText(const SegmentRow& row) {
-    return joined({row.from, str::ColumnSep, row.to, str::ColumnSep, row.code});
+    return text::concat({row.from, str::ColumnSep, row.to, str::ColumnSep, row.code});
 }
 
 std::vector<std::string> searchAllListing(std::string_view projectName,
                                           const std::string& codingFile, std::string_view code,
                                           const std::vector<SegmentRow>& rows) {
-    std::vector<std::string> out = {joined({str::SearchListingProject, " ", projectName,
-                                            str::SearchListingProjectSep, codingFile}),
-                                    joined({str::SearchListingOpen, code, str::SearchListingClose}),
-                                    " "};
+    std::vector<std::string> out = {
+        text::concat({str::SearchListingProject, " ", projectName, str::SearchListingProjectSep,
+                      codingFile}),
+        text::concat({str::SearchListingOpen, code, str::SearchListingClose}), " "};
     for (int i = findSegment(rows, code, -1); i >= 0; i = findSegment(rows, code, i))
         out.push_back(" " + foundRowText(rows[static_cast<std::size_t>(i)]));
     out.emplace_back(" ");
@@ -130,10 +123,10 @@ std::vector<std::string> searchAllListing(std::string_view projectName,
 std::vector<std::string> gridExport(const std::vector<SegmentRow>& rows) {
     std::vector<std::string> out;
     out.reserve(rows.size() + 1);
-    out.push_back(
-        joined({str::GridFrom, str::ExportFromToSep, str::GridTo, str::ColumnSep, str::GridCode}));
+    out.push_back(text::concat(
+        {str::GridFrom, str::ExportFromToSep, str::GridTo, str::ColumnSep, str::GridCode}));
     for (const auto& r : rows)
-        out.push_back(joined({r.from, str::ExportFromToSep, r.to, str::ColumnSep, r.code}));
+        out.push_back(text::concat({r.from, str::ExportFromToSep, r.to, str::ColumnSep, r.code}));
     return out;
 }
 

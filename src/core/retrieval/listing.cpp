@@ -53,25 +53,12 @@ void writeSequenceSpeakerHeader(text::Lines& out, std::string_view speaker) {
     writeSequenceSpeakerHeader(sink, speaker);
 }
 
-namespace {
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::size_t n = 0;
-    for (auto p : parts)
-        n += p.size();
-    std::string line;
-    line.reserve(n);
-    for (auto p : parts)
-        line.append(p);
-    return line;
-}
-} // namespace
-
 void LineSink::addJoined(std::initializer_list<std::string_view> parts) {
-    add(joined(parts));
+    add(text::concat(parts));
 }
 
 void LinesSink::addJoined(std::initializer_list<std::string_view> parts) {
-    lines_.push_back(joined(parts));
+    lines_.push_back(text::concat(parts));
 }
 
 // ---- ListingFile ------------------------------------------------------------------------------

@@ -30,6 +30,7 @@ std::string legendLine(int level, std::size_t index, const std::string& code) {
 
 FrequencyGrid layoutGrid(const text::Lines& result, const TableDefinition& d) {
     FrequencyGrid g;
+    g.definition = d;
     const std::size_t P = d.level(1).size(), Q = d.level(2).size(), S = d.level(3).size();
     const std::size_t R = d.rows.size();
     g.rows = R;

@@ -22,6 +22,7 @@ struct FrequencyGrid {
     std::size_t rows = 0;            // number of row codes
     int firstColumnWidth = 0;        // display widths
     int columnWidth = 0;
+    TableDefinition definition; // the codes behind the labels
 };
 
 // Lays out the counts of the result list (the lines after its header, one per column and row,

@@ -55,6 +55,17 @@ std::size_t cpLength(std::string_view s) {
     return n;
 }
 
+std::string concat(std::initializer_list<std::string_view> parts) {
+    std::size_t n = 0;
+    for (auto p : parts)
+        n += p.size();
+    std::string line;
+    line.reserve(n);
+    for (auto p : parts)
+        line.append(p);
+    return line;
+}
+
 std::string cpLeft(std::string_view s, std::size_t n) {
     return std::string(s.substr(0, cpOffset(s, n)));
 }

@@ -2,6 +2,7 @@
 // Small text helpers. Lengths, pads and cuts count Unicode code points, never bytes.
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ std::string fromU16(std::u16string_view u);
 
 // The first n code points.
 std::string cpLeft(std::string_view s, std::size_t n);
+// The parts one after the other, in one allocation.
+std::string concat(std::initializer_list<std::string_view> parts);
 
 // A name as it is quoted in a message: names longer than 120 characters are cut there and
 // end in "...", so that a huge argument does not make a huge message.

@@ -1,11 +1,14 @@
 #include "gui/retrieval/f_retc.h"
 
+#include "core/app/strings_charts.h"
 #include "core/app/strings_retrieval.h"
+#include "core/project/data_file_list.h"
 #include "core/retrieval/catalogue.h"
 #include "core/retrieval/retrieval_run.h"
 #include "core/text/paths.h"
 #include "gui/app/f_distan.h"
 #include "gui/app/widgets.h"
+#include "gui/charts/f_chart.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -61,11 +64,19 @@ f_retc::f_retc(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     SG->verticalHeader()->hide();
     SG->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     SG->hide();
+    // The chart of the frequency table, in a row of its own below the grid.
+    b_chart = makeButton(p_gauge, "b_chart", str::ChartButton);
+    keepPlaceWhenHidden(b_chart); // the grid keeps its size when the button appears
+    b_chart->hide();
+    auto* chartRow = new QHBoxLayout;
+    chartRow->addStretch();
+    chartRow->addWidget(b_chart);
     auto* gauge = new QVBoxLayout(p_gauge);
     gauge->addWidget(Label3);
     gauge->addWidget(Edit2);
     gauge->addWidget(Gauge);
     gauge->addWidget(SG, 1);
+    gauge->addLayout(chartRow);
     p_gauge->hide();
 
     auto* layout = new QVBoxLayout(this);
@@ -78,6 +89,7 @@ f_retc::f_retc(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &f_retc::ListBox1Click);
     connect(b_ok, &QPushButton::clicked, this, &f_retc::b_okClick);
     connect(b_cancel, &QPushButton::clicked, this, &f_retc::reject);
+    connect(b_chart, &QPushButton::clicked, this, &f_retc::b_chartClick);
     connect(b_help, &QPushButton::clicked, this, &f_retc::b_helpClick);
     showProgressIn(Gauge, Edit2);
     setStopButton(b_cancel);
@@ -168,6 +180,13 @@ void f_retc::b_okClick() {
     const auto showTable = [this](const retrieval::FrequencyTable& table) {
         showCells(SG, table.cells);
         SG->show();
+        table_ = table;
+        // The data files in the order of the table's rows, to name the recordings' rows.
+        tableFiles_.clear();
+        const auto list = project::readDataFileList(project::namFilePath(ctx_.project()));
+        for (const auto& f :
+             project::codingFilesOnce(ctx_.project().CodDir, list.value_or(text::Lines{})))
+            tableFiles_.push_back(f.dataFile);
     };
     bool ran = false;
     runLong([&](const RunHooks& hooks) {
@@ -176,7 +195,14 @@ void f_retc::b_okClick() {
         ran = true;
         switch (outcome) {
         case retrieval::RetrievalOutcome::Completed:
-            accept();
+            if (table_) {
+                // The frequency table stays in view with its chart until the user closes.
+                setResult(QDialog::Accepted);
+                offerClosing();
+                b_chart->show();
+            } else {
+                accept();
+            }
             break;
         case retrieval::RetrievalOutcome::MissingCodingFile:
             // The progress view stays, with what was reached, until the user closes the window.
@@ -189,6 +215,15 @@ void f_retc::b_okClick() {
     });
     if (!ran)
         offerClosing(); // the error box has been shown; the progress view stays
+}
+
+void f_retc::b_chartClick() {
+    if (!table_)
+        return;
+    const std::string name = retrieval::catalogueName(catalogueFile_);
+    ChartPage page{charts::codeFrequencyChart(*table_, tableFiles_), {}, qs(name)};
+    charts::nameChart(page.data, name);
+    showChartWindow({std::move(page)}, qs(ctx_.project().ResDir), ctx_.ui(), this);
 }
 
 void f_retc::offerClosing() {

@@ -3,9 +3,11 @@
 // chooses a catalogue, may separate the results by speaker, and OK runs the search over every
 // data file of the project while a progress view shows the file at work.
 
+#include "core/retrieval/frequency_table.h"
 #include "gui/app/gui_context.h"
 #include "gui/app/long_run_dialog.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,7 @@ public:
     void FileListBox1Click();
     void ListBox1Click();
     void b_okClick();
+    void b_chartClick();
     void b_helpClick();
 
 private:
@@ -40,6 +43,9 @@ private:
 
     std::string mask_;
     std::string catalogueFile_;
+    // The frequency table of the last run of mode 40, for its chart.
+    std::optional<retrieval::FrequencyTable> table_;
+    text::Lines tableFiles_; // the data files of its rows
 
     QWidget* p_select;
     QLabel* Label1;
@@ -57,6 +63,7 @@ private:
     QLineEdit* Edit2;
     QProgressBar* Gauge;
     QTableWidget* SG;
+    QPushButton* b_chart;
 };
 
 // The dialog as a search command of the menu creates it, with its presets.

@@ -1,8 +1,10 @@
 #include "gui/tables/f_taban.h"
 
+#include "core/app/strings_charts.h"
 #include "core/app/strings_tables.h"
 #include "core/tables/table_analysis.h"
 #include "gui/app/widgets.h"
+#include "gui/charts/f_chart.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,8 +36,12 @@ f_taban::f_taban(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) 
     CancelBtn = makeButton(this, "CancelBtn", str::Cancel);
     HelpBtn = makeButton(this, "HelpBtn", str::Help);
     HelpBtn->hide();
+    // The chart of the frequency table, beside the help once the table is there.
+    b_chart = makeButton(this, "b_chart", str::ChartButton);
+    b_chart->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(HelpBtn);
+    buttons->addWidget(b_chart);
     buttons->addStretch();
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
@@ -54,6 +60,7 @@ f_taban::f_taban(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) 
     connect(OKBtn, &QPushButton::clicked, this, &f_taban::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &f_taban::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &f_taban::HelpBtnClick);
+    connect(b_chart, &QPushButton::clicked, this, &f_taban::b_chartClick);
     // The progress lines take the place of the choice once the analysis reports them.
     connect(this, &LongRunDialog::progressReported, this, [this] {
         if (!progress->isHidden())
@@ -92,6 +99,20 @@ void f_taban::showGrid(const tables::FrequencyGrid& grid) {
     for (int c = 1; c < SG->columnCount(); ++c)
         SG->setColumnWidth(c, grid.columnWidth);
     SG->show();
+    grid_ = grid;
+    b_chart->setVisible(grid.levels > 0);
+}
+
+void f_taban::b_chartClick() {
+    if (!grid_)
+        return;
+    // The definition's name without ".ata" names the table.
+    QString name = Edit1->text();
+    if (name.endsWith(QStringLiteral(".ata"), Qt::CaseInsensitive))
+        name.chop(4);
+    ChartPage page{charts::tableFrequencyChart(*grid_), {}, name};
+    charts::nameChart(page.data, us(name));
+    showChartWindow({std::move(page)}, qs(ctx_.project().ResDir), ctx_.ui(), this);
 }
 
 void f_taban::OKBtnClick() {

@@ -7,6 +7,8 @@
 #include "gui/app/gui_context.h"
 #include "gui/app/long_run_dialog.h"
 
+#include <optional>
+
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -24,6 +26,7 @@ public:
     void FileListBox1Click();
     void OKBtnClick();
     void HelpBtnClick();
+    void b_chartClick();
 
 private:
     void showGrid(const tables::FrequencyGrid& grid);
@@ -36,6 +39,8 @@ private:
     QPushButton* HelpBtn;
     QPlainTextEdit* progress;
     QTableWidget* SG;
+    QPushButton* b_chart;
+    std::optional<tables::FrequencyGrid> grid_; // what SG shows, for its chart
 };
 
 } // namespace torva::gui
