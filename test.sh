@@ -17,8 +17,9 @@ echo "== build"
 torva8_configure build -DTORVA8_BENCH=OFF
 cmake --build build -j "$jobs"
 echo "== build (with sanitizers: core, batch commands, dialogs)"
+# -O1 -g1: half the compile time of -O2 -g under the sanitizers, with line numbers in reports.
 torva8_configure build-asan -DTORVA8_SANITIZE=ON -DTORVA8_BENCH=OFF -DCMAKE_UNITY_BUILD=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 cmake --build build-asan -j "$jobs"
 fuzz=0
 if command -v clang++ >/dev/null 2>&1 && echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long){return 0;}' \
