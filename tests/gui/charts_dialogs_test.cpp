@@ -107,13 +107,24 @@ void ChartsDialogsTest::codeFrequencies() {
     gui::f_retc d(f.ctx);
     d.presetFromMenu("preset", "*.cco");
     QVERIFY(showAndWait(d));
+    // Before the catalogue has a frequency table, there is nothing to draw.
+    QVERIFY(child<QPushButton>(&d, "b_chart")->isVisible());
+    QVERIFY(!child<QPushButton>(&d, "b_chart")->isEnabled());
     clickListItem(child<QListWidget>(&d, "FileListBox1"), "Themen.cco");
+    QVERIFY(!child<QPushButton>(&d, "b_chart")->isEnabled());
     click(&d, "b_ok");
+    // The run ends by closing the dialog, as always.
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    // The table stays in view with its chart.
-    QVERIFY(child<QTableWidget>(&d, "SG")->isVisible());
-    QCOMPARE(child<QPushButton>(&d, "b_cancel")->text(), QString("Schließen"));
-    auto* chart = openChart(&d);
+    QVERIFY(!d.isVisible());
+
+    // The next time, the catalogue's frequency table is there to be drawn.
+    f.ctx.modeNumber() = 40;
+    gui::f_retc again(f.ctx);
+    again.presetFromMenu("preset", "*.cco");
+    QVERIFY(showAndWait(again));
+    clickListItem(child<QListWidget>(&again, "FileListBox1"), "Themen.cco");
+    QVERIFY(child<QPushButton>(&again, "b_chart")->isEnabled());
+    auto* chart = openChart(&again);
     QVERIFY(chart);
     QCOMPARE(chart->pageCount(), 1);
     QCOMPARE(axisCategories(chart->chart(0)),

@@ -225,7 +225,8 @@ ChartData percentOfSeries(ChartData chart) {
 }
 
 ReadResult readResultTable(const text::Lines& lines,
-                           const std::optional<tables::TableDefinition>& definition) {
+                           const std::optional<tables::TableDefinition>& definition,
+                           const text::Lines& dataFiles) {
     ReadResult result;
     const auto rows = splitLines(lines);
     if (rows.empty() || !sameWidth(rows))
@@ -257,7 +258,7 @@ ReadResult readResultTable(const text::Lines& lines,
     if (frequencyCells) {
         retrieval::FrequencyTable table;
         table.cells = rows;
-        result.charts.push_back(codeFrequencyChart(table));
+        result.charts.push_back(codeFrequencyChart(table, dataFiles));
     } else if (countCells && isLetterHeading(heading)) {
         result.charts.push_back(dataTableChart(rows, definition));
     } else {

@@ -79,8 +79,11 @@ struct ReadResult {
 // data table of a one-level table analysis ("_DT.csv", its columns named by `definition`
 // when it has as many level-1 codes as the table has columns), agreement.csv or
 // agreement_segments.csv. Anything else is not a result table.
+// The rows of a frequency table of Codes zählen are named as codeFrequencyChart names them,
+// by `dataFiles` where given.
 ReadResult readResultTable(const text::Lines& lines,
-                           const std::optional<tables::TableDefinition>& definition = {});
+                           const std::optional<tables::TableDefinition>& definition = {},
+                           const text::Lines& dataFiles = {});
 
 // Category labels of at most `maxChars` characters: a longer text is cut and ends in "…",
 // an empty one reads "(ohne Namen)", and labels that come out equal get " (2)", " (3)", …

@@ -45,9 +45,13 @@ f_retc::f_retc(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     b_ok->setDefault(true);
     b_cancel = makeButton(p_buttons, "b_cancel", str::Cancel);
     b_help = makeButton(p_buttons, "b_help", str::Help);
+    // Codes zählen: the chart of the frequency table the chosen catalogue's last run saved.
+    b_chart = makeButton(p_buttons, "b_chart", str::ChartButton);
+    b_chart->hide();
     auto* buttons = new QHBoxLayout(p_buttons);
     buttons->addWidget(b_help);
     buttons->addStretch();
+    buttons->addWidget(b_chart);
     buttons->addWidget(b_ok);
     buttons->addWidget(b_cancel);
 
@@ -64,19 +68,11 @@ f_retc::f_retc(GuiContext& ctx, QWidget* parent) : LongRunDialog(ctx, parent) {
     SG->verticalHeader()->hide();
     SG->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     SG->hide();
-    // The chart of the frequency table, in a row of its own below the grid.
-    b_chart = makeButton(p_gauge, "b_chart", str::ChartButton);
-    keepPlaceWhenHidden(b_chart); // the grid keeps its size when the button appears
-    b_chart->hide();
-    auto* chartRow = new QHBoxLayout;
-    chartRow->addStretch();
-    chartRow->addWidget(b_chart);
     auto* gauge = new QVBoxLayout(p_gauge);
     gauge->addWidget(Label3);
     gauge->addWidget(Edit2);
     gauge->addWidget(Gauge);
     gauge->addWidget(SG, 1);
-    gauge->addLayout(chartRow);
     p_gauge->hide();
 
     auto* layout = new QVBoxLayout(this);
@@ -120,6 +116,8 @@ void f_retc::FormShow() {
     for (const auto& name : text::listByMask(ctx_.project().CodDir, mask_))
         FileListBox1->addItem(qs(name));
     CheckBox2->setVisible(mode == 40);
+    b_chart->setVisible(mode == 40);
+    showChartChoice();
     if (FileListBox1->count() == 0)
         ctx_.ui().inform(MessageKind::Message, str::RetNoCatalogue);
 }
@@ -136,6 +134,21 @@ void f_retc::FileListBox1Click() {
         for (const auto& code : retrieval::loadCatalogue(path))
             ListBox1->addItem(qs(code));
     });
+    showChartChoice();
+}
+
+std::filesystem::path f_retc::frequencyTablePath() const {
+    if (catalogueFile_.empty())
+        return {};
+    const std::string table =
+        retrieval::catalogueName(catalogueFile_) + std::string(str::RetTableSuffix);
+    if (!text::isSafeFileName(table) || !text::existsInDir(ctx_.project().ResDir, table))
+        return {};
+    return text::resolveInDir(ctx_.project().ResDir, table);
+}
+
+void f_retc::showChartChoice() {
+    b_chart->setEnabled(!frequencyTablePath().empty());
 }
 
 void f_retc::ListBox1Click() {
@@ -144,6 +157,7 @@ void f_retc::ListBox1Click() {
     FileListBox1->clearSelection();
     Edit1->clear();
     catalogueFile_.clear();
+    showChartChoice();
 }
 
 void f_retc::b_helpClick() {
@@ -180,13 +194,6 @@ void f_retc::b_okClick() {
     const auto showTable = [this](const retrieval::FrequencyTable& table) {
         showCells(SG, table.cells);
         SG->show();
-        table_ = table;
-        // The data files in the order of the table's rows, to name the recordings' rows.
-        tableFiles_.clear();
-        const auto list = project::readDataFileList(project::namFilePath(ctx_.project()));
-        for (const auto& f :
-             project::codingFilesOnce(ctx_.project().CodDir, list.value_or(text::Lines{})))
-            tableFiles_.push_back(f.dataFile);
     };
     bool ran = false;
     runLong([&](const RunHooks& hooks) {
@@ -195,14 +202,7 @@ void f_retc::b_okClick() {
         ran = true;
         switch (outcome) {
         case retrieval::RetrievalOutcome::Completed:
-            if (table_) {
-                // The frequency table stays in view with its chart until the user closes.
-                setResult(QDialog::Accepted);
-                offerClosing();
-                b_chart->show();
-            } else {
-                accept();
-            }
+            accept();
             break;
         case retrieval::RetrievalOutcome::MissingCodingFile:
             // The progress view stays, with what was reached, until the user closes the window.
@@ -218,12 +218,33 @@ void f_retc::b_okClick() {
 }
 
 void f_retc::b_chartClick() {
-    if (!table_)
-        return;
-    const std::string name = retrieval::catalogueName(catalogueFile_);
-    ChartPage page{charts::codeFrequencyChart(*table_, tableFiles_), {}, qs(name)};
-    charts::nameChart(page.data, name);
-    showChartWindow({std::move(page)}, qs(ctx_.project().ResDir), ctx_.ui(), this);
+    ctx_.guarded([this] {
+        const auto path = frequencyTablePath();
+        if (path.empty())
+            return;
+        // The recordings' rows, which the table leaves without a label, are named by the data
+        // files of the project's list: the n-th row is its n-th coding file.
+        text::Lines files;
+        const auto list = project::readDataFileList(project::namFilePath(ctx_.project()));
+        for (const auto& f :
+             project::codingFilesOnce(ctx_.project().CodDir, list.value_or(text::Lines{})))
+            files.push_back(f.dataFile);
+        auto read = charts::readResultTable(text::readLinesOrEmpty(path), {}, files);
+        if (read.outcome != charts::ReadOutcome::Read ||
+            read.charts.front().kind != charts::ChartKind::CodeFrequencies) {
+            // A table the user edited, or one without a single frequency.
+            ctx_.ui().inform(MessageKind::Warning,
+                             path.filename().string() +
+                                 std::string(read.outcome == charts::ReadOutcome::NoValues
+                                                 ? str::ChartNoValues
+                                                 : str::ChartNotAResultTable));
+            return;
+        }
+        const std::string name = retrieval::catalogueName(catalogueFile_);
+        ChartPage page{std::move(read.charts.front()), {}, qs(name)};
+        charts::nameChart(page.data, name);
+        showChartWindow({std::move(page)}, qs(ctx_.project().ResDir), ctx_.ui(), this);
+    });
 }
 
 void f_retc::offerClosing() {

@@ -3,11 +3,10 @@
 // chooses a catalogue, may separate the results by speaker, and OK runs the search over every
 // data file of the project while a progress view shows the file at work.
 
-#include "core/retrieval/frequency_table.h"
 #include "gui/app/gui_context.h"
 #include "gui/app/long_run_dialog.h"
 
-#include <optional>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -38,14 +37,17 @@ public:
     void b_helpClick();
 
 private:
+    // The frequency table the last run of Codes zählen saved for the chosen catalogue; empty
+    // when there is none.
+    std::filesystem::path frequencyTablePath() const;
+    // "Diagramm" can be pressed when that table exists.
+    void showChartChoice();
+
     // After a search that stopped: the progress view stays, with a button that closes it.
     void offerClosing();
 
     std::string mask_;
     std::string catalogueFile_;
-    // The frequency table of the last run of mode 40, for its chart.
-    std::optional<retrieval::FrequencyTable> table_;
-    text::Lines tableFiles_; // the data files of its rows
 
     QWidget* p_select;
     QLabel* Label1;
