@@ -1,5 +1,6 @@
 #include "core/text/line_reader.h"
 
+#include "core/text/strings_util.h"
 #include "core/text/text_file.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@ namespace torva::text {
 namespace {
 
 constexpr std::size_t PieceBytes = 1 << 20;
-
-bool isContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 bool isAscii(std::string_view s) {
     constexpr std::uint64_t Highs = 0x8080808080808080ull;
@@ -81,12 +78,7 @@ void LineReader::keep(std::string_view piece) {
     carry_.append(piece.substr(0, room));
     cut_ = true;
     // The kept part ends before a character that does not fit whole.
-    if (isContinuation(piece[room])) {
-        while (!carry_.empty() && isContinuation(carry_.back()))
-            carry_.pop_back();
-        if (!carry_.empty() && static_cast<unsigned char>(carry_.back()) >= 0xC0)
-            carry_.pop_back();
-    }
+    cutAtCharacter(carry_, piece[room]);
 }
 
 bool LineReader::take(std::string_view raw, std::string_view& line) {

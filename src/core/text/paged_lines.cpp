@@ -1,5 +1,6 @@
 #include "core/text/paged_lines.h"
 
+#include "core/text/strings_util.h"
 #include "core/text/text_file.h"
 
 #include <algorithm>
@@ -13,21 +14,6 @@ namespace {
 
 constexpr std::size_t ChunkBytes = 1 << 20;
 constexpr std::size_t SearchChunkBytes = 4 << 20;
-
-bool isContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The kept part of an overlong line ends before a character that does not fit whole: when
-// the first byte left out continues a character, that character goes too.
-void cutAtCharacter(std::string& kept, char firstLeftOut) {
-    if (!isContinuation(firstLeftOut))
-        return;
-    while (!kept.empty() && isContinuation(kept.back()))
-        kept.pop_back();
-    if (!kept.empty() && static_cast<unsigned char>(kept.back()) >= 0xC0)
-        kept.pop_back();
-}
 
 } // namespace
 

@@ -66,6 +66,15 @@ std::string concat(std::initializer_list<std::string_view> parts) {
     return line;
 }
 
+void cutAtCharacter(std::string& kept, char firstLeftOut) {
+    if (!isContinuation(static_cast<unsigned char>(firstLeftOut)))
+        return;
+    while (!kept.empty() && isContinuation(static_cast<unsigned char>(kept.back())))
+        kept.pop_back();
+    if (!kept.empty() && static_cast<unsigned char>(kept.back()) >= 0xC0)
+        kept.pop_back();
+}
+
 std::string cpLeft(std::string_view s, std::size_t n) {
     return std::string(s.substr(0, cpOffset(s, n)));
 }

@@ -21,6 +21,9 @@ std::string fromU16(std::u16string_view u);
 
 // The first n code points.
 std::string cpLeft(std::string_view s, std::size_t n);
+// The kept part of an overlong line cut after its first bytes ends before a character that does
+// not fit whole: when the first byte left out continues a character, that character goes too.
+void cutAtCharacter(std::string& kept, char firstLeftOut);
 // The parts one after the other, in one allocation.
 std::string concat(std::initializer_list<std::string_view> parts);
 
