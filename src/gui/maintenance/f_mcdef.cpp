@@ -8,10 +8,10 @@
 #include "gui/app/sorted_list.h"
 #include "gui/app/widgets.h"
 
-#include <QToolTip>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace torva::gui {
