@@ -2,9 +2,7 @@
 // table is core's; the drawing comes from the GUI layer through the context's services.
 #include "cli/commands_list.h"
 #include "core/app/strings_charts.h"
-#include "core/app/strings_tables.h"
 #include "core/charts/chart_data.h"
-#include "core/tables/table_definition.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
@@ -13,35 +11,12 @@ namespace torva::cli {
 namespace {
 
 constexpr std::string_view CsvExtension = ".csv";
-constexpr std::string_view TableSuffix = "_dt";
 
 // A path as given, or a bare name in the result directory (matched ignoring case).
 std::filesystem::path fileIn(const std::string& dir, const std::string& name) {
     if (name.find_first_of("/\\") != std::string::npos)
         return std::filesystem::absolute(name).lexically_normal();
     return text::resolveInDir(dir, name);
-}
-
-// The table's name for the title: the file name without ".csv" and without "_DT".
-std::string tableName(const std::filesystem::path& file) {
-    std::string name = file.filename().string();
-    for (auto ending : {CsvExtension, TableSuffix})
-        if (text::endsWith(text::toLower(name), ending))
-            name.resize(name.size() - ending.size());
-    return name;
-}
-
-// The definition a one-level data table was exported from (NAME_DT.csv from NAME.ata), when
-// the code directory still holds it.
-std::optional<tables::TableDefinition> definitionOf(const ProjectState& p,
-                                                    const std::filesystem::path& file) {
-    const std::string definition = tableName(file) + std::string(str::TabExtension);
-    if (!text::existsInDir(p.CodDir, definition))
-        return std::nullopt;
-    const auto lines = text::readLines(text::resolveInDir(p.CodDir, definition));
-    if (!lines)
-        return std::nullopt;
-    return tables::parseDefinition(*lines);
 }
 
 } // namespace
@@ -64,21 +39,14 @@ int runChart(CliContext& ctx, const Arguments& args) {
         ctx.ui.inform(MessageKind::Error, std::string(str::ChartTableMissing) + source.string());
         return 1;
     }
-    const auto lines = text::readLines(source);
-    auto read = charts::readResultTable(lines.value_or(text::Lines{}), definitionOf(p, source));
-    if (read.outcome != charts::ReadOutcome::Read) {
-        ctx.ui.inform(MessageKind::Error,
-                      source.filename().string() +
-                          std::string(read.outcome == charts::ReadOutcome::NoValues
-                                          ? str::ChartNoValues
-                                          : str::ChartNotAResultTable));
+    auto read = charts::readResultFile(p, source);
+    if (read.read.outcome != charts::ReadOutcome::Read) {
+        ctx.ui.inform(MessageKind::Error, read.message);
         return 1;
     }
-    auto chart = std::move(read.charts.front());
+    auto chart = std::move(read.read.charts.front());
     const bool counts = chart.kind == charts::ChartKind::CodeFrequencies ||
                         chart.kind == charts::ChartKind::TableFrequencies;
-    if (counts)
-        charts::nameChart(chart, tableName(source));
     if (counts && args.given("--percent"))
         chart = charts::percentOfSeries(std::move(chart));
 

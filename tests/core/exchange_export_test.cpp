@@ -302,6 +302,25 @@ TEST(ExchangeExport, ArchiveHoldsProjectQdeAndSourcesAndIsRepeatable) {
     EXPECT_EQ(archiveEntry(archive, "project.qde"), qde);
 }
 
+// A coding file still in the version-7 layout (from 10 characters, to 10, code 60) is named and
+// its lines stay out of the archive, which would otherwise hold codes such as "150Begrüßung".
+TEST(ExchangeExport, VersionSevenCodingFileIsNamedNotExported) {
+    SmallProject sp;
+    const std::string v7 =
+        std::string(8, ' ') + "10" + std::string(8, ' ') + "20" + "Arbeit" + std::string(54, ' ');
+    writeFile(std::filesystem::path(sp.tree.cod()) / "film.aco", crlf({v7, v7}));
+    const auto plan = sp.plan();
+    EXPECT_NE(std::find(plan.notExported.begin(), plan.notExported.end(),
+                        "Codierungen einer Datei im Format von Version 7 (umwandeln mit "
+                        "\"Werkzeuge\" > \"Dateien umwandeln\"): film.aco"),
+              plan.notExported.end());
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(plan.projectXmlText().c_str()));
+    const auto video = doc.document_element().child("Sources").child("VideoSource");
+    ASSERT_TRUE(video);
+    EXPECT_FALSE(video.child("VideoSelection"));
+}
+
 TEST(ExchangeExport, WithoutProjectOrListNothingIsWritten) {
     SmallProject sp;
     const auto archive = std::filesystem::path(sp.tree.res()) / "x.qdpx";

@@ -2,7 +2,10 @@
 
 #include "core/app/strings_agreement.h"
 #include "core/app/strings_charts.h"
+#include "core/app/strings_tables.h"
+#include "core/project/data_file_list.h"
 #include "core/text/csv.h"
+#include "core/text/paths.h"
 #include "core/text/strings_util.h"
 
 #include <algorithm>
@@ -265,6 +268,43 @@ ReadResult readResultTable(const text::Lines& lines,
         return result;
     }
     result.outcome = ReadOutcome::Read;
+    return result;
+}
+
+std::string tableNameOf(const std::filesystem::path& file) {
+    std::string name = file.filename().string();
+    for (std::string_view ending : {std::string_view(".csv"), std::string_view("_dt")})
+        if (text::endsWith(text::toLower(name), ending))
+            name.resize(name.size() - ending.size());
+    return name;
+}
+
+ResultFileChart readResultFile(const ProjectState& p, const std::filesystem::path& file) {
+    std::optional<tables::TableDefinition> definition;
+    const std::string definitionName = tableNameOf(file) + std::string(str::TabExtension);
+    if (text::existsInDir(p.CodDir, definitionName))
+        if (const auto lines = text::readLines(text::resolveInDir(p.CodDir, definitionName)))
+            definition = tables::parseDefinition(*lines);
+    text::Lines dataFiles;
+    if (const auto list = project::readDataFileList(project::namFilePath(p))) {
+        auto files = project::codingFilesOnce(p.CodDir, *list);
+        project::leaveOutOldLayout(files);
+        for (const auto& f : files)
+            if (f.exists)
+                dataFiles.push_back(f.dataFile);
+    }
+    ResultFileChart result;
+    result.read = readResultTable(text::readLinesOrEmpty(file), definition, dataFiles);
+    if (result.read.outcome != ReadOutcome::Read) {
+        result.message =
+            file.filename().string() + std::string(result.read.outcome == ReadOutcome::NoValues
+                                                       ? str::ChartNoValues
+                                                       : str::ChartNotAResultTable);
+        return result;
+    }
+    ChartData& chart = result.read.charts.front();
+    if (chart.kind == ChartKind::CodeFrequencies || chart.kind == ChartKind::TableFrequencies)
+        nameChart(chart, tableNameOf(file));
     return result;
 }
 

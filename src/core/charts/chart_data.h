@@ -4,11 +4,13 @@
 // grid of the table analysis (or its exported data table) and from the intercoder agreement
 // tables; the GUI draws it, the batch command `chart` too.
 
+#include "core/app/project_state.h"
 #include "core/retrieval/frequency_table.h"
 #include "core/tables/frequency_grid.h"
 #include "core/tables/table_definition.h"
 #include "core/text/text_file.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,6 +86,20 @@ struct ReadResult {
 ReadResult readResultTable(const text::Lines& lines,
                            const std::optional<tables::TableDefinition>& definition = {},
                            const text::Lines& dataFiles = {});
+
+// The name of a result table for a chart's title: its file name without ".csv" and "_DT".
+std::string tableNameOf(const std::filesystem::path& file);
+
+// A result table file of the project read into chart data: a one-level table analysis with the
+// definition it was exported from (NAME_DT.csv from NAME.ata, when the code directory still
+// holds it), the recordings' rows of Codes zählen named by the data files its run read (the
+// project's list without missing and version-7 coding files). Counts are named by the table.
+// Not read, `message` says why.
+struct ResultFileChart {
+    ReadResult read;
+    std::string message;
+};
+ResultFileChart readResultFile(const ProjectState& p, const std::filesystem::path& file);
 
 // Category labels of at most `maxChars` characters: a longer text is cut and ends in "…",
 // an empty one reads "(ohne Namen)", and labels that come out equal get " (2)", " (3)", …

@@ -4,6 +4,7 @@
 #include "core/app/strings_exchange.h"
 #include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
+#include "core/coding/convert_v7.h"
 #include "core/coding/memo.h"
 #include "core/coding/transcript_import.h"
 #include "core/coding/workspace.h"
@@ -549,7 +550,11 @@ std::optional<ExportPlan> planExport(const ProjectState& p, const text::Lines& d
         }
         member.entry = s.entry;
         dataMembers.push_back(std::move(member));
-        if (cf.exists)
+        // A coding file still in the version-7 layout would give codes such as "150Begrüßung".
+        if (cf.exists && coding::hasV7CodingLayout(cf.codingFile))
+            plan.notExported.push_back(std::string(str::ExportOldLayout) +
+                                       cf.codingFile.filename().string());
+        else if (cf.exists)
             addCodingsOf(s, cf.codingFile, codeSet, plan);
         for (auto& n : notes)
             if (!n.attached)

@@ -222,27 +222,18 @@ void f_retc::b_chartClick() {
         const auto path = frequencyTablePath();
         if (path.empty())
             return;
-        // The recordings' rows, which the table leaves without a label, are named by the data
-        // files of the project's list: the n-th row is its n-th coding file.
-        text::Lines files;
-        const auto list = project::readDataFileList(project::namFilePath(ctx_.project()));
-        for (const auto& f :
-             project::codingFilesOnce(ctx_.project().CodDir, list.value_or(text::Lines{})))
-            files.push_back(f.dataFile);
-        auto read = charts::readResultTable(text::readLinesOrEmpty(path), {}, files);
-        if (read.outcome != charts::ReadOutcome::Read ||
-            read.charts.front().kind != charts::ChartKind::CodeFrequencies) {
+        auto read = charts::readResultFile(ctx_.project(), path);
+        if (read.read.outcome != charts::ReadOutcome::Read ||
+            read.read.charts.front().kind != charts::ChartKind::CodeFrequencies) {
             // A table the user edited, or one without a single frequency.
             ctx_.ui().inform(MessageKind::Warning,
-                             path.filename().string() +
-                                 std::string(read.outcome == charts::ReadOutcome::NoValues
-                                                 ? str::ChartNoValues
-                                                 : str::ChartNotAResultTable));
+                             read.message.empty()
+                                 ? path.filename().string() + std::string(str::ChartNotAResultTable)
+                                 : read.message);
             return;
         }
-        const std::string name = retrieval::catalogueName(catalogueFile_);
-        ChartPage page{std::move(read.charts.front()), {}, qs(name)};
-        charts::nameChart(page.data, name);
+        ChartPage page{
+            std::move(read.read.charts.front()), {}, qs(retrieval::catalogueName(catalogueFile_))};
         showChartWindow({std::move(page)}, qs(ctx_.project().ResDir), ctx_.ui(), this);
     });
 }
