@@ -8,6 +8,7 @@
 #include "core/project/data_file_list.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
+#include "core/text/transaction.h"
 
 #include <algorithm>
 #include <regex>
@@ -413,9 +414,14 @@ TranscriptImportResult importTranscript(const ProjectState& p, const TranscriptI
         return result;
     }
 
-    text::writeLines(transcriptPath, t.lines);
-    saveCodingFile(transcriptCodingPath, t.transcriptSegments);
-    text::writeLines(mapPath, timeMapLines({recording, t.times}));
+    // The transcript, its coding file and time map, the recording's speaker segments and the
+    // list change together: a kill leaves the project as before or after the import.
+    text::Transaction change(p.CodDir);
+    change.writeLines(transcriptPath, t.lines);
+    text::Lines transcriptLines = t.transcriptSegments;
+    sortCodingLines(transcriptLines);
+    change.writeLines(transcriptCodingPath, transcriptLines);
+    change.writeLines(mapPath, timeMapLines({recording, t.times}));
     // The recording keeps its own coding; a speaker line it already holds is not added again.
     const auto recordingCodingPath = codingFilePath(p.CodDir, recording);
     text::Lines recordingLines = loadCodingFile(recordingCodingPath);
@@ -423,13 +429,17 @@ TranscriptImportResult importTranscript(const ProjectState& p, const TranscriptI
     for (const auto& l : t.recordingSegments)
         if (held.insert(l).second)
             recordingLines.push_back(l);
-    saveCodingFile(recordingCodingPath, recordingLines);
+    sortCodingLines(recordingLines);
+    change.writeLines(recordingCodingPath, recordingLines);
     if (std::none_of(list->begin(), list->end(), [&](const std::string& f) {
             return text::sameNameIgnoringCase(f, transcript);
         })) {
         list->insert(list->begin() + (rec - list->begin()) + 1, transcript);
-        text::writeLines(listPath, *list);
+        change.writeLines(listPath, *list);
     }
+    change.commit();
+    // The register follows from the files as they now stand (it is rebuilt from them whenever
+    // it is out of date).
     rebuildRegister(p, ui);
 
     result.report.push_back(
