@@ -243,11 +243,19 @@ TEST(TransactionRecovery, StartCompletesOrRollsBackAndCleansUp) {
         fs::path(m.p.BaseDir) / (".torva8-import-" + std::to_string(child) + "-AbC123");
     fs::create_directories(staging / "cod");
     writeFile(staging / "cod" / "x.aco", "    1    2X\r\n");
-    const fs::path archive = fs::path(m.p.ResDir) / "P.qdpx.Xy12Zq";
+    const fs::path res = m.p.ResDir;
+    const fs::path archive = res / (".torva8-export-" + std::to_string(child) + "-P.qdpx");
+    const fs::path zipTemporary = res / (".torva8-export-" + std::to_string(child) +
+                                         "-P.qdpx.Xy12Zq"); // libzip's
     writeFile(archive, "PK");
-    fs::last_write_time(archive, fs::file_time_type::clock::now() - std::chrono::hours(1));
-    const fs::path running = fs::path(m.p.ResDir) / "Q.qdpx.Ab34Cd"; // being written now
+    writeFile(zipTemporary, "PK");
+    // being written now by a process that runs; and a file of the user's that merely looks so
+    const fs::path running =
+        res / (".torva8-export-" + std::to_string(::getppid()) + "-Q.qdpx.Ab34Cd");
     writeFile(running, "PK");
+    const fs::path users = res / "P.qdpx.backup";
+    writeFile(users, "PK");
+    fs::last_write_time(users, fs::file_time_type::clock::now() - std::chrono::hours(1));
 
     m.ui.messages.clear();
     recoverInterruptedChanges(m.p, m.ui);
@@ -256,7 +264,9 @@ TEST(TransactionRecovery, StartCompletesOrRollsBackAndCleansUp) {
     EXPECT_EQ(m.ui.messageTexts(), std::vector<std::string>{Completed});
     EXPECT_FALSE(fs::exists(staging));
     EXPECT_FALSE(fs::exists(archive));
+    EXPECT_FALSE(fs::exists(zipTemporary));
     EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(users));
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(m.p.CodDir))
         left.push_back(e.path().filename().string());

@@ -14,6 +14,7 @@
 #include "core/text/collation.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
+#include "core/text/transaction.h"
 
 #include <pugixml.hpp>
 
@@ -476,6 +477,20 @@ std::string exportingUser() {
     return std::string(str::VersionText);
 }
 
+constexpr std::string_view ExportPrefix = ".torva8-export-";
+
+void removeKilledExports(const std::filesystem::path& dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(ExportPrefix) || !it->is_regular_file(ec) ||
+            text::ownedByLiveProcess(text::processOfName(name, ExportPrefix)))
+            continue;
+        std::error_code rm;
+        fs::remove(it->path(), rm);
+    }
+}
+
 std::optional<ExportPlan> planExport(const ProjectState& p, const text::Lines& dataFiles,
                                      std::string_view userName, const RunHooks& hooks) {
     ExportPlan plan;
@@ -667,8 +682,13 @@ ExportResult exportProject(const ProjectState& p, const fs::path& archive, Inter
         return result;
     }
     ExportPlan& plan = *planned;
+    // Written under a name of its own and renamed when complete: a killed export leaves no
+    // half archive under the user's name, and the next start or export removes what it left.
+    removeKilledExports(folder);
+    const fs::path writing = folder / (std::string(ExportPrefix) + std::to_string(::getpid()) +
+                                       "-" + archive.filename().string());
     try {
-        ZipWriter zip(archive);
+        ZipWriter zip(writing);
         zip.addStream(std::string(ProjectEntry), plan.projectXml.release(), true, plan.time);
         for (auto& m : plan.members) {
             if (m.file.empty())
@@ -683,6 +703,11 @@ ExportResult exportProject(const ProjectState& p, const fs::path& archive, Inter
                 [&] { return hooks.stopped(); })) {
             result.outcome = ExportOutcome::Stopped;
             return result;
+        }
+        fs::rename(writing, archive, ec);
+        if (ec) {
+            fs::remove(writing, ec);
+            throw ZipError(std::string(str::ZipCannotWrite) + ": " + archive.string());
         }
     } catch (const ZipError& e) {
         ui.inform(MessageKind::Error,

@@ -97,4 +97,9 @@ ExportResult exportProject(const ProjectState& p, const std::filesystem::path& a
 // The closing message's list: at most `limit` items, then how many more.
 std::string listForMessage(const std::vector<std::string>& items, std::size_t limit = 15);
 
+// An archive is written under a name of the program's own in its folder, ".torva8-export-" +
+// process id + "-" + its name, and renamed when complete. Removes what exports of processes
+// that have ended left in `dir` (libzip's temporaries of those names included).
+void removeKilledExports(const std::filesystem::path& dir);
+
 } // namespace torva::exchange

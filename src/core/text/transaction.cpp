@@ -1,6 +1,7 @@
 #include "core/text/transaction.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -48,22 +49,6 @@ std::string journalPath(const fs::path& p) {
     if (s.find_first_of("\r\n\t") != std::string::npos)
         throw FileError(cannotWriteMessage(p, EINVAL));
     return s;
-}
-
-long long journalPid(std::string_view name) {
-    if (name.substr(0, JournalPrefix.size()) != JournalPrefix)
-        return -1;
-    const std::string_view digits = name.substr(JournalPrefix.size());
-    if (digits.empty() || digits.size() > 9 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return -1;
-    return std::stoll(std::string(digits));
-}
-
-bool ownedByLiveProcess(long long pid) {
-    if (pid == ::getpid())
-        return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 struct JournalEntry {
@@ -138,6 +123,23 @@ void removeJournal(const fs::path& journal) {
 
 } // namespace
 
+long long processOfName(std::string_view name, std::string_view prefix) {
+    if (name.substr(0, prefix.size()) != prefix)
+        return -1;
+    std::string_view digits = name.substr(prefix.size());
+    digits = digits.substr(0, digits.find('-'));
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return std::stoll(std::string(digits));
+}
+
+bool ownedByLiveProcess(long long pid) {
+    if (pid <= 0 || pid == ::getpid())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 Transaction::Transaction(fs::path journalDir, std::function<void()> afterStep)
     : journalDir_(std::move(journalDir)), afterStep_(std::move(afterStep)) {}
 
@@ -182,7 +184,9 @@ void Transaction::keepAsBackup(const fs::path& target, const fs::path& backup) {
     }
     // No second name on this file system: the backup is a copy.
     const auto bytes = readBytes(target);
-    write(backup, bytes ? *bytes : std::string());
+    if (!bytes)
+        throw FileError(cannotReadMessage(target, errno));
+    write(backup, *bytes);
 }
 
 void Transaction::place(const fs::path& prepared, const fs::path& target) {
@@ -199,7 +203,9 @@ void Transaction::place(const fs::path& prepared, const fs::path& target) {
         return;
     }
     const auto bytes = readBytes(prepared);
-    write(target, bytes ? *bytes : std::string());
+    if (!bytes)
+        throw FileError(cannotReadMessage(prepared, errno));
+    write(target, *bytes);
 }
 
 std::optional<fs::path> Transaction::preparedFor(const fs::path& target) const {
@@ -233,8 +239,12 @@ void Transaction::commit() {
         entries.push_back({'X', r, {}});
     }
     journal.append(JournalEnd).append("\r\n");
+    // A journal of its own for every change: one left by a commit that failed halfway is not
+    // overwritten by the next.
+    static std::atomic<unsigned> changes{0};
     const fs::path journalFile =
-        journalDir_ / (std::string(JournalPrefix) + std::to_string(::getpid()));
+        journalDir_ /
+        (std::string(JournalPrefix) + std::to_string(::getpid()) + "-" + std::to_string(++changes));
     writeBytes(journalFile, journal);
     syncDirectory(journalDir_);
     // From here on the change is made, by this process or by the next start.
@@ -257,7 +267,7 @@ Recovered completeInterruptedChanges(const fs::path& journalDir) {
     std::vector<fs::path> journals;
     std::error_code ec;
     for (fs::directory_iterator it(journalDir, ec), end; !ec && it != end; it.increment(ec)) {
-        const long long pid = journalPid(it->path().filename().string());
+        const long long pid = processOfName(it->path().filename().string(), JournalPrefix);
         if (pid > 0 && !ownedByLiveProcess(pid))
             journals.push_back(it->path());
     }

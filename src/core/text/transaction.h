@@ -69,6 +69,12 @@ private:
     bool committed_ = false;
 };
 
+// The process id in a name the program gives the files of one run ("<prefix><pid>" or
+// "<prefix><pid>-…"); -1 for a name of another form.
+long long processOfName(std::string_view name, std::string_view prefix);
+// True for the id of another process that is still running.
+bool ownedByLiveProcess(long long pid);
+
 // What the completion of interrupted changes found.
 struct Recovered {
     std::size_t completed = 0;  // journals whose change was completed
