@@ -5,8 +5,9 @@
 // it; times are the best of a few runs after one that warms the caches.
 //
 // Counters: x_floor and x_floor_cpu (the run as a multiple of the floor; target 2 or less),
-// own_MB (the child's peak beyond the pages it had from the parent when it forked; target
-// under 50), peak_MB (the child's whole peak), floor_s, run_s, lines/s, listing_lines.
+// own_MB (the child's peak beyond what it held when the run began, its free heap given back
+// first; target under 50), peak_MB (the child's whole peak), floor_s, run_s, lines/s,
+// listing_lines.
 //
 //   torva8_bench --benchmark_filter='Agreement/200/'    200 files a coder
 //   torva8_bench --benchmark_filter='Agreement/2000/'   2,000 files a coder (run once)

@@ -72,7 +72,8 @@ struct Totals {
 };
 
 // The codes met in the run: each trimmed code once, with its totals.
-struct Codes {
+class Codes {
+public:
     static constexpr std::uint32_t Unwanted = ~std::uint32_t{0};
     StringMap<std::uint32_t> ids; // Unwanted for a code outside the catalogue
     std::vector<std::string> names;
@@ -88,10 +89,51 @@ struct Codes {
             id = static_cast<std::uint32_t>(names.size());
             names.emplace_back(code);
             totals.emplace_back();
+            order_.insert(std::lower_bound(order_.begin(), order_.end(), id,
+                                           [this](std::uint32_t x, std::uint32_t y) {
+                                               return listedBefore(names[x], names[y]);
+                                           }),
+                          id);
+            ranked_ = false;
         }
         ids.emplace(std::string(code), id);
         return id;
     }
+
+    // Each code's place in the listing's order of codes (case-blind, then bytewise), so that
+    // the disagreements of equal positions are put in order without the collator.
+    const std::vector<std::uint32_t>& ranks() {
+        if (!ranked_) {
+            rank_.resize(names.size());
+            for (std::uint32_t i = 0; i < order_.size(); ++i)
+                rank_[order_[i]] = i;
+            ranked_ = true;
+        }
+        return rank_;
+    }
+
+    // What follows the position fields on a disagreement line of the code and coder.
+    std::string_view tail(std::uint32_t id, std::uint32_t coder) {
+        auto& t = tails_[coder];
+        if (t.size() < names.size())
+            t.resize(names.size());
+        if (t[id].empty())
+            t[id] = text::concat(
+                {"  ", names[id], "  (", coder == 0 ? str::AgrListOnlyA : str::AgrListOnlyB, ")"});
+        return t[id];
+    }
+
+private:
+    static bool listedBefore(const std::string& x, const std::string& y) {
+        if (int c = text::compareCaseBlind(x, y); c != 0)
+            return c < 0;
+        return x < y;
+    }
+
+    std::vector<std::uint32_t> order_; // the ids in the listing's order
+    std::vector<std::uint32_t> rank_;
+    bool ranked_ = true;
+    std::vector<std::string> tails_[2];
 };
 
 // One coding line of one coder in the data file at hand, as the comparison needs it; the
@@ -165,6 +207,10 @@ public:
     std::string_view startText(const Line& l) const {
         return std::string_view(texts_).substr(l.fieldsAt, l.split);
     }
+    // Both position fields as found.
+    std::string_view fields(const Line& l) const {
+        return std::string_view(texts_).substr(l.fieldsAt, l.fieldsLength);
+    }
     std::string_view endText(const Line& l) const {
         return std::string_view(texts_).substr(l.fieldsAt + l.split,
                                                std::size_t{l.fieldsLength} - l.split);
@@ -172,10 +218,6 @@ public:
 
 private:
     static constexpr std::size_t FirstFold = 1 << 16;
-
-    std::string_view fields(const Line& l) const {
-        return std::string_view(texts_).substr(l.fieldsAt, l.fieldsLength);
-    }
 
     std::uint32_t store(std::string_view f) {
         if (texts_.size() + f.size() > std::numeric_limits<std::uint32_t>::max())
@@ -256,25 +298,26 @@ private:
     std::uint64_t order_ = 0;
 };
 
-// Counts one data file into the totals and gives its segments without a partner, in file
-// order: by position, then code, then coder; lines of one coder keep their file order.
-std::vector<Line> compareFile(FileLines& file, Codes& codes, long long last, int overlapPercent) {
-    const std::vector<Line>& lines = file.sorted();
-    std::vector<Extent> extents(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        extents[i] = {lines[i].from, lines[i].to, lines[i].count};
-    // The misses with their positions packed into one key, for a quick sort; copied as they
-    // are found (in the lines' order), so that no later step looks them up all over the lines.
-    struct Miss {
-        std::uint64_t key;
-        Line line;
-    };
-    std::vector<Miss> misses;
-    auto miss = [&](const Line& l) {
-        const auto at = [](long long p) { return static_cast<std::uint64_t>(p + 100000); };
-        misses.push_back({at(l.from) << 18 | at(l.to), l});
-    };
+// What compareFile works in, kept from file to file.
+struct Scratch {
+    std::vector<Extent> extents;
     std::vector<std::size_t> missA, missB;
+    std::vector<const Line*> found; // the misses as they are found
+    std::vector<std::uint64_t> keys, spare;
+    std::vector<std::size_t> at;
+    std::vector<const Line*> misses; // in the listing's order
+};
+
+// Counts one data file into the totals and gives its segments without a partner, in file
+// order: by position, then code, then coder; lines of one coder keep their file order. The
+// misses point into the file's lines.
+const std::vector<const Line*>& compareFile(FileLines& file, Codes& codes, long long last,
+                                            int overlapPercent, Scratch& s) {
+    const std::vector<Line>& lines = file.sorted();
+    s.extents.resize(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        s.extents[i] = {lines[i].from, lines[i].to, lines[i].count};
+    s.found.clear();
     for (std::size_t i = 0; i < lines.size();) {
         const std::uint32_t code = lines[i].code;
         std::size_t b = i;
@@ -283,59 +326,63 @@ std::vector<Line> compareFile(FileLines& file, Codes& codes, long long last, int
         std::size_t end = b;
         while (end < lines.size() && lines[end].code == code)
             ++end;
-        const std::span<const Extent> a(extents.data() + i, b - i);
-        const std::span<const Extent> bs(extents.data() + b, end - b);
+        const std::span<const Extent> a(s.extents.data() + i, b - i);
+        const std::span<const Extent> bs(s.extents.data() + b, end - b);
         Totals& t = codes.totals[code];
         t.positions += countSortedPositions(a, bs, last);
-        missA.clear();
-        missB.clear();
-        t.segments += matchSortedSegments(a, bs, overlapPercent, &missA, &missB);
-        for (std::size_t k : missA)
-            miss(lines[i + k]);
-        for (std::size_t k : missB)
-            miss(lines[b + k]);
+        s.missA.clear();
+        s.missB.clear();
+        t.segments += matchSortedSegments(a, bs, overlapPercent, &s.missA, &s.missB);
+        for (std::size_t k : s.missA)
+            s.found.push_back(&lines[i + k]);
+        for (std::size_t k : s.missB)
+            s.found.push_back(&lines[b + k]);
         i = end;
     }
-    // By position in three stable passes over 12 bits of the key each; the few misses of
-    // equal positions are then put in order of code, coder and file order.
-    std::vector<Miss> spare(misses.size());
-    for (int shift = 0; shift < 36; shift += 12) {
-        std::vector<std::size_t> at(4097, 0);
-        for (const auto& m : misses)
-            ++at[((m.key >> shift) & 4095) + 1];
-        for (std::size_t k = 1; k < at.size(); ++k)
-            at[k] += at[k - 1];
-        for (const auto& m : misses)
-            spare[at[(m.key >> shift) & 4095]++] = m;
-        misses.swap(spare);
+    // Each miss as its positions packed into 36 bits above its number among the misses: by
+    // position in three stable passes over 12 bits of the key each; the few misses of equal
+    // positions are then put in order of code, coder and file order.
+    constexpr int IndexBits = 28;
+    constexpr std::uint64_t Index = (std::uint64_t{1} << IndexBits) - 1;
+    if (s.found.size() > Index)
+        throw std::length_error("coding file too large");
+    s.keys.resize(s.found.size());
+    for (std::size_t i = 0; i < s.found.size(); ++i) {
+        const auto at = [](long long p) { return static_cast<std::uint64_t>(p + 100000); };
+        s.keys[i] = (at(s.found[i]->from) << 18 | at(s.found[i]->to)) << IndexBits | i;
     }
-    auto tie = [&](const Miss& mx, const Miss& my) {
-        const Line* x = &mx.line;
-        const Line* y = &my.line;
-        if (x->code != y->code) {
-            const std::string& cx = codes.names[x->code];
-            const std::string& cy = codes.names[y->code];
-            if (int c = text::compareCaseBlind(cx, cy); c != 0)
-                return c < 0;
-            return cx < cy;
-        }
+    s.spare.resize(s.keys.size());
+    for (int shift = IndexBits; shift < IndexBits + 36; shift += 12) {
+        s.at.assign(4097, 0);
+        for (const auto k : s.keys)
+            ++s.at[((k >> shift) & 4095) + 1];
+        for (std::size_t k = 1; k < s.at.size(); ++k)
+            s.at[k] += s.at[k - 1];
+        for (const auto k : s.keys)
+            s.spare[s.at[(k >> shift) & 4095]++] = k;
+        s.keys.swap(s.spare);
+    }
+    s.misses.resize(s.keys.size());
+    for (std::size_t i = 0; i < s.keys.size(); ++i)
+        s.misses[i] = s.found[s.keys[i] & Index];
+    const std::vector<std::uint32_t>& rank = codes.ranks();
+    auto tie = [&](const Line* x, const Line* y) {
+        if (x->code != y->code)
+            return rank[x->code] < rank[y->code];
         if (x->coder != y->coder)
             return x->coder < y->coder;
         return x->order < y->order;
     };
-    for (std::size_t i = 0; i < misses.size();) {
+    for (std::size_t i = 0; i < s.keys.size();) {
         std::size_t j = i + 1;
-        while (j < misses.size() && misses[j].key == misses[i].key)
+        while (j < s.keys.size() && s.keys[j] >> IndexBits == s.keys[i] >> IndexBits)
             ++j;
         if (j - i > 1)
-            std::sort(misses.begin() + static_cast<std::ptrdiff_t>(i),
-                      misses.begin() + static_cast<std::ptrdiff_t>(j), tie);
+            std::sort(s.misses.begin() + static_cast<std::ptrdiff_t>(i),
+                      s.misses.begin() + static_cast<std::ptrdiff_t>(j), tie);
         i = j;
     }
-    std::vector<Line> out(misses.size());
-    for (std::size_t i = 0; i < misses.size(); ++i)
-        out[i] = misses[i].line;
-    return out;
+    return s.misses;
 }
 
 } // namespace
@@ -355,6 +402,7 @@ std::optional<AgreementReport> compareCoders(const std::string& codDirA, const s
     text::DirectoryIndex dirB(codDirB);
     long long allUnits = 0;
     FileLines file;
+    Scratch scratch;
     const auto files = project::codingFilesOnce(codDirA, dataFiles);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& f = files[i];
@@ -388,21 +436,24 @@ std::optional<AgreementReport> compareCoders(const std::string& codDirA, const s
         file.read(fileB, 1, known, last);
         ++report.comparedFiles;
         allUnits += last + 1;
-        const auto misses = compareFile(file, known, last, overlapPercent);
+        const auto& misses = compareFile(file, known, last, overlapPercent, scratch);
         if (disagreements) {
             writeDisagreementsHeader(*disagreements, f.dataFile, misses.empty());
-            for (const Line& m : misses)
-                for (long long k = 0; k < m.count; ++k)
-                    writeDisagreement(*disagreements, file.startText(m), file.endText(m),
-                                      known.names[m.code], m.coder == 0 ? 'A' : 'B');
+            // The line as writeDisagreement makes it, from the fields as found and the tail.
+            for (const Line* m : misses) {
+                const std::string_view fields = file.fields(*m);
+                const std::string_view tail = known.tail(m->code, m->coder);
+                for (long long k = 0; k < m->count; ++k)
+                    disagreements->addJoined({" ", fields, tail});
+            }
             continue;
         }
         FileDisagreements found{f.dataFile, {}};
         found.segments.reserve(misses.size());
-        for (const Line& m : misses)
-            found.segments.push_back({m.from, m.to, std::string(file.startText(m)),
-                                      std::string(file.endText(m)), known.names[m.code],
-                                      m.coder == 0 ? 'A' : 'B', m.count});
+        for (const Line* m : misses)
+            found.segments.push_back({m->from, m->to, std::string(file.startText(*m)),
+                                      std::string(file.endText(*m)), known.names[m->code],
+                                      m->coder == 0 ? 'A' : 'B', m->count});
         report.files.push_back(std::move(found));
     }
 
@@ -414,13 +465,11 @@ std::optional<AgreementReport> compareCoders(const std::string& codDirA, const s
                 known.totals[id].segments.matchedB + known.totals[id].segments.unmatchedB >
             0)
             order.push_back(id);
-    // Bytewise first, so that codes equal to the case-blind order ("Angst", "angst") keep one
-    // order from run to run.
+    // In the listing's order of codes: case-blind, codes equal to it ("Angst", "angst") by
+    // their bytes, so that they keep one order from run to run.
+    const std::vector<std::uint32_t>& rank = known.ranks();
     std::sort(order.begin(), order.end(),
-              [&](std::uint32_t x, std::uint32_t y) { return known.names[x] < known.names[y]; });
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
-        return text::compareCaseBlind(known.names[x], known.names[y]) < 0;
-    });
+              [&](std::uint32_t x, std::uint32_t y) { return rank[x] < rank[y]; });
     report.total.code = std::string(str::AgrTotal);
     for (const std::uint32_t id : order) {
         Totals& t = known.totals[id];
