@@ -24,7 +24,6 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace torva::agreement {
@@ -64,7 +63,6 @@ struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-template <typename V> using StringMap = std::unordered_map<std::string, V, Hash, std::equal_to<>>;
 
 struct Totals {
     PositionCounts positions; // neither is filled in at the end
@@ -75,15 +73,18 @@ struct Totals {
 class Codes {
 public:
     static constexpr std::uint32_t Unwanted = ~std::uint32_t{0};
-    StringMap<std::uint32_t> ids; // Unwanted for a code outside the catalogue
     std::vector<std::string> names;
     std::vector<Totals> totals;
     std::optional<std::unordered_set<std::string, Hash, std::equal_to<>>> wanted;
 
     std::uint32_t idOf(std::string_view code) {
-        auto it = ids.find(code);
-        if (it != ids.end())
-            return it->second;
+        const std::uint64_t h = hashOf(code);
+        std::size_t at = h & (slots_.size() - 1);
+        for (; slots_[at].met != NoSlot; at = (at + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[at];
+            if (slot.hash == h && met_[slot.met] == code)
+                return ids_[slot.met];
+        }
         std::uint32_t id = Unwanted;
         if (!wanted || wanted->find(code) != wanted->end()) {
             id = static_cast<std::uint32_t>(names.size());
@@ -96,7 +97,11 @@ public:
                           id);
             ranked_ = false;
         }
-        ids.emplace(std::string(code), id);
+        slots_[at] = {h, static_cast<std::uint32_t>(met_.size())};
+        met_.emplace_back(code);
+        ids_.push_back(id);
+        if (2 * met_.size() > slots_.size())
+            grow();
         return id;
     }
 
@@ -124,12 +129,51 @@ public:
     }
 
 private:
+    // The codes met are found through a table of open addressing: a coding line is read in
+    // the time of one hash and, mostly, one comparison.
+    static constexpr std::uint32_t NoSlot = ~std::uint32_t{0};
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t met = NoSlot; // in met_
+    };
+
+    static std::uint64_t hashOf(std::string_view s) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+        std::size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, s.data() + i, s.size() - i);
+        h = (h ^ rest) * 0xC4CEB9FE1A85EC53ull;
+        return h ^ (h >> 29);
+    }
+
+    void grow() {
+        std::vector<Slot> bigger(2 * slots_.size());
+        for (const Slot& slot : slots_) {
+            if (slot.met == NoSlot)
+                continue;
+            std::size_t at = slot.hash & (bigger.size() - 1);
+            while (bigger[at].met != NoSlot)
+                at = (at + 1) & (bigger.size() - 1);
+            bigger[at] = slot;
+        }
+        slots_.swap(bigger);
+    }
+
     static bool listedBefore(const std::string& x, const std::string& y) {
         if (int c = text::compareCaseBlind(x, y); c != 0)
             return c < 0;
         return x < y;
     }
 
+    std::vector<Slot> slots_ = std::vector<Slot>(1024);
+    std::vector<std::string> met_;     // every code met, wanted or not
+    std::vector<std::uint32_t> ids_;   // their ids, Unwanted for a code outside the catalogue
     std::vector<std::uint32_t> order_; // the ids in the listing's order
     std::vector<std::uint32_t> rank_;
     bool ranked_ = true;
@@ -653,7 +697,7 @@ public:
             throw std::length_error("listing line too long");
         char* at = buffer_.get() + used_;
         for (auto p : parts) {
-            std::memcpy(at, p.data(), p.size());
+            retrieval::copyLinePart(at, p);
             at += p.size();
         }
         at[0] = '\r';

@@ -90,8 +90,8 @@ void LineReader::keep(std::string_view piece) {
 }
 
 bool LineReader::take(std::string_view raw, std::string_view& line) {
-    // Most lines are plain ASCII, which is UTF-8 as it stands: no copy.
-    if (isAscii(raw)) {
+    // Most lines are plain ASCII or other UTF-8, which stays as it is: no copy.
+    if (isAscii(raw) || isValidUtf8(raw)) {
         line = raw;
         return true;
     }
