@@ -117,15 +117,22 @@ public:
         return rank_;
     }
 
-    // What follows the position fields on a disagreement line of the code and coder.
+    // What follows the position fields on a disagreement line of the code and coder. The
+    // tails lie side by side in one store, for few cache misses while a long listing is
+    // written.
     std::string_view tail(std::uint32_t id, std::uint32_t coder) {
-        auto& t = tails_[coder];
-        if (t.size() < names.size())
-            t.resize(names.size());
-        if (t[id].empty())
-            t[id] = text::concat(
-                {"  ", names[id], "  (", coder == 0 ? str::AgrListOnlyA : str::AgrListOnlyB, ")"});
-        return t[id];
+        const std::size_t k = 2 * std::size_t{id} + coder;
+        if (tailAt_.size() <= k)
+            tailAt_.resize(2 * names.size(), {0, 0});
+        auto [at, length] = tailAt_[k];
+        if (length == 0) {
+            at = tailText_.size();
+            tailText_.append("  ").append(names[id]).append("  (");
+            tailText_.append(coder == 0 ? str::AgrListOnlyA : str::AgrListOnlyB).append(")");
+            length = tailText_.size() - at;
+            tailAt_[k] = {at, length};
+        }
+        return std::string_view(tailText_).substr(at, length);
     }
 
 private:
@@ -177,7 +184,8 @@ private:
     std::vector<std::uint32_t> order_; // the ids in the listing's order
     std::vector<std::uint32_t> rank_;
     bool ranked_ = true;
-    std::vector<std::string> tails_[2];
+    std::string tailText_;
+    std::vector<std::pair<std::size_t, std::size_t>> tailAt_; // by code and coder
 };
 
 // One coding line of one coder in the data file at hand, as the comparison needs it; the
