@@ -170,19 +170,34 @@ inline Measured inChild(const std::function<bool()>& work) {
     return m;
 }
 
+// Keeps the better time of `b` and `m`, and the larger peak.
+inline void keepBest(Measured& b, const Measured& m) {
+    b.ok = b.ok && m.ok;
+    b.wall = std::min(b.wall, m.wall);
+    b.cpu = std::min(b.cpu, m.cpu);
+    b.peakMB = std::max(b.peakMB, m.peakMB);
+    b.ownMB = std::max(b.ownMB, m.ownMB);
+}
+
 // The best time of `runs` runs after a warming one; the largest peak.
 inline Measured best(const std::function<bool()>& work, int runs) {
     Measured b = inChild(work);
     b.wall = b.cpu = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        const Measured m = inChild(work);
-        b.ok = b.ok && m.ok;
-        b.wall = std::min(b.wall, m.wall);
-        b.cpu = std::min(b.cpu, m.cpu);
-        b.peakMB = std::max(b.peakMB, m.peakMB);
-        b.ownMB = std::max(b.ownMB, m.ownMB);
-    }
+    for (int i = 0; i < runs; ++i)
+        keepBest(b, inChild(work));
     return b;
+}
+
+// The same for two kinds of work, run in turns, so that a busy spell of the machine falls on
+// both alike.
+inline std::pair<Measured, Measured> bestInTurns(const std::function<bool()>& first,
+                                                 const std::function<bool()>& second, int runs) {
+    Measured a = best(first, 0), b = best(second, 0);
+    for (int i = 0; i < runs; ++i) {
+        keepBest(a, inChild(first));
+        keepBest(b, inChild(second));
+    }
+    return {a, b};
 }
 
 } // namespace torva::bench

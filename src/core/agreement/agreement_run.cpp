@@ -153,10 +153,21 @@ private:
             h = (h ^ w) * 0xFF51AFD7ED558CCDull;
             h ^= h >> 32;
         }
+        // The last bytes: the last word of the text (overlapping the loop's), or the few bytes
+        // of a short one one by one.
         std::uint64_t rest = 0;
-        std::memcpy(&rest, s.data() + i, s.size() - i);
-        h = (h ^ rest) * 0xC4CEB9FE1A85EC53ull;
-        return h ^ (h >> 29);
+        if (s.size() >= 8) {
+            if (i < s.size())
+                std::memcpy(&rest, s.data() + s.size() - 8, 8);
+        } else {
+            for (std::size_t k = 0; k < s.size(); ++k)
+                rest |= std::uint64_t{static_cast<unsigned char>(s[k])} << (8 * k);
+        }
+        // Every bit of the text reaches the low bits that choose the slot.
+        h ^= rest;
+        h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
+        h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
+        return h ^ (h >> 33);
     }
 
     void grow() {
