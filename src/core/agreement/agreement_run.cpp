@@ -90,12 +90,7 @@ public:
             id = static_cast<std::uint32_t>(names.size());
             names.emplace_back(code);
             totals.emplace_back();
-            order_.insert(std::lower_bound(order_.begin(), order_.end(), id,
-                                           [this](std::uint32_t x, std::uint32_t y) {
-                                               return listedBefore(names[x], names[y]);
-                                           }),
-                          id);
-            ranked_ = false;
+            newCodes_.push_back(id);
         }
         slots_[at] = {h, static_cast<std::uint32_t>(met_.size())};
         met_.emplace_back(code);
@@ -108,11 +103,19 @@ public:
     // Each code's place in the listing's order of codes (case-blind, then bytewise), so that
     // the disagreements of equal positions are put in order without the collator.
     const std::vector<std::uint32_t>& ranks() {
-        if (!ranked_) {
+        if (!newCodes_.empty()) {
+            // The codes new since the last time, in order, merged into the others.
+            auto before = [this](std::uint32_t x, std::uint32_t y) {
+                return listedBefore(names[x], names[y]);
+            };
+            std::sort(newCodes_.begin(), newCodes_.end(), before);
+            const auto middle = static_cast<std::ptrdiff_t>(order_.size());
+            order_.insert(order_.end(), newCodes_.begin(), newCodes_.end());
+            std::inplace_merge(order_.begin(), order_.begin() + middle, order_.end(), before);
+            newCodes_.clear();
             rank_.resize(names.size());
             for (std::uint32_t i = 0; i < order_.size(); ++i)
                 rank_[order_[i]] = i;
-            ranked_ = true;
         }
         return rank_;
     }
@@ -194,7 +197,7 @@ private:
     std::vector<std::uint32_t> ids_;   // their ids, Unwanted for a code outside the catalogue
     std::vector<std::uint32_t> order_; // the ids in the listing's order
     std::vector<std::uint32_t> rank_;
-    bool ranked_ = true;
+    std::vector<std::uint32_t> newCodes_; // not yet in order_
     std::string tailText_;
     std::vector<std::pair<std::size_t, std::size_t>> tailAt_; // by code and coder
 };
