@@ -2,11 +2,12 @@
 // run (comparison, listing, both tables) against the floor of reading both sides' coding files
 // (as lines, as the program reads its text files) and writing outputs of the same size. Each
 // run and each floor runs in a child process of its own, so that its peak memory belongs to
-// it; times are the best of a few runs after one that warms the caches.
+// it; times are the best of a few runs (floor and run in turns) after one that warms the caches.
 //
 // Counters: x_floor and x_floor_cpu (the run as a multiple of the floor; target 2 or less),
-// own_MB (the child's peak beyond the pages it had from the parent when it forked; target
-// under 50), peak_MB (the child's whole peak), floor_s, run_s, lines/s, listing_lines.
+// own_MB (the child's peak beyond what it held when the run began, its free heap given back
+// first; target under 50), peak_MB (the child's whole peak), floor_s, run_s, lines/s,
+// listing_lines.
 //
 //   torva8_bench --benchmark_filter='Agreement/200/'    200 files a coder
 //   torva8_bench --benchmark_filter='Agreement/2000/'   2,000 files a coder (run once)
@@ -97,11 +98,10 @@ void BM_Agreement(benchmark::State& state) {
         return agreement::runAgreement(app, request, ui, {}).outcome ==
                agreement::AgreementOutcome::Completed;
     };
-    const int runs = files >= 1000 ? 1 : 3;
+    const int runs = files >= 1000 ? 1 : 5;
     bench::Measured f, r;
     for (auto _ : state) {
-        f = bench::best(floor, runs);
-        r = bench::best(run, runs);
+        std::tie(f, r) = bench::bestInTurns(floor, run, runs);
         if (!f.ok || !r.ok)
             state.SkipWithError("agreement failed");
     }

@@ -5,8 +5,10 @@
 #include "project_generator.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -85,7 +87,10 @@ struct Measured {
     double wall = 0;
     double cpu = 0;
     double peakMB = 0;
-    double ownMB = 0; // the peak beyond what the child held when it began (the parent's pages)
+    // The peak beyond what the child held when it began: the heap the parent left free is
+    // given back first and the high-water mark is reset, so that memory the run takes again
+    // from the parent's free heap counts as well.
+    double ownMB = 0;
     bool ok = false;
 };
 
@@ -100,6 +105,30 @@ inline double residentMB() {
     return n == 2 ? static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
                         (1024.0 * 1024.0)
                   : 0;
+}
+
+// The high-water mark of this process's resident memory since it began or since the last
+// resetHighWaterMark (VmHWM).
+inline double highWaterMB() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (f == nullptr)
+        return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, f) != nullptr)
+        if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1)
+            break;
+    std::fclose(f);
+    return kb / 1024.0;
+}
+
+// Gives the free heap back to the system and sets the high-water mark to what is resident now.
+inline void resetHighWaterMark() {
+    ::malloc_trim(0);
+    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
 }
 
 inline double peakOfSelfMB() {
@@ -119,6 +148,7 @@ inline Measured inChild(const std::function<bool()>& work) {
     if (pid == 0) {
         ::close(fds[0]);
         Measured m;
+        resetHighWaterMark();
         const double before = residentMB();
         const auto start = Clock::now();
         const double cpu = cpuSeconds();
@@ -126,7 +156,7 @@ inline Measured inChild(const std::function<bool()>& work) {
         m.wall = std::chrono::duration<double>(Clock::now() - start).count();
         m.cpu = cpuSeconds() - cpu;
         m.peakMB = peakOfSelfMB();
-        m.ownMB = m.peakMB - before;
+        m.ownMB = highWaterMB() - before;
         [[maybe_unused]] auto n = ::write(fds[1], &m, sizeof m);
         ::_exit(0);
     }
@@ -140,19 +170,34 @@ inline Measured inChild(const std::function<bool()>& work) {
     return m;
 }
 
+// Keeps the better time of `b` and `m`, and the larger peak.
+inline void keepBest(Measured& b, const Measured& m) {
+    b.ok = b.ok && m.ok;
+    b.wall = std::min(b.wall, m.wall);
+    b.cpu = std::min(b.cpu, m.cpu);
+    b.peakMB = std::max(b.peakMB, m.peakMB);
+    b.ownMB = std::max(b.ownMB, m.ownMB);
+}
+
 // The best time of `runs` runs after a warming one; the largest peak.
 inline Measured best(const std::function<bool()>& work, int runs) {
     Measured b = inChild(work);
     b.wall = b.cpu = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        const Measured m = inChild(work);
-        b.ok = b.ok && m.ok;
-        b.wall = std::min(b.wall, m.wall);
-        b.cpu = std::min(b.cpu, m.cpu);
-        b.peakMB = std::max(b.peakMB, m.peakMB);
-        b.ownMB = std::max(b.ownMB, m.ownMB);
-    }
+    for (int i = 0; i < runs; ++i)
+        keepBest(b, inChild(work));
     return b;
+}
+
+// The same for two kinds of work, run in turns, so that a busy spell of the machine falls on
+// both alike.
+inline std::pair<Measured, Measured> bestInTurns(const std::function<bool()>& first,
+                                                 const std::function<bool()>& second, int runs) {
+    Measured a = best(first, 0), b = best(second, 0);
+    for (int i = 0; i < runs; ++i) {
+        keepBest(a, inChild(first));
+        keepBest(b, inChild(second));
+    }
+    return {a, b};
 }
 
 } // namespace torva::bench

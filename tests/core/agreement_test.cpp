@@ -152,6 +152,33 @@ TEST(Agreement, RunWritesTablesListingAndNamesFilesNotCompared) {
     EXPECT_NE(listing.find(" Verglichene Dateien: 2\r\n"), std::string::npos);
 }
 
+// Disagreements at the same position are listed by code (case-blind, then by their bytes),
+// then A before B; codes first met in a later file take their place among the earlier ones.
+TEST(Agreement, DisagreementsOfOnePositionAreListedByCode) {
+    Coders c;
+    c.list({"eins.mp3", "zwei.mp3"});
+    c.a("eins.aco", {"    3    3zorn", "    3    3Angst", "    3    3Ärger", "    3    3Zorn"});
+    c.b("eins.aco", {"    1    2Zorn", "    3    3Zorn", "    3    3angst", "    3    3Angst"});
+    c.a("zwei.aco", {"    3    3Bär", "    3    3zorn", "    3    3Ärger"});
+    c.b("zwei.aco", {"    3    3angst", "    3    3Äpfel"});
+    ASSERT_EQ(c.run().outcome, AgreementOutcome::Completed);
+    const std::string listing = c.res("work.}}}");
+    EXPECT_NE(listing.find(" Abweichende Segmente in >>eins.mp3<<\r\n"
+                           "     1    2  Zorn  (nur B)\r\n"
+                           "     3    3  angst  (nur B)\r\n"
+                           "     3    3  Ärger  (nur A)\r\n"
+                           "     3    3  zorn  (nur A)\r\n"
+                           " \r\n"
+                           " Abweichende Segmente in >>zwei.mp3<<\r\n"
+                           "     3    3  angst  (nur B)\r\n"
+                           "     3    3  Äpfel  (nur B)\r\n"
+                           "     3    3  Ärger  (nur A)\r\n"
+                           "     3    3  Bär  (nur A)\r\n"
+                           "     3    3  zorn  (nur A)\r\n"),
+              std::string::npos)
+        << listing;
+}
+
 TEST(Agreement, CodingFilesInTheVersion7LayoutAreNamedNotCompared) {
     Coders c;
     c.list({"alt.txt", "neu.txt", "ok.txt"});

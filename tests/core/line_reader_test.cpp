@@ -32,6 +32,13 @@ constexpr std::size_t Piece = 1 << 20; // the reader's piece
 
 TEST(LineReader, SameLinesAsTheWholeFileReader) {
     const std::string nearBorder(Piece - 1, 'a');
+    // Lines of 0 to 19 bytes, so that their ends fall on every place of an eight-byte word.
+    std::string everyPlace;
+    for (int n = 0; n < 20; ++n)
+        everyPlace += std::string(static_cast<std::size_t>(n), static_cast<char>('a' + n)) +
+                      (n % 3 == 0   ? "\r\n"
+                       : n % 3 == 1 ? "\n"
+                                    : "\r");
     struct Case {
         std::string name;
         std::string bytes;
@@ -51,6 +58,9 @@ TEST(LineReader, SameLinesAsTheWholeFileReader) {
         {"line across the border", nearBorder + "bcdef\r\nnext"},
         {"line end right after the border", nearBorder + "b\nc"},
         {"last line without end at the border", std::string(Piece, 'z')},
+        {"line ends at every place of a word", everyPlace},
+        {"line ends at every place of a word, with a mark",
+         "\xEF\xBB\xBF" + everyPlace + "\xC3\x84rger und mehr\r\nende"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -101,12 +101,6 @@ template <typename F> void forEachCovered(std::span<const Extent> e, long long l
 
 using Interval = std::pair<long long, long long>;
 
-std::vector<Interval> coverage(std::span<const Extent> e, long long last) {
-    std::vector<Interval> out;
-    forEachCovered(e, last, [&](long long from, long long to) { out.emplace_back(from, to); });
-    return out;
-}
-
 // Matches every extent of `mine` against `theirs` (sorted by from): only those that start
 // where an overlap is possible are tried.
 void matchSide(std::span<const Extent> mine, std::span<const Extent> theirs, int percent,
@@ -162,9 +156,13 @@ PositionCounts countSortedPositions(std::span<const Extent> a, std::span<const E
         return c;
     long long inA = 0, inB = 0;
     forEachCovered(a, lastPosition, [&](long long from, long long to) { inA += to - from + 1; });
-    const auto covB = coverage(b, lastPosition);
-    for (const auto& [from, to] : covB)
+    // B's covered intervals, in a list kept from call to call (one call per code and file).
+    thread_local std::vector<Interval> covB;
+    covB.clear();
+    forEachCovered(b, lastPosition, [&](long long from, long long to) {
+        covB.emplace_back(from, to);
         inB += to - from + 1;
+    });
     // Both: A's intervals against B's, in one walk.
     std::size_t j = 0;
     forEachCovered(a, lastPosition, [&](long long from, long long to) {

@@ -24,7 +24,6 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace torva::agreement {
@@ -64,7 +63,6 @@ struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
-template <typename V> using StringMap = std::unordered_map<std::string, V, Hash, std::equal_to<>>;
 
 struct Totals {
     PositionCounts positions; // neither is filled in at the end
@@ -72,26 +70,136 @@ struct Totals {
 };
 
 // The codes met in the run: each trimmed code once, with its totals.
-struct Codes {
+class Codes {
+public:
     static constexpr std::uint32_t Unwanted = ~std::uint32_t{0};
-    StringMap<std::uint32_t> ids; // Unwanted for a code outside the catalogue
     std::vector<std::string> names;
     std::vector<Totals> totals;
     std::optional<std::unordered_set<std::string, Hash, std::equal_to<>>> wanted;
 
     std::uint32_t idOf(std::string_view code) {
-        auto it = ids.find(code);
-        if (it != ids.end())
-            return it->second;
+        const std::uint64_t h = hashOf(code);
+        std::size_t at = h & (slots_.size() - 1);
+        for (; slots_[at].met != NoSlot; at = (at + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[at];
+            if (slot.hash == h && met_[slot.met] == code)
+                return ids_[slot.met];
+        }
         std::uint32_t id = Unwanted;
         if (!wanted || wanted->find(code) != wanted->end()) {
             id = static_cast<std::uint32_t>(names.size());
             names.emplace_back(code);
             totals.emplace_back();
+            newCodes_.push_back(id);
         }
-        ids.emplace(std::string(code), id);
+        slots_[at] = {h, static_cast<std::uint32_t>(met_.size())};
+        met_.emplace_back(code);
+        ids_.push_back(id);
+        if (2 * met_.size() > slots_.size())
+            grow();
         return id;
     }
+
+    // Each code's place in the listing's order of codes (case-blind, then bytewise), so that
+    // the disagreements of equal positions are put in order without the collator.
+    const std::vector<std::uint32_t>& ranks() {
+        if (!newCodes_.empty()) {
+            // The codes new since the last time, in order, merged into the others.
+            auto before = [this](std::uint32_t x, std::uint32_t y) {
+                return listedBefore(names[x], names[y]);
+            };
+            std::sort(newCodes_.begin(), newCodes_.end(), before);
+            const auto middle = static_cast<std::ptrdiff_t>(order_.size());
+            order_.insert(order_.end(), newCodes_.begin(), newCodes_.end());
+            std::inplace_merge(order_.begin(), order_.begin() + middle, order_.end(), before);
+            newCodes_.clear();
+            rank_.resize(names.size());
+            for (std::uint32_t i = 0; i < order_.size(); ++i)
+                rank_[order_[i]] = i;
+        }
+        return rank_;
+    }
+
+    // What follows the position fields on a disagreement line of the code and coder. The
+    // tails lie side by side in one store, for few cache misses while a long listing is
+    // written.
+    std::string_view tail(std::uint32_t id, std::uint32_t coder) {
+        const std::size_t k = 2 * std::size_t{id} + coder;
+        if (tailAt_.size() <= k)
+            tailAt_.resize(2 * names.size(), {0, 0});
+        auto [at, length] = tailAt_[k];
+        if (length == 0) {
+            at = tailText_.size();
+            tailText_.append("  ").append(names[id]).append("  (");
+            tailText_.append(coder == 0 ? str::AgrListOnlyA : str::AgrListOnlyB).append(")");
+            length = tailText_.size() - at;
+            tailAt_[k] = {at, length};
+        }
+        return std::string_view(tailText_).substr(at, length);
+    }
+
+private:
+    // The codes met are found through a table of open addressing: a coding line is read in
+    // the time of one hash and, mostly, one comparison.
+    static constexpr std::uint32_t NoSlot = ~std::uint32_t{0};
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t met = NoSlot; // in met_
+    };
+
+    static std::uint64_t hashOf(std::string_view s) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+        std::size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        // The last bytes: the last word of the text (overlapping the loop's), or the few bytes
+        // of a short one one by one.
+        std::uint64_t rest = 0;
+        if (s.size() >= 8) {
+            if (i < s.size())
+                std::memcpy(&rest, s.data() + s.size() - 8, 8);
+        } else {
+            for (std::size_t k = 0; k < s.size(); ++k)
+                rest |= std::uint64_t{static_cast<unsigned char>(s[k])} << (8 * k);
+        }
+        // Every bit of the text reaches the low bits that choose the slot.
+        h ^= rest;
+        h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
+        h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
+        return h ^ (h >> 33);
+    }
+
+    void grow() {
+        std::vector<Slot> bigger(2 * slots_.size());
+        for (const Slot& slot : slots_) {
+            if (slot.met == NoSlot)
+                continue;
+            std::size_t at = slot.hash & (bigger.size() - 1);
+            while (bigger[at].met != NoSlot)
+                at = (at + 1) & (bigger.size() - 1);
+            bigger[at] = slot;
+        }
+        slots_.swap(bigger);
+    }
+
+    static bool listedBefore(const std::string& x, const std::string& y) {
+        if (int c = text::compareCaseBlind(x, y); c != 0)
+            return c < 0;
+        return x < y;
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(1024);
+    std::vector<std::string> met_;     // every code met, wanted or not
+    std::vector<std::uint32_t> ids_;   // their ids, Unwanted for a code outside the catalogue
+    std::vector<std::uint32_t> order_; // the ids in the listing's order
+    std::vector<std::uint32_t> rank_;
+    std::vector<std::uint32_t> newCodes_; // not yet in order_
+    std::string tailText_;
+    std::vector<std::pair<std::size_t, std::size_t>> tailAt_; // by code and coder
 };
 
 // One coding line of one coder in the data file at hand, as the comparison needs it; the
@@ -165,6 +273,10 @@ public:
     std::string_view startText(const Line& l) const {
         return std::string_view(texts_).substr(l.fieldsAt, l.split);
     }
+    // Both position fields as found.
+    std::string_view fields(const Line& l) const {
+        return std::string_view(texts_).substr(l.fieldsAt, l.fieldsLength);
+    }
     std::string_view endText(const Line& l) const {
         return std::string_view(texts_).substr(l.fieldsAt + l.split,
                                                std::size_t{l.fieldsLength} - l.split);
@@ -172,10 +284,6 @@ public:
 
 private:
     static constexpr std::size_t FirstFold = 1 << 16;
-
-    std::string_view fields(const Line& l) const {
-        return std::string_view(texts_).substr(l.fieldsAt, l.fieldsLength);
-    }
 
     std::uint32_t store(std::string_view f) {
         if (texts_.size() + f.size() > std::numeric_limits<std::uint32_t>::max())
@@ -256,25 +364,26 @@ private:
     std::uint64_t order_ = 0;
 };
 
-// Counts one data file into the totals and gives its segments without a partner, in file
-// order: by position, then code, then coder; lines of one coder keep their file order.
-std::vector<Line> compareFile(FileLines& file, Codes& codes, long long last, int overlapPercent) {
-    const std::vector<Line>& lines = file.sorted();
-    std::vector<Extent> extents(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        extents[i] = {lines[i].from, lines[i].to, lines[i].count};
-    // The misses with their positions packed into one key, for a quick sort; copied as they
-    // are found (in the lines' order), so that no later step looks them up all over the lines.
-    struct Miss {
-        std::uint64_t key;
-        Line line;
-    };
-    std::vector<Miss> misses;
-    auto miss = [&](const Line& l) {
-        const auto at = [](long long p) { return static_cast<std::uint64_t>(p + 100000); };
-        misses.push_back({at(l.from) << 18 | at(l.to), l});
-    };
+// What compareFile works in, kept from file to file.
+struct Scratch {
+    std::vector<Extent> extents;
     std::vector<std::size_t> missA, missB;
+    std::vector<const Line*> found; // the misses as they are found
+    std::vector<std::uint64_t> keys, spare;
+    std::vector<std::size_t> at;
+    std::vector<const Line*> misses; // in the listing's order
+};
+
+// Counts one data file into the totals and gives its segments without a partner, in file
+// order: by position, then code, then coder; lines of one coder keep their file order. The
+// misses point into the file's lines.
+const std::vector<const Line*>& compareFile(FileLines& file, Codes& codes, long long last,
+                                            int overlapPercent, Scratch& s) {
+    const std::vector<Line>& lines = file.sorted();
+    s.extents.resize(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        s.extents[i] = {lines[i].from, lines[i].to, lines[i].count};
+    s.found.clear();
     for (std::size_t i = 0; i < lines.size();) {
         const std::uint32_t code = lines[i].code;
         std::size_t b = i;
@@ -283,59 +392,63 @@ std::vector<Line> compareFile(FileLines& file, Codes& codes, long long last, int
         std::size_t end = b;
         while (end < lines.size() && lines[end].code == code)
             ++end;
-        const std::span<const Extent> a(extents.data() + i, b - i);
-        const std::span<const Extent> bs(extents.data() + b, end - b);
+        const std::span<const Extent> a(s.extents.data() + i, b - i);
+        const std::span<const Extent> bs(s.extents.data() + b, end - b);
         Totals& t = codes.totals[code];
         t.positions += countSortedPositions(a, bs, last);
-        missA.clear();
-        missB.clear();
-        t.segments += matchSortedSegments(a, bs, overlapPercent, &missA, &missB);
-        for (std::size_t k : missA)
-            miss(lines[i + k]);
-        for (std::size_t k : missB)
-            miss(lines[b + k]);
+        s.missA.clear();
+        s.missB.clear();
+        t.segments += matchSortedSegments(a, bs, overlapPercent, &s.missA, &s.missB);
+        for (std::size_t k : s.missA)
+            s.found.push_back(&lines[i + k]);
+        for (std::size_t k : s.missB)
+            s.found.push_back(&lines[b + k]);
         i = end;
     }
-    // By position in three stable passes over 12 bits of the key each; the few misses of
-    // equal positions are then put in order of code, coder and file order.
-    std::vector<Miss> spare(misses.size());
-    for (int shift = 0; shift < 36; shift += 12) {
-        std::vector<std::size_t> at(4097, 0);
-        for (const auto& m : misses)
-            ++at[((m.key >> shift) & 4095) + 1];
-        for (std::size_t k = 1; k < at.size(); ++k)
-            at[k] += at[k - 1];
-        for (const auto& m : misses)
-            spare[at[(m.key >> shift) & 4095]++] = m;
-        misses.swap(spare);
+    // Each miss as its positions packed into 36 bits above its number among the misses: by
+    // position in three stable passes over 12 bits of the key each; the few misses of equal
+    // positions are then put in order of code, coder and file order.
+    constexpr int IndexBits = 28;
+    constexpr std::uint64_t Index = (std::uint64_t{1} << IndexBits) - 1;
+    if (s.found.size() > Index)
+        throw std::length_error("coding file too large");
+    s.keys.resize(s.found.size());
+    for (std::size_t i = 0; i < s.found.size(); ++i) {
+        const auto at = [](long long p) { return static_cast<std::uint64_t>(p + 100000); };
+        s.keys[i] = (at(s.found[i]->from) << 18 | at(s.found[i]->to)) << IndexBits | i;
     }
-    auto tie = [&](const Miss& mx, const Miss& my) {
-        const Line* x = &mx.line;
-        const Line* y = &my.line;
-        if (x->code != y->code) {
-            const std::string& cx = codes.names[x->code];
-            const std::string& cy = codes.names[y->code];
-            if (int c = text::compareCaseBlind(cx, cy); c != 0)
-                return c < 0;
-            return cx < cy;
-        }
+    s.spare.resize(s.keys.size());
+    for (int shift = IndexBits; shift < IndexBits + 36; shift += 12) {
+        s.at.assign(4097, 0);
+        for (const auto k : s.keys)
+            ++s.at[((k >> shift) & 4095) + 1];
+        for (std::size_t k = 1; k < s.at.size(); ++k)
+            s.at[k] += s.at[k - 1];
+        for (const auto k : s.keys)
+            s.spare[s.at[(k >> shift) & 4095]++] = k;
+        s.keys.swap(s.spare);
+    }
+    s.misses.resize(s.keys.size());
+    for (std::size_t i = 0; i < s.keys.size(); ++i)
+        s.misses[i] = s.found[s.keys[i] & Index];
+    const std::vector<std::uint32_t>& rank = codes.ranks();
+    auto tie = [&](const Line* x, const Line* y) {
+        if (x->code != y->code)
+            return rank[x->code] < rank[y->code];
         if (x->coder != y->coder)
             return x->coder < y->coder;
         return x->order < y->order;
     };
-    for (std::size_t i = 0; i < misses.size();) {
+    for (std::size_t i = 0; i < s.keys.size();) {
         std::size_t j = i + 1;
-        while (j < misses.size() && misses[j].key == misses[i].key)
+        while (j < s.keys.size() && s.keys[j] >> IndexBits == s.keys[i] >> IndexBits)
             ++j;
         if (j - i > 1)
-            std::sort(misses.begin() + static_cast<std::ptrdiff_t>(i),
-                      misses.begin() + static_cast<std::ptrdiff_t>(j), tie);
+            std::sort(s.misses.begin() + static_cast<std::ptrdiff_t>(i),
+                      s.misses.begin() + static_cast<std::ptrdiff_t>(j), tie);
         i = j;
     }
-    std::vector<Line> out(misses.size());
-    for (std::size_t i = 0; i < misses.size(); ++i)
-        out[i] = misses[i].line;
-    return out;
+    return s.misses;
 }
 
 } // namespace
@@ -355,6 +468,7 @@ std::optional<AgreementReport> compareCoders(const std::string& codDirA, const s
     text::DirectoryIndex dirB(codDirB);
     long long allUnits = 0;
     FileLines file;
+    Scratch scratch;
     const auto files = project::codingFilesOnce(codDirA, dataFiles);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto& f = files[i];
@@ -388,21 +502,24 @@ std::optional<AgreementReport> compareCoders(const std::string& codDirA, const s
         file.read(fileB, 1, known, last);
         ++report.comparedFiles;
         allUnits += last + 1;
-        const auto misses = compareFile(file, known, last, overlapPercent);
+        const auto& misses = compareFile(file, known, last, overlapPercent, scratch);
         if (disagreements) {
             writeDisagreementsHeader(*disagreements, f.dataFile, misses.empty());
-            for (const Line& m : misses)
-                for (long long k = 0; k < m.count; ++k)
-                    writeDisagreement(*disagreements, file.startText(m), file.endText(m),
-                                      known.names[m.code], m.coder == 0 ? 'A' : 'B');
+            // The line as writeDisagreement makes it, from the fields as found and the tail.
+            for (const Line* m : misses) {
+                const std::string_view fields = file.fields(*m);
+                const std::string_view tail = known.tail(m->code, m->coder);
+                for (long long k = 0; k < m->count; ++k)
+                    disagreements->addJoined({" ", fields, tail});
+            }
             continue;
         }
         FileDisagreements found{f.dataFile, {}};
         found.segments.reserve(misses.size());
-        for (const Line& m : misses)
-            found.segments.push_back({m.from, m.to, std::string(file.startText(m)),
-                                      std::string(file.endText(m)), known.names[m.code],
-                                      m.coder == 0 ? 'A' : 'B', m.count});
+        for (const Line* m : misses)
+            found.segments.push_back({m->from, m->to, std::string(file.startText(*m)),
+                                      std::string(file.endText(*m)), known.names[m->code],
+                                      m->coder == 0 ? 'A' : 'B', m->count});
         report.files.push_back(std::move(found));
     }
 
@@ -414,13 +531,11 @@ std::optional<AgreementReport> compareCoders(const std::string& codDirA, const s
                 known.totals[id].segments.matchedB + known.totals[id].segments.unmatchedB >
             0)
             order.push_back(id);
-    // Bytewise first, so that codes equal to the case-blind order ("Angst", "angst") keep one
-    // order from run to run.
+    // In the listing's order of codes: case-blind, codes equal to it ("Angst", "angst") by
+    // their bytes, so that they keep one order from run to run.
+    const std::vector<std::uint32_t>& rank = known.ranks();
     std::sort(order.begin(), order.end(),
-              [&](std::uint32_t x, std::uint32_t y) { return known.names[x] < known.names[y]; });
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) {
-        return text::compareCaseBlind(known.names[x], known.names[y]) < 0;
-    });
+              [&](std::uint32_t x, std::uint32_t y) { return rank[x] < rank[y]; });
     report.total.code = std::string(str::AgrTotal);
     for (const std::uint32_t id : order) {
         Totals& t = known.totals[id];
@@ -604,7 +719,7 @@ public:
             throw std::length_error("listing line too long");
         char* at = buffer_.get() + used_;
         for (auto p : parts) {
-            std::memcpy(at, p.data(), p.size());
+            retrieval::copyLinePart(at, p);
             at += p.size();
         }
         at[0] = '\r';

@@ -65,6 +65,38 @@ public:
     void emplace_back(std::string_view line) { add(line); }
 };
 
+// Copies the few bytes of a line's part: most parts are shorter than 32 bytes, where a call
+// of memcpy costs more than the copy.
+inline void copyLinePart(char* to, std::string_view part) {
+    const std::size_t n = part.size();
+    const char* from = part.data();
+    if (n > 16 && n <= 32) {
+        char a[16], b[16];
+        std::memcpy(a, from, 16);
+        std::memcpy(b, from + n - 16, 16);
+        std::memcpy(to, a, 16);
+        std::memcpy(to + n - 16, b, 16);
+    } else if (n >= 8 && n <= 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, from, 8);
+        std::memcpy(&b, from + n - 8, 8);
+        std::memcpy(to, &a, 8);
+        std::memcpy(to + n - 8, &b, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + n - 4, 4);
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + n - 4, &b, 4);
+    } else if (n > 0 && n < 4) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    } else if (n > 32) {
+        std::memcpy(to, from, n);
+    }
+}
+
 // Appends the lines to a list in memory.
 class LinesSink final : public LineSink {
 public:
@@ -103,7 +135,7 @@ public:
         }
         char* at = buffer_.get() + used_;
         for (auto p : parts) {
-            copyPart(at, p);
+            copyLinePart(at, p);
             at += p.size();
         }
         at[0] = '\r';
@@ -142,31 +174,6 @@ private:
     // enough not to matter beside the searches' own memory.
     static constexpr std::size_t BufferSize = 1 << 16;
 
-    // Copies the few bytes of a line's part: most parts are shorter than 16 bytes, where a call
-    // of memcpy costs more than the copy.
-    static void copyPart(char* to, std::string_view part) {
-        const std::size_t n = part.size();
-        const char* from = part.data();
-        if (n >= 8 && n <= 16) {
-            std::uint64_t a, b;
-            std::memcpy(&a, from, 8);
-            std::memcpy(&b, from + n - 8, 8);
-            std::memcpy(to, &a, 8);
-            std::memcpy(to + n - 8, &b, 8);
-        } else if (n >= 4 && n < 8) {
-            std::uint32_t a, b;
-            std::memcpy(&a, from, 4);
-            std::memcpy(&b, from + n - 4, 4);
-            std::memcpy(to, &a, 4);
-            std::memcpy(to + n - 4, &b, 4);
-        } else if (n > 0 && n < 4) {
-            to[0] = from[0];
-            to[n / 2] = from[n / 2];
-            to[n - 1] = from[n - 1];
-        } else if (n > 16) {
-            std::memcpy(to, from, n);
-        }
-    }
     void addSlowly(std::initializer_list<std::string_view> parts);
     void put(std::string_view bytes);
     void flush();

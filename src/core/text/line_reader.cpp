@@ -4,6 +4,7 @@
 #include "core/text/text_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -26,6 +27,26 @@ bool isAscii(std::string_view s) {
         if (static_cast<unsigned char>(s[i]) >= 0x80)
             return false;
     return true;
+}
+
+// The first CR or LF in [from, stop), or stop: eight bytes at a time where it can.
+const char* lineEnd(const char* from, const char* stop) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t Ones = 0x0101010101010101ull;
+        constexpr std::uint64_t Highs = 0x8080808080808080ull;
+        for (; stop - from >= 8; from += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, from, 8);
+            const std::uint64_t lf = w ^ (Ones * '\n');
+            const std::uint64_t cr = w ^ (Ones * '\r');
+            // The lowest byte that is zero in lf or cr is found exactly (higher ones may be
+            // false alarms, which do not matter).
+            const std::uint64_t found = ((lf - Ones) & ~lf & Highs) | ((cr - Ones) & ~cr & Highs);
+            if (found != 0)
+                return from + std::countr_zero(found) / 8;
+        }
+    }
+    return std::find_if(from, stop, [](char c) { return c == '\r' || c == '\n'; });
 }
 
 } // namespace
@@ -82,8 +103,8 @@ void LineReader::keep(std::string_view piece) {
 }
 
 bool LineReader::take(std::string_view raw, std::string_view& line) {
-    // Most lines are plain ASCII, which is UTF-8 as it stands: no copy.
-    if (isAscii(raw)) {
+    // Most lines are plain ASCII or other UTF-8, which stays as it is: no copy.
+    if (isAscii(raw) || isValidUtf8(raw)) {
         line = raw;
         return true;
     }
@@ -127,7 +148,7 @@ bool LineReader::next(std::string_view& line) {
         }
         const char* from = buf_.get() + pos_;
         const char* stop = buf_.get() + end_;
-        const char* at = std::find_if(from, stop, [](char c) { return c == '\r' || c == '\n'; });
+        const char* at = lineEnd(from, stop);
         const std::string_view piece(from, static_cast<std::size_t>(at - from));
         if (at == stop) {
             keep(piece);

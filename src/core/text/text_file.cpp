@@ -42,6 +42,8 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+} // namespace
+
 bool isValidUtf8(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* end = p + s.size();
@@ -80,6 +82,8 @@ bool isValidUtf8(std::string_view s) {
     }
     return true;
 }
+
+namespace {
 
 std::string fromCp1252(std::string_view s) {
     std::string out;

@@ -33,6 +33,9 @@ Lines decodeLines(std::string_view bytes);
 // Decodes one line: valid UTF-8 stays, anything else is read as Windows-1252.
 std::string toUtf8(std::string_view bytes);
 
+// Whether the bytes are UTF-8 (no overlong forms, surrogates or values above U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
+
 // Calls f(line) for each line of `text`: CR LF, LF and CR all end a line; the empty rest after
 // the last line end is no line.
 template <typename F> void forEachLine(std::string_view text, F&& f) {
