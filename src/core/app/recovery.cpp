@@ -9,25 +9,8 @@
 #include <string>
 
 namespace torva {
-namespace {
 
 namespace fs = std::filesystem;
-
-// ".torva8-import-" + process id + "-" + six characters: the staging folder of an import.
-void removeDeadImportStaging(const fs::path& dir) {
-    constexpr std::string_view Prefix = ".torva8-import-";
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!name.starts_with(Prefix) || !it->is_directory(ec) ||
-            text::ownedByLiveProcess(text::processOfName(name, Prefix)))
-            continue;
-        std::error_code rm;
-        fs::remove_all(it->path(), rm);
-    }
-}
-
-} // namespace
 
 void recoverInterruptedChanges(const ProjectState& p, Interaction& ui) {
     if (p.CodDir.empty())
@@ -40,7 +23,8 @@ void recoverInterruptedChanges(const ProjectState& p, Interaction& ui) {
         if (!dir.empty())
             text::removeStaleTemporaries(dir);
     if (!p.BaseDir.empty())
-        removeDeadImportStaging(p.BaseDir);
+        // ".torva8-import-" + process id + "-" + six characters: an import's staging folder.
+        text::removeLeftByEndedProcesses(p.BaseDir, ".torva8-import-");
     if (!p.ResDir.empty())
         exchange::removeKilledExports(p.ResDir);
     if (r.completed > 0)

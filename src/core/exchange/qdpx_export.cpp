@@ -480,15 +480,7 @@ std::string exportingUser() {
 constexpr std::string_view ExportPrefix = ".torva8-export-";
 
 void removeKilledExports(const std::filesystem::path& dir) {
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!name.starts_with(ExportPrefix) || !it->is_regular_file(ec) ||
-            text::ownedByLiveProcess(text::processOfName(name, ExportPrefix)))
-            continue;
-        std::error_code rm;
-        fs::remove(it->path(), rm);
-    }
+    text::removeLeftByEndedProcesses(dir, ExportPrefix);
 }
 
 std::optional<ExportPlan> planExport(const ProjectState& p, const text::Lines& dataFiles,

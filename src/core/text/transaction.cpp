@@ -140,6 +140,17 @@ bool ownedByLiveProcess(long long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+void removeLeftByEndedProcesses(const fs::path& dir, std::string_view prefix) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || ownedByLiveProcess(processOfName(name, prefix)))
+            continue;
+        std::error_code rm;
+        fs::remove_all(it->path(), rm);
+    }
+}
+
 Transaction::Transaction(fs::path journalDir, std::function<void()> afterStep)
     : journalDir_(std::move(journalDir)), afterStep_(std::move(afterStep)) {}
 

@@ -74,6 +74,8 @@ private:
 long long processOfName(std::string_view name, std::string_view prefix);
 // True for the id of another process that is still running.
 bool ownedByLiveProcess(long long pid);
+// Removes the files and folders of `dir` named "<prefix><pid>…" whose process has ended.
+void removeLeftByEndedProcesses(const std::filesystem::path& dir, std::string_view prefix);
 
 // What the completion of interrupted changes found.
 struct Recovered {
