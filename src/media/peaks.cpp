@@ -1,5 +1,8 @@
 #include "media/peaks.h"
 
+#include "core/app/strings_workspace.h"
+#include "media/ffmpeg_log.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -25,10 +28,18 @@ extern "C" {
 namespace torva::media {
 namespace {
 
+// FFmpeg's reasons are English: the user reads one of ours.
 QString avError(int code) {
-    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
-    return QString::fromUtf8(buf);
+    std::string_view reason = str::WaveformOtherError;
+    if (code == AVERROR(ENOENT) || code == AVERROR(EACCES) || code == AVERROR(EISDIR))
+        reason = str::WaveformNoFile;
+    else if (code == AVERROR_STREAM_NOT_FOUND || code == AVERROR_DECODER_NOT_FOUND)
+        reason = str::WaveformNoSound;
+    else if (code == AVERROR_INVALIDDATA || code == AVERROR_EOF || code == AVERROR(EINVAL))
+        reason = str::WaveformBadData;
+    else if (code == AVERROR(ENOMEM))
+        reason = str::WaveformNoMemory;
+    return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
 }
 
 struct FormatCloser {
@@ -51,8 +62,7 @@ using Format = std::unique_ptr<AVFormatContext, FormatCloser>;
 // Opens the container and reads its streams' parameters. FFmpeg's own log stays silent: what
 // fails is told to the user by the workspace.
 std::optional<QString> openFormat(const QString& path, Format& out) {
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
+    quietFfmpegLog();
     AVFormatContext* raw = nullptr;
     const QByteArray name = QFile::encodeName(path);
     if (const int rc = avformat_open_input(&raw, name.constData(), nullptr, nullptr); rc < 0)

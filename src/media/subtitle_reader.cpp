@@ -1,5 +1,7 @@
 #include "media/subtitle_reader.h"
 
+#include "media/ffmpeg_log.h"
+
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/mem.h>
@@ -70,6 +72,7 @@ long long toMs(int64_t ts, AVRational base) {
 } // namespace
 
 std::optional<coding::SubtitleCues> readSubtitleCues(std::string_view utf8) {
+    quietFfmpegLog();
     // The demuxers read the text to its end; it needs FFmpeg's padding behind it.
     std::string padded(utf8);
     padded.append(AVPROBE_PADDING_SIZE, '\0');

@@ -113,6 +113,12 @@ inline constexpr Text UnsafeDataFileName =
 // names its codes, then "von " + start + " bis " + end (tenths) and the clock times.
 inline constexpr Text WaveformUnreadable = "Keine Wellenform: die Aufnahme ist nicht lesbar (";
 inline constexpr Text WaveformUnreadableEnd = ")";
+// Why FFmpeg could not read a recording, in the user's words.
+inline constexpr Text WaveformNoFile = "die Datei fehlt oder ist nicht zugänglich";
+inline constexpr Text WaveformNoSound = "keine lesbare Tonspur";
+inline constexpr Text WaveformBadData = "kein bekanntes Format oder beschädigte Daten";
+inline constexpr Text WaveformNoMemory = "nicht genug Arbeitsspeicher";
+inline constexpr Text WaveformOtherError = "Fehler beim Lesen";
 inline constexpr Text WaveformFrom = "von ";
 inline constexpr Text WaveformTo = " bis ";
 inline constexpr Text WaveformTip =

@@ -119,6 +119,9 @@ bool PlayerPanel::showRecording(const std::filesystem::path& path, const QString
     name_ = name;
     transcript_ = false;
     PlayerStack->setCurrentWidget(MediaPlayer);
+    // The notes of the recording shown before go with it.
+    PlaybackNote->clear();
+    PlaybackNote->hide();
     showWaveform();
     showClock();
     const bool available = player_ && player_->available();
