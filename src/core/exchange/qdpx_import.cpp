@@ -548,7 +548,7 @@ public:
         std::string tmpl =
             (parent / (".torva8-import-" + std::to_string(::getpid()) + "-XXXXXX")).string();
         if (!::mkdtemp(tmpl.data()))
-            throw text::FileError(parent.string() + ": cannot create a staging directory");
+            throw text::FileError(parent.string() + std::string(str::ImportNoStaging));
         path_ = tmpl;
     }
     ~StagingDir() {
@@ -573,9 +573,9 @@ struct Move {
 void moveAll(const std::vector<Move>& moves, const fs::path& codDir, const fs::path& staging) {
     for (const auto& m : moves) {
         if (!m.replace && fs::exists(m.to))
-            throw text::FileError(m.to.string() + ": exists already");
+            throw text::FileError(m.to.string() + std::string(str::ImportExistsAlready));
         if (!fs::is_directory(m.to.parent_path()))
-            throw text::FileError(m.to.parent_path().string() + ": no such directory");
+            throw text::FileError(m.to.parent_path().string() + std::string(str::ImportNoFolder));
     }
     text::Transaction change(codDir);
     for (const auto& m : moves)
