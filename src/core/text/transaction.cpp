@@ -90,7 +90,7 @@ std::optional<std::vector<JournalEntry>> readJournal(const fs::path& path) {
 }
 
 // Puts the journal's files in place: each rename not yet made is made (a prepared file that
-// is gone was renamed before), then the removals, then the directories are flushed.
+// is gone was renamed before), the directories are flushed, then the removals are made.
 void completeEntries(const std::vector<JournalEntry>& entries,
                      const std::function<void()>& afterStep) {
     std::set<fs::path> dirs;
@@ -111,8 +111,8 @@ void completeEntries(const std::vector<JournalEntry>& entries,
         if (e.kind != 'X')
             continue;
         std::error_code ec;
+        // A removal left undone by a kill is made by the next start's cleaning.
         fs::remove_all(e.first, ec);
-        dirs.insert(directoryOf(e.first));
     }
 }
 
