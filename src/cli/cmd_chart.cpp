@@ -45,8 +45,7 @@ int runChart(CliContext& ctx, const Arguments& args) {
         return 1;
     }
     auto chart = std::move(read.read.charts.front());
-    const bool counts = chart.kind == charts::ChartKind::CodeFrequencies ||
-                        chart.kind == charts::ChartKind::TableFrequencies;
+    const bool counts = charts::isCountChart(chart);
     if (counts && args.given("--percent"))
         chart = charts::percentOfSeries(std::move(chart));
 

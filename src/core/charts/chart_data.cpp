@@ -303,7 +303,7 @@ ResultFileChart readResultFile(const ProjectState& p, const std::filesystem::pat
         return result;
     }
     ChartData& chart = result.read.charts.front();
-    if (chart.kind == ChartKind::CodeFrequencies || chart.kind == ChartKind::TableFrequencies)
+    if (isCountChart(chart))
         nameChart(chart, tableNameOf(file));
     return result;
 }

@@ -53,6 +53,12 @@ struct ChartData {
     bool operator==(const ChartData&) const = default;
 };
 
+// A chart of counts (Codes zählen, the table analysis), which can be stacked and shown as
+// shares; the agreement charts are of figures.
+inline bool isCountChart(const ChartData& chart) {
+    return chart.kind == ChartKind::CodeFrequencies || chart.kind == ChartKind::TableFrequencies;
+}
+
 // Codes zählen: one category per code column in the table's order, one series per data file
 // named by its row label; a row without one (a recording) takes the name of its data file
 // when the run's data-file list is given (the n-th block of the listing is its n-th file),

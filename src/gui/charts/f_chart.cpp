@@ -18,15 +18,6 @@
 
 namespace torva::gui {
 
-namespace {
-
-bool countsKind(const charts::ChartData& d) {
-    return d.kind == charts::ChartKind::CodeFrequencies ||
-           d.kind == charts::ChartKind::TableFrequencies;
-}
-
-} // namespace
-
 f_chart::f_chart(std::vector<ChartPage> pages, const QString& resDir, Interaction& ui,
                  QWidget* parent)
     : QDialog(parent), pages_(std::move(pages)), resDir_(resDir), ui_(ui) {
@@ -45,7 +36,7 @@ f_chart::f_chart(std::vector<ChartPage> pages, const QString& resDir, Interactio
     }
     tabs->tabBar()->setVisible(pages_.size() > 1);
 
-    const bool counts = !pages_.empty() && countsKind(pages_.front().data);
+    const bool counts = !pages_.empty() && charts::isCountChart(pages_.front().data);
     const bool codes =
         !pages_.empty() && pages_.front().data.kind == charts::ChartKind::CodeFrequencies;
     cb_stacked = makeCheckBox(this, "cb_stacked", str::ChartStacked);
@@ -75,7 +66,8 @@ f_chart::f_chart(std::vector<ChartPage> pages, const QString& resDir, Interactio
 
 charts::ChartData f_chart::shownData(int page) const {
     const auto& data = pages_.at(static_cast<std::size_t>(page)).data;
-    return cb_percent->isChecked() && countsKind(data) ? charts::percentOfSeries(data) : data;
+    return cb_percent->isChecked() && charts::isCountChart(data) ? charts::percentOfSeries(data)
+                                                                 : data;
 }
 
 bool f_chart::stacked() const {
