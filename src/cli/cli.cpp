@@ -47,9 +47,9 @@ std::filesystem::path outsideFileArgument(const std::string& typed, const std::s
     std::string name = typed;
     if (!ext.empty() && !text::endsWith(text::toLower(name), text::toLower(ext)))
         name += std::string(ext);
-    if (name.find('/') == std::string::npos)
-        return text::resolveInDir(dir, fileArgument(name, ext));
-    return std::filesystem::absolute(name).lexically_normal();
+    // A bare name is checked as the project's own file arguments are.
+    return text::pathOrNameIn(dir,
+                              name.find('/') == std::string::npos ? fileArgument(name, ext) : name);
 }
 
 long long intArgument(const std::string& value, std::string_view what) {

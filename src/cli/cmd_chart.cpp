@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::string_view CsvExtension = ".csv";
 
-// A path as given, or a bare name in the result directory (matched ignoring case).
-std::filesystem::path fileIn(const std::string& dir, const std::string& name) {
-    if (name.find_first_of("/\\") != std::string::npos)
-        return std::filesystem::absolute(name).lexically_normal();
-    return text::resolveInDir(dir, name);
-}
-
 } // namespace
 
 int runChart(CliContext& ctx, const Arguments& args) {
@@ -30,11 +23,11 @@ int runChart(CliContext& ctx, const Arguments& args) {
 
     // The table as named, or with ".csv" added.
     const std::string table = args.value("TABLE");
-    auto source = fileIn(p.ResDir, table);
+    auto source = text::pathOrNameIn(p.ResDir, table);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(source, ec) &&
         !text::endsWith(text::toLower(table), CsvExtension))
-        source = fileIn(p.ResDir, table + std::string(CsvExtension));
+        source = text::pathOrNameIn(p.ResDir, table + std::string(CsvExtension));
     if (!std::filesystem::is_regular_file(source, ec)) {
         ctx.ui.inform(MessageKind::Error, std::string(str::ChartTableMissing) + source.string());
         return 1;
@@ -53,7 +46,7 @@ int runChart(CliContext& ctx, const Arguments& args) {
         ctx.ui.inform(MessageKind::Error, str::ChartNoDrawing);
         return 1;
     }
-    const auto image = fileIn(p.ResDir, output);
+    const auto image = text::pathOrNameIn(p.ResDir, output);
     if (const auto error = ctx.services.writeChart(chart, args.given("--stacked"), image,
                                                    charts::DefaultImageWidth)) {
         ctx.ui.inform(MessageKind::Error, std::string(str::ChartCannotDraw) + *error);

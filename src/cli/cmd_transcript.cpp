@@ -10,7 +10,7 @@
 namespace torva::cli {
 
 int runImportTranscript(CliContext& ctx, const Arguments& args) {
-    const auto path = coding::subtitleFilePath(ctx.app.Project.ResDir, args.value("FILE"));
+    const auto path = text::pathOrNameIn(ctx.app.Project.ResDir, args.value("FILE"));
     coding::TranscriptImportRequest req{path, args.value("RECORDING"), ""};
     if (args.given("--name")) {
         req.name = args.value("--name");

@@ -322,13 +322,6 @@ text::Lines timeMapLines(const TimeMap& map) {
 
 // ---- The import ---------------------------------------------------------------------------
 
-std::filesystem::path subtitleFilePath(const std::string& resDir, const std::string& given) {
-    const std::filesystem::path path(given);
-    if (path.has_parent_path() || path.is_absolute())
-        return std::filesystem::absolute(path);
-    return text::resolveInDir(resDir, given);
-}
-
 std::string transcriptFileName(std::string_view name, std::string_view recording) {
     std::string n = text::trim(name);
     if (n.empty())

@@ -109,9 +109,6 @@ struct TranscriptImportResult {
     text::Lines report;
 };
 
-// The subtitle file as the user names it: a path, or a bare name in the result directory.
-std::filesystem::path subtitleFilePath(const std::string& resDir, const std::string& given);
-
 // The transcript's data file name: NAME + ".txt" (a typed ".txt" is cut away first), with the
 // recording's name for an empty NAME.
 std::string transcriptFileName(std::string_view name, std::string_view recording);

@@ -58,6 +58,12 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
     return foldCase(a) == foldCase(b);
 }
 
+std::filesystem::path pathOrNameIn(const std::filesystem::path& dir, const std::string& given) {
+    if (given.find('/') != std::string::npos)
+        return std::filesystem::absolute(given).lexically_normal();
+    return resolveInDir(dir, given);
+}
+
 std::filesystem::path resolveInDir(const std::filesystem::path& dir, std::string_view name) {
     namespace fs = std::filesystem;
     fs::path exact = dir / fs::path(std::string(name));

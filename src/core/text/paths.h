@@ -17,6 +17,10 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 // instead of creating a second one that differs only in case.
 std::filesystem::path resolveInDir(const std::filesystem::path& dir, std::string_view name);
 
+// A file as the user names it outside the project's own files: a path (one that holds a "/"),
+// made absolute, or a bare name in `dir` resolved as resolveInDir does.
+std::filesystem::path pathOrNameIn(const std::filesystem::path& dir, const std::string& given);
+
 // One listing of a directory, for runs that resolve many names in it: the same answers as
 // resolveInDir without reading the directory once per name. Refresh it when the run itself
 // creates files there.

@@ -4,6 +4,7 @@
 #include "core/app/strings_transcript.h"
 #include "core/coding/transcript_import.h"
 #include "core/project/data_file_list.h"
+#include "core/text/paths.h"
 #include "core/text/strings_util.h"
 #include "gui/app/widgets.h"
 #include "media/subtitle_reader.h"
@@ -83,7 +84,7 @@ void f_transimp::b_okClick() {
         e_file->setFocus();
         return;
     }
-    const coding::TranscriptImportRequest req{coding::subtitleFilePath(ctx_.project().ResDir, file),
+    const coding::TranscriptImportRequest req{text::pathOrNameIn(ctx_.project().ResDir, file),
                                               us(cb_recording->currentText()), us(e_name->text())};
     const auto outcome =
         coding::importTranscript(ctx_.project(), req, media::readSubtitleCues, ctx_.ui()).outcome;
