@@ -5,6 +5,7 @@
 #include "core/coding/code_register.h"
 #include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
+#include "core/coding/workspace.h"
 #include "core/project/data_file_list.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
@@ -334,7 +335,7 @@ std::string transcriptFileName(std::string_view name, std::string_view recording
 namespace {
 
 bool isTextFile(std::string_view dataFile) {
-    return text::endsWith(text::toLower(dataFile), ".txt");
+    return dataFileKind(std::filesystem::path(std::string(dataFile))) == DataFileKind::Transcript;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/app/application.h"
 #include "core/app/strings_transcript.h"
 #include "core/coding/transcript_import.h"
+#include "core/coding/workspace.h"
 #include "core/project/data_file_list.h"
 #include "core/text/paths.h"
 #include "core/text/strings_util.h"
@@ -61,7 +62,7 @@ void f_transimp::FormShow() {
     const auto list = project::readDataFileList(project::dataFileListPath(ctx_.project()));
     if (list)
         for (const auto& f : *list)
-            if (!text::endsWith(text::toLower(f), ".txt"))
+            if (coding::dataFileKind(std::filesystem::path(f)) != coding::DataFileKind::Transcript)
                 cb_recording->addItem(fromUtf8(f));
     if (cb_recording->count() == 0) {
         ctx_.ui().inform(MessageKind::Message, str::TranscriptNoRecordings);
