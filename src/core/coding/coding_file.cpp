@@ -6,6 +6,7 @@
 #include "core/text/strings_util.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace torva::coding {
 namespace {
@@ -77,37 +78,37 @@ void sortCodingLines(text::Lines& lines) {
     // Coding files are kept sorted, and a change adds or alters a few lines: the lines that
     // stand in order are kept as they are, the others sorted and merged in. Equal lines keep
     // their order, so the result is that of one stable sort, at a comparison or two per line.
-    struct Entry {
-        std::size_t index;
-        std::string line;
-    };
-    std::vector<Entry> kept, moved;
+    // The lines are handled by their places; each is moved once, when it takes its new place.
+    std::vector<std::uint32_t> kept, moved;
     kept.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (kept.empty() || !text::lessCaseBlind(lines[i], kept.back().line))
-            kept.push_back({i, std::move(lines[i])});
+        if (kept.empty() || !text::lessCaseBlind(lines[i], lines[kept.back()]))
+            kept.push_back(static_cast<std::uint32_t>(i));
         else
-            moved.push_back({i, std::move(lines[i])});
+            moved.push_back(static_cast<std::uint32_t>(i));
     }
-    std::stable_sort(moved.begin(), moved.end(), [](const Entry& a, const Entry& b) {
-        return text::lessCaseBlind(a.line, b.line);
+    if (moved.empty())
+        return;
+    std::stable_sort(moved.begin(), moved.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return text::lessCaseBlind(lines[a], lines[b]);
     });
     // In the order of one stable sort: by text, equal texts by their place before.
-    const auto before = [](const Entry& a, const Entry& b) {
-        const int c = text::compareCaseBlind(a.line, b.line);
-        return c != 0 ? c < 0 : a.index < b.index;
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
+        const int c = text::compareCaseBlind(lines[a], lines[b]);
+        return c != 0 ? c < 0 : a < b;
     };
     // Each moved line finds its place among the kept ones by halving: a few comparisons each.
-    std::size_t k = 0, out = 0;
-    for (auto& mv : moved) {
-        const auto at =
-            std::lower_bound(kept.begin() + static_cast<std::ptrdiff_t>(k), kept.end(), mv, before);
-        for (const auto stop = static_cast<std::size_t>(at - kept.begin()); k < stop; ++k)
-            lines[out++] = std::move(kept[k].line);
-        lines[out++] = std::move(mv.line);
+    text::Lines out;
+    out.reserve(lines.size());
+    auto k = kept.begin();
+    for (const std::uint32_t mv : moved) {
+        for (const auto at = std::lower_bound(k, kept.end(), mv, before); k != at; ++k)
+            out.push_back(std::move(lines[*k]));
+        out.push_back(std::move(lines[mv]));
     }
-    for (; k < kept.size(); ++k)
-        lines[out++] = std::move(kept[k].line);
+    for (; k != kept.end(); ++k)
+        out.push_back(std::move(lines[*k]));
+    lines = std::move(out);
 }
 
 void saveCodingFile(const std::filesystem::path& path, text::Lines lines) {

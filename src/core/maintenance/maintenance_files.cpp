@@ -135,31 +135,47 @@ coding::RebuildResult CodingFilesChange::rebuildRegister(Interaction& ui) {
         if (const auto prepared = t_.preparedFor(f))
             count(f, coding::loadCodingFile(*prepared));
     uncounted_.clear();
+    // Each code's entry in the counter, found once: the other files add to it by its number.
+    constexpr std::size_t Unknown = coding::CodeCounter::NoEntry;
+    std::vector<std::size_t> entries(codes_.size(), Unknown);
     return coding::rebuildRegister(
         p_, ui,
         [&](const std::filesystem::path& f, coding::CodeCounter& counter) {
             const auto it = counts_.find(f.string());
             if (it == counts_.end())
                 return false;
-            for (const auto& [id, n] : it->second)
-                counter.add(codes_[id], n);
+            for (const auto& [id, n] : it->second) {
+                if (entries[id] == Unknown)
+                    entries[id] = counter.add(codes_.text(id), n);
+                else
+                    counter.addTo(entries[id], n);
+            }
             return true;
         },
         t_);
 }
 
 void CodingFilesChange::count(const std::filesystem::path& codingFile, const text::Lines& lines) {
+    // As a rebuild counts a file (coding::countLines): each code exactly, in order of first
+    // occurrence, "@" and blank codes left out; one lookup per line.
     auto& counts = counts_[codingFile.string()];
     counts.clear();
-    coding::countLines(lines, [&](std::string_view code, long long n) {
-        auto it = codeIds_.find(code);
-        if (it == codeIds_.end()) {
-            it = codeIds_.emplace(std::string(code), static_cast<std::uint32_t>(codes_.size()))
-                     .first;
-            codes_.emplace_back(code);
+    for (const auto& l : lines) {
+        const std::string_view code = coding::codeField(l);
+        const std::uint32_t id = codes_.add(code);
+        if (id == noCode_.size()) {
+            noCode_.push_back(code == coding::NoCode || text::trimView(code).empty());
+            fileCounts_.push_back(0);
         }
-        counts.emplace_back(it->second, n);
-    });
+        if (noCode_[id])
+            continue;
+        if (fileCounts_[id]++ == 0)
+            counts.emplace_back(id, 0);
+    }
+    for (auto& [id, n] : counts) {
+        n = fileCounts_[id];
+        fileCounts_[id] = 0;
+    }
 }
 
 void CodingFilesChange::commit() {

@@ -7,6 +7,7 @@
 #include "core/app/run_hooks.h"
 #include "core/coding/code_register.h"
 #include "core/project/data_file_list.h"
+#include "core/text/string_ids.h"
 #include "core/text/text_file.h"
 #include "core/text/transaction.h"
 
@@ -115,14 +116,9 @@ private:
     Register register_;
     // Each counted file's codes as numbers into `codes_`, with their counts: a few bytes per
     // code and file, however many files a change holds.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> codeIds_;
-    std::vector<std::string> codes_;
+    text::StringIds codes_;
+    std::vector<char> noCode_;          // per number: a text that is no code ("@", blank)
+    std::vector<long long> fileCounts_; // per number: its count in the file being counted
     std::unordered_map<std::string, std::vector<std::pair<std::uint32_t, long long>>> counts_;
     std::vector<std::filesystem::path> uncounted_; // rewritten, not yet counted
 };

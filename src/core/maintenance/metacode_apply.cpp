@@ -7,6 +7,7 @@
 #include "core/coding/coding_line.h"
 #include "core/project/data_file_list.h"
 #include "core/text/paths.h"
+#include "core/text/string_ids.h"
 #include "core/text/strings_util.h"
 
 #include <cstdio>
@@ -120,10 +121,10 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
         r.outcome = ApplyOutcome::NoDataFileList;
         return r;
     }
-    std::unordered_set<std::string_view> covered;
+    text::StringIds covered;
     for (const auto& c : d.codes)
         if (!text::trimView(c).empty())
-            covered.insert(text::trimView(c));
+            covered.add(text::trimView(c));
     const auto affected = [&](const std::string& line) {
         return covered.contains(trimmedCode(line));
     };
@@ -171,7 +172,11 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
             } else {
                 // A segment that holds the metacode line already (it had two covered codes, or
                 // the definition was applied before) keeps that one line.
-                std::unordered_set<std::string> present(lines.begin(), lines.end());
+                // Only a line that ends in the metacode can be such a line.
+                std::unordered_set<std::string> present;
+                for (const auto& l : lines)
+                    if (std::string_view(l).ends_with(metacode))
+                        present.insert(l);
                 const std::size_t loaded = lines.size();
                 for (std::size_t i = 0; i < loaded; ++i) {
                     if (!affected(lines[i]))

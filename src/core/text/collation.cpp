@@ -3,6 +3,9 @@
 #include <unicode/ucol.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -27,22 +30,69 @@ UCollator* collator() {
     return c.get();
 }
 
+constexpr int AskCollator = 2;
+
+// <0, 0, >0 as the collator gives it, or AskCollator.
+int comparePlain(std::string_view a, std::string_view b) {
+    // Texts of blanks, digits and ASCII letters alone (the position columns of coding lines and
+    // most codes) compare as their bytes with letter case folded: these characters have one
+    // primary weight each, blanks before digits before letters, in the order of their bytes,
+    // letter case is a tertiary difference, and they take part in no contraction. So up to the
+    // first character outside them the collator decides as this loop does, without being asked.
+    // A character followed by one outside them (a combining accent, say) is left to the
+    // collator as well.
+    static constexpr auto Folded = [] {
+        std::array<unsigned char, 256> t{}; // 0: another character
+        t[' '] = ' ';
+        for (int c = '0'; c <= '9'; ++c)
+            t[c] = static_cast<unsigned char>(c);
+        for (int c = 'a'; c <= 'z'; ++c)
+            t[c] = t[c - 'a' + 'A'] = static_cast<unsigned char>(c);
+        return t;
+    }();
+    const auto folded = [](std::string_view s, std::size_t at) {
+        return Folded[static_cast<unsigned char>(s[at])];
+    };
+    const auto plainAfter = [&](std::string_view s, std::size_t at) {
+        return at + 1 >= s.size() || folded(s, at + 1) != 0;
+    };
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    // Equal bytes eight at a time: the position columns of lines of one segment.
+    for (std::uint64_t x, y; i + 8 <= n; i += 8) {
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y)
+            break;
+    }
+    for (std::size_t k = 0; k < i; ++k)
+        if (folded(a, k) == 0)
+            return AskCollator;
+    for (; i < n; ++i) {
+        const unsigned char x = folded(a, i), y = folded(b, i);
+        if (x == 0 || y == 0)
+            return AskCollator;
+        if (x != y) {
+            if (plainAfter(a, i) && plainAfter(b, i))
+                return x < y ? -1 : 1;
+            return AskCollator;
+        }
+    }
+    if (a.size() == b.size())
+        return 0;
+    // The shorter text is the start of the longer one, which goes on with a character of a
+    // weight of its own.
+    const std::string_view longer = a.size() > n ? a : b;
+    if (folded(longer, n) != 0 && plainAfter(longer, n))
+        return a.size() < b.size() ? -1 : 1;
+    return AskCollator;
+}
+
 } // namespace
 
 int compareCaseBlind(std::string_view a, std::string_view b) {
-    // Texts that first differ within a run of blanks and digits from their start (the position
-    // columns of coding lines) compare as their bytes: blanks and digits have primary weights in
-    // the order of their bytes and take part in no contraction, so the collator decides there
-    // as well, without being asked.
-    const std::size_t n = std::min(a.size(), b.size());
-    std::size_t i = 0;
-    while (i < n && a[i] == b[i] && (a[i] == ' ' || (a[i] >= '0' && a[i] <= '9')))
-        ++i;
-    if (i < n && a[i] != b[i]) {
-        const auto plain = [](char c) { return c == ' ' || (c >= '0' && c <= '9'); };
-        if (plain(a[i]) && plain(b[i]))
-            return a[i] < b[i] ? -1 : 1;
-    }
+    if (const int plain = comparePlain(a, b); plain != AskCollator)
+        return plain;
     UErrorCode err = U_ZERO_ERROR;
     UCollationResult r = ucol_strcollUTF8(collator(), a.data(), static_cast<int32_t>(a.size()),
                                           b.data(), static_cast<int32_t>(b.size()), &err);
