@@ -70,20 +70,29 @@ CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile) {
     if (!bytes)
         return b;
     b.bytes = std::move(*bytes);
-    b.lines = text::decodeLines(b.bytes);
-    coding::dropBlankLines(b.lines);
-    // Most files are as the program writes them: checked in place, without writing them out.
-    std::size_t at = 0;
-    b.asWritten = std::all_of(b.lines.begin(), b.lines.end(),
-                              [&](const std::string& l) {
-                                  const bool same = b.bytes.compare(at, l.size(), l) == 0 &&
-                                                    b.bytes.compare(at + l.size(), 2, "\r\n") == 0;
-                                  at += l.size() + 2;
-                                  return same;
-                              }) &&
-                  at == b.bytes.size();
-    if (!b.asWritten)
+    bool asTheyStand = false;
+    b.lines = text::decodeLines(b.bytes, asTheyStand);
+    // Most files are as the program writes them: lines that are the bytes as they stand, none
+    // of them blank, each followed by CR LF (the only line end of two bytes). Checked on the
+    // bytes, without going through the lines again.
+    if (asTheyStand) {
+        std::size_t written = 0;
+        bool blank = false;
+        text::forEachLine(b.bytes, [&](std::string_view l) {
+            written += l.size() + 2;
+            blank = blank || coding::isBlankLine(l);
+        });
+        b.asWritten = !blank && written == b.bytes.size();
+    } else {
+        b.asWritten = false;
+    }
+    if (!b.asWritten) {
+        coding::dropBlankLines(b.lines);
         b.normalized = text::linesAsWritten(b.lines);
+        b.asWritten = b.normalized == b.bytes;
+        if (b.asWritten)
+            b.normalized.clear();
+    }
     return b;
 }
 
