@@ -1,6 +1,7 @@
 #include "core/text/collation.h"
 #include "core/text/csv.h"
 #include "core/text/paths.h"
+#include "core/text/string_ids.h"
 #include "core/text/strings_util.h"
 #include "core/text/text_file.h"
 #include "temp_tree.h"
@@ -212,6 +213,26 @@ TEST(Collation, OrderWithoutTheCollatorIsTheCollatorsOrder) {
         ASSERT_EQ(text::compareCaseBlind(a, b), expected) << '"' << a << "\" \"" << b << '"';
     }
     ucol_close(icu);
+}
+
+// Texts that agree in their first and last eight bytes and their length (long codes that
+// differ only in the middle) are told apart; numbers follow the order of first meeting, also
+// while the table grows.
+TEST(StringIds, TellsApartTextsThatDifferOnlyInTheMiddle) {
+    text::StringIds ids;
+    std::vector<std::string> texts = {"", "a", "A", "Kategorie 0001", "kategorie 0001"};
+    for (int i = 0; i < 300; ++i)
+        texts.push_back("Kategorie " + std::to_string(1000 + i) + " Unterkategorie");
+    for (std::uint32_t i = 0; i < texts.size(); ++i)
+        ASSERT_EQ(ids.add(texts[i]), i) << texts[i];
+    for (std::uint32_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(ids.add(texts[i]), i);
+        EXPECT_EQ(ids.find(texts[i]), i);
+        EXPECT_EQ(ids.text(i), texts[i]);
+    }
+    EXPECT_EQ(ids.size(), texts.size());
+    EXPECT_FALSE(ids.contains("Kategorie 9999 Unterkategorie"));
+    EXPECT_FALSE(ids.contains("Kategorie 0001 "));
 }
 
 TEST(StringsUtil, StrictIntegerConversion) {

@@ -104,7 +104,7 @@ void CodingFilesChange::rewrite(const std::filesystem::path& codingFile,
                                 const std::filesystem::path* backup) {
     const std::string after = text::linesAsWritten(lines);
     if (register_ == Register::Rebuilt)
-        count(codingFile, lines);
+        count(codingFile, after);
     if (after == before.bytes) {
         // Nothing changes: the file stays, its backup is a copy.
         if (backup)
@@ -125,7 +125,7 @@ void CodingFilesChange::rewrite(const std::filesystem::path& codingFile,
 void CodingFilesChange::restore(const std::filesystem::path& codingFile, const text::Lines& lines) {
     const std::string after = text::linesAsWritten(lines);
     if (register_ == Register::Rebuilt)
-        count(codingFile, lines);
+        count(codingFile, after);
     std::error_code ec;
     if (std::filesystem::file_size(codingFile, ec) == after.size() && !ec)
         if (const auto now = text::readBytes(codingFile); now && *now == after)
@@ -142,7 +142,7 @@ void CodingFilesChange::write(const std::filesystem::path& file, const text::Lin
 coding::RebuildResult CodingFilesChange::rebuildRegister(Interaction& ui) {
     for (const auto& f : uncounted_)
         if (const auto prepared = t_.preparedFor(f))
-            count(f, coding::loadCodingFile(*prepared));
+            count(f, text::readBytes(*prepared).value_or(std::string()));
     uncounted_.clear();
     // Each code's entry in the counter, found once: the other files add to it by its number.
     constexpr std::size_t Unknown = coding::CodeCounter::NoEntry;
@@ -164,12 +164,13 @@ coding::RebuildResult CodingFilesChange::rebuildRegister(Interaction& ui) {
         t_);
 }
 
-void CodingFilesChange::count(const std::filesystem::path& codingFile, const text::Lines& lines) {
+void CodingFilesChange::count(const std::filesystem::path& codingFile, std::string_view written) {
     // As a rebuild counts a file (coding::countLines): each code exactly, in order of first
-    // occurrence, "@" and blank codes left out; one lookup per line.
+    // occurrence, "@" and blank codes left out; one lookup per line. The lines are read from
+    // the bytes written for them (no line holds a line end), which lie together in memory.
     auto& counts = counts_[codingFile.string()];
     counts.clear();
-    for (const auto& l : lines) {
+    text::forEachLine(written, [&](std::string_view l) {
         const std::string_view code = coding::codeField(l);
         const std::uint32_t id = codes_.add(code);
         if (id == noCode_.size()) {
@@ -177,10 +178,10 @@ void CodingFilesChange::count(const std::filesystem::path& codingFile, const tex
             fileCounts_.push_back(0);
         }
         if (noCode_[id])
-            continue;
+            return;
         if (fileCounts_[id]++ == 0)
             counts.emplace_back(id, 0);
-    }
+    });
     for (auto& [id, n] : counts) {
         n = fileCounts_[id];
         fileCounts_[id] = 0;

@@ -113,7 +113,8 @@ public:
 private:
     const ProjectState& p_;
     text::Transaction t_;
-    void count(const std::filesystem::path& codingFile, const text::Lines& lines);
+    // Counts the codes of a coding file from the bytes written for its lines.
+    void count(const std::filesystem::path& codingFile, std::string_view written);
 
     Register register_;
     // Each counted file's codes as numbers into `codes_`, with their counts: a few bytes per

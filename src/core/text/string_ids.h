@@ -1,7 +1,7 @@
 #pragma once
 // Short texts (codes) numbered in the order they are first met, found by an open-addressed
-// table of their hashes: one hash and, as a rule, one comparison per lookup, and no node or
-// string per lookup. The maintenance operations look up the code of every coding line here.
+// table: as a rule one slot read per lookup, and no node or string made for it. The maintenance
+// operations look up the code of every coding line here.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,40 +17,20 @@ class StringIds {
 public:
     static constexpr std::uint32_t None = 0xffffffffu;
 
-    // A hash of a short text: its first and last eight bytes (and those between), multiplied
-    // so that every byte reaches the high bits, which choose the slot.
-    static std::uint64_t hash(std::string_view s) {
-        constexpr std::uint64_t K1 = 0x9e3779b97f4a7c15ull, K2 = 0xd6e8feb86659fd93ull;
-        const std::size_t n = s.size();
-        std::uint64_t a = 0, b = 0;
-        if (n >= 8) {
-            std::memcpy(&a, s.data(), 8);
-            std::memcpy(&b, s.data() + n - 8, 8);
-            for (std::size_t i = 8; i + 8 < n; i += 8) {
-                std::uint64_t w;
-                std::memcpy(&w, s.data() + i, 8);
-                a = (a ^ w) * K1;
-            }
-        } else if (n > 0) {
-            std::memcpy(&a, s.data(), n);
-        }
-        return ((a * K1) ^ b ^ n) * K2;
-    }
-
     // The number of `s`, given to it now when it is new.
     std::uint32_t add(std::string_view s) {
         if ((texts_.size() + 1) * 2 > slots_.size())
             grow();
-        const std::uint64_t h = hash(s);
-        for (std::size_t i = slotOf(h);; i = (i + 1) & (slots_.size() - 1)) {
-            const Slot slot = slots_[i];
+        const Key k = keyOf(s);
+        for (std::size_t i = slotOf(k);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[i];
             if (slot.id == None) {
                 const auto id = static_cast<std::uint32_t>(texts_.size());
-                slots_[i] = {tagOf(h), id};
+                slot = {k, id};
                 texts_.emplace_back(s);
                 return id;
             }
-            if (slot.tag == tagOf(h) && same(texts_[slot.id], s))
+            if (matches(slot, k, s))
                 return slot.id;
         }
     }
@@ -59,12 +39,12 @@ public:
     std::uint32_t find(std::string_view s) const {
         if (slots_.empty())
             return None;
-        const std::uint64_t h = hash(s);
-        for (std::size_t i = slotOf(h);; i = (i + 1) & (slots_.size() - 1)) {
-            const Slot slot = slots_[i];
+        const Key k = keyOf(s);
+        for (std::size_t i = slotOf(k);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[i];
             if (slot.id == None)
                 return None;
-            if (slot.tag == tagOf(h) && same(texts_[slot.id], s))
+            if (matches(slot, k, s))
                 return slot.id;
         }
     }
@@ -74,39 +54,55 @@ public:
     std::size_t size() const { return texts_.size(); }
 
 private:
-    // Equal texts, short ones compared by their first and last eight bytes.
-    static bool same(std::string_view a, std::string_view b) {
-        if (a.size() != b.size())
-            return false;
-        if (a.size() < 8 || a.size() > 16)
-            return a == b;
-        std::uint64_t x1, x2, y1, y2;
-        std::memcpy(&x1, a.data(), 8);
-        std::memcpy(&y1, b.data(), 8);
-        std::memcpy(&x2, a.data() + a.size() - 8, 8);
-        std::memcpy(&y2, b.data() + b.size() - 8, 8);
-        return ((x1 ^ y1) | (x2 ^ y2)) == 0;
-    }
-
+    // A text's first and last eight bytes (fewer, zero-filled, for a shorter one) and its
+    // length: the whole text for one of up to sixteen bytes, kept in its slot, so that a
+    // lookup of such a text reads one slot and nothing else.
+    struct Key {
+        std::uint64_t first = 0, last = 0;
+        std::uint32_t size = 0;
+    };
     struct Slot {
-        std::uint32_t tag = 0; // the low half of the hash
+        Key key;
         std::uint32_t id = None;
     };
-    static std::uint32_t tagOf(std::uint64_t h) { return static_cast<std::uint32_t>(h); }
-    std::size_t slotOf(std::uint64_t h) const { return static_cast<std::size_t>(h >> shift_); }
+
+    static Key keyOf(std::string_view s) {
+        Key k;
+        k.size = static_cast<std::uint32_t>(s.size());
+        if (s.size() >= 8) {
+            std::memcpy(&k.first, s.data(), 8);
+            std::memcpy(&k.last, s.data() + s.size() - 8, 8);
+        } else if (!s.empty()) {
+            std::memcpy(&k.first, s.data(), s.size());
+        }
+        return k;
+    }
+
+    bool matches(const Slot& slot, const Key& k, std::string_view s) const {
+        return slot.key.first == k.first && slot.key.last == k.last && slot.key.size == k.size &&
+               (k.size <= 16 || std::string_view(texts_[slot.id]) == s);
+    }
+
+    // The slot a key's search begins at: the high bits of its words multiplied, which every
+    // byte reaches. The bytes between the first and last eight of a longer text are left out.
+    std::size_t slotOf(const Key& k) const {
+        constexpr std::uint64_t K1 = 0x9e3779b97f4a7c15ull, K2 = 0xd6e8feb86659fd93ull;
+        return static_cast<std::size_t>((((k.first * K1) ^ k.last ^ k.size) * K2) >> shift_);
+    }
 
     void grow() {
         std::vector<Slot> table(slots_.empty() ? 64 : slots_.size() * 2);
+        std::vector<Slot> old = std::move(slots_);
         shift_ = 64;
         for (std::size_t n = table.size(); n > 1; n /= 2)
             --shift_;
-        // Rehashed from the texts: the slots keep only part of each hash.
-        for (std::uint32_t id = 0; id < texts_.size(); ++id) {
-            const std::uint64_t h = hash(texts_[id]);
-            std::size_t i = static_cast<std::size_t>(h >> shift_);
+        for (const Slot& s : old) {
+            if (s.id == None)
+                continue;
+            std::size_t i = slotOf(s.key);
             while (table[i].id != None)
                 i = (i + 1) & (table.size() - 1);
-            table[i] = {tagOf(h), id};
+            table[i] = s;
         }
         slots_ = std::move(table);
     }
