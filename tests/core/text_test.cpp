@@ -194,7 +194,7 @@ TEST(Collation, OrderWithoutTheCollatorIsTheCollatorsOrder) {
                                              "\xef\xac\x81",
                                              "fi"};
     std::mt19937 rng(28);
-    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1), length(0, 6);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1), length(0, 12);
     const auto text = [&] {
         std::string s;
         for (std::size_t n = length(rng); n > 0; --n)
@@ -207,6 +207,8 @@ TEST(Collation, OrderWithoutTheCollatorIsTheCollatorsOrder) {
             b = a + text(); // one the start of the other
         if (k % 3 == 1)
             b = a.substr(0, a.size() / 2) + text();
+        if (k % 5 == 0) // coding lines of one segment: a long start in common
+            a = "   10   20Kategorie " + a, b = "   10   20kategorie " + b;
         const UCollationResult r = ucol_strcollUTF8(icu, a.data(), static_cast<int32_t>(a.size()),
                                                     b.data(), static_cast<int32_t>(b.size()), &err);
         const int expected = r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);

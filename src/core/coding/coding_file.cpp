@@ -74,19 +74,12 @@ std::vector<CodingLine> readCodingLines(const std::filesystem::path& path) {
     return out;
 }
 
-void sortCodingLines(text::Lines& lines) {
-    // Coding files are kept sorted, and a change adds or alters a few lines: the lines that
-    // stand in order are kept as they are, the others sorted and merged in. Equal lines keep
-    // their order, so the result is that of one stable sort, at a comparison or two per line.
-    // The lines are handled by their places; each is moved once, when it takes its new place.
-    std::vector<std::uint32_t> kept, moved;
-    kept.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (kept.empty() || !text::lessCaseBlind(lines[i], lines[kept.back()]))
-            kept.push_back(static_cast<std::uint32_t>(i));
-        else
-            moved.push_back(static_cast<std::uint32_t>(i));
-    }
+namespace {
+
+// Sorts `moved` and merges those lines in among the `kept` ones (in order already): the result
+// of one stable sort, equal lines in their order before. Each line is moved once.
+void mergeInto(text::Lines& lines, const std::vector<std::uint32_t>& kept,
+               std::vector<std::uint32_t>& moved) {
     if (moved.empty())
         return;
     std::stable_sort(moved.begin(), moved.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -109,6 +102,39 @@ void sortCodingLines(text::Lines& lines) {
     for (; k != kept.end(); ++k)
         out.push_back(std::move(lines[*k]));
     lines = std::move(out);
+}
+
+} // namespace
+
+void sortCodingLines(text::Lines& lines) {
+    // Coding files are kept sorted, and a change adds or alters a few lines: the lines that
+    // stand in order are kept as they are, the others sorted and merged in. Equal lines keep
+    // their order, so the result is that of one stable sort, at a comparison or two per line.
+    std::vector<std::uint32_t> kept, moved;
+    kept.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (kept.empty() || !text::lessCaseBlind(lines[i], lines[kept.back()]))
+            kept.push_back(static_cast<std::uint32_t>(i));
+        else
+            moved.push_back(static_cast<std::uint32_t>(i));
+    }
+    mergeInto(lines, kept, moved);
+}
+
+void sortCodingLinesAround(text::Lines& lines, std::vector<std::uint32_t> moved) {
+    // Any set of lines in order may stay where it is while the others are merged in: the
+    // result is that of one stable sort all the same.
+    std::sort(moved.begin(), moved.end());
+    std::vector<std::uint32_t> kept;
+    kept.reserve(lines.size() - moved.size());
+    auto m = moved.begin();
+    for (std::uint32_t i = 0; i < lines.size(); ++i) {
+        if (m != moved.end() && *m == i)
+            ++m;
+        else
+            kept.push_back(i);
+    }
+    mergeInto(lines, kept, moved);
 }
 
 void saveCodingFile(const std::filesystem::path& path, text::Lines lines) {

@@ -3,6 +3,7 @@
 #include "core/app/strings_maintenance.h"
 #include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
+#include "core/text/collation.h"
 #include "core/text/strings_util.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ bool checkChosen(bool chosen, Interaction& ui) {
     return chosen;
 }
 
-CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile) {
+CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile, bool checkOrder) {
     CodingFileBefore b;
     auto bytes = text::readBytes(codingFile);
     if (!bytes)
@@ -78,11 +79,18 @@ CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile) {
     if (asTheyStand) {
         std::size_t written = 0;
         bool blank = false;
+        bool inOrder = checkOrder;
+        std::string_view last;
         text::forEachLine(b.bytes, [&](std::string_view l) {
             written += l.size() + 2;
             blank = blank || coding::isBlankLine(l);
+            // the order as the lines lie together in the file's bytes
+            if (inOrder && !last.empty() && text::lessCaseBlind(l, last))
+                inOrder = false;
+            last = l;
         });
         b.asWritten = !blank && written == b.bytes.size();
+        b.inOrder = inOrder && b.asWritten;
     } else {
         b.asWritten = false;
     }
@@ -94,6 +102,14 @@ CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile) {
             b.normalized.clear();
     }
     return b;
+}
+
+void sortChangedLines(const CodingFileBefore& before, text::Lines& lines,
+                      std::vector<std::uint32_t> moved) {
+    if (before.inOrder)
+        coding::sortCodingLinesAround(lines, std::move(moved));
+    else
+        coding::sortCodingLines(lines);
 }
 
 CodingFilesChange::CodingFilesChange(const ProjectState& p, const RunHooks& hooks, Register reg)

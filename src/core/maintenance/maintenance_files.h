@@ -77,8 +77,15 @@ struct CodingFileBefore {
     text::Lines lines;
     bool asWritten = true;  // the bytes are the lines as the program writes them
     std::string normalized; // otherwise: the lines as the program writes them
+    bool inOrder = false;   // asWritten, and the lines are sorted (checked with `checkOrder`)
 };
-CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile);
+CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile,
+                                      bool checkOrder = false);
+
+// Sorts the lines of a change of `before` in which only the lines of `moved` (indexes) were
+// altered or added: the others are compared only where the file was not in order.
+void sortChangedLines(const CodingFileBefore& before, text::Lines& lines,
+                      std::vector<std::uint32_t> moved);
 
 // One change of a project's coding files (and the files that go with it: backups, the
 // register, an index) made as one transaction: everything is prepared first and put in place

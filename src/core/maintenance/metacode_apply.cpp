@@ -142,8 +142,9 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
                 ui.inform(MessageKind::Message, str::MetacoCodesMissing);
                 return;
             }
-            CodingFileBefore before = readCodingFileBefore(f.codingFile);
+            CodingFileBefore before = readCodingFileBefore(f.codingFile, true);
             text::Lines lines = std::move(before.lines);
+            std::vector<std::uint32_t> moved; // the lines altered or added
             std::filesystem::path backup;
             const long long affectedBefore = r.affected;
             if (replace) {
@@ -164,9 +165,10 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
                     r.written.push_back(info);
                     infoWritten = true;
                 }
-                for (auto& l : lines) {
-                    if (affected(l)) {
-                        l = withCode(l, metacode);
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    if (affected(lines[i])) {
+                        lines[i] = withCode(lines[i], metacode);
+                        moved.push_back(static_cast<std::uint32_t>(i));
                         ++r.affected;
                     }
                 }
@@ -183,14 +185,16 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
                     if (!affected(lines[i]))
                         continue;
                     std::string line = withCode(lines[i], metacode);
-                    if (present.insert(line).second)
+                    if (present.insert(line).second) {
+                        moved.push_back(static_cast<std::uint32_t>(lines.size()));
                         lines.push_back(std::move(line));
+                    }
                 }
                 r.affected += static_cast<long long>(lines.size() - loaded);
             }
             if (r.affected != affectedBefore)
                 ++r.changedFiles;
-            coding::sortCodingLines(lines);
+            sortChangedLines(before, lines, std::move(moved));
             files.rewrite(f.codingFile, before, lines, replace ? &backup : nullptr);
             r.written.push_back(f.codingFile);
         });

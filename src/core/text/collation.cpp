@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -32,6 +33,21 @@ UCollator* collator() {
 
 constexpr int AskCollator = 2;
 
+constexpr std::uint64_t Ones = 0x0101010101010101ull, High = 0x8080808080808080ull;
+
+// The bytes of `x` from `lo` to `hi` (of bytes below 0x80): their bit 0x80 set.
+constexpr std::uint64_t bytesIn(std::uint64_t x, unsigned lo, unsigned hi) {
+    return (x + Ones * (0x80 - lo)) & ~(x + Ones * (0x7f - hi)) & High;
+}
+
+// The bytes of `x` that are blanks, digits or ASCII letters: their bit 0x80 set.
+constexpr std::uint64_t plainBytes(std::uint64_t x) {
+    const std::uint64_t low = x & ~High;
+    return (bytesIn(low, ' ', ' ') | bytesIn(low, '0', '9') | bytesIn(low, 'A', 'Z') |
+            bytesIn(low, 'a', 'z')) &
+           ~x & High;
+}
+
 // <0, 0, >0 as the collator gives it, or AskCollator.
 int comparePlain(std::string_view a, std::string_view b) {
     // Texts of blanks, digits and ASCII letters alone (the position columns of coding lines and
@@ -58,16 +74,25 @@ int comparePlain(std::string_view a, std::string_view b) {
     };
     const std::size_t n = std::min(a.size(), b.size());
     std::size_t i = 0;
-    // Equal bytes eight at a time: the position columns of lines of one segment.
-    for (std::uint64_t x, y; i + 8 <= n; i += 8) {
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y)
-            break;
-    }
-    for (std::size_t k = 0; k < i; ++k)
-        if (folded(a, k) == 0)
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a time while all of them are such characters: folded by setting the
+        // bit 0x20 (which blanks and digits have), the first byte that differs decides.
+        for (std::uint64_t x, y; i + 8 <= n; i += 8) {
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (plainBytes(x) != High || plainBytes(y) != High)
+                break;
+            const std::uint64_t fx = x | (Ones * 0x20), fy = y | (Ones * 0x20);
+            if (fx == fy)
+                continue;
+            const int at = std::countr_zero(fx ^ fy) / 8;
+            const auto cx = static_cast<unsigned char>(fx >> (8 * at));
+            const auto cy = static_cast<unsigned char>(fy >> (8 * at));
+            if (at < 7 || (plainAfter(a, i + 7) && plainAfter(b, i + 7)))
+                return cx < cy ? -1 : 1;
             return AskCollator;
+        }
+    }
     for (; i < n; ++i) {
         const unsigned char x = folded(a, i), y = folded(b, i);
         if (x == 0 || y == 0)
