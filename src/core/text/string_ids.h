@@ -26,7 +26,8 @@ public:
             Slot& slot = slots_[i];
             if (slot.id == None) {
                 const auto id = static_cast<std::uint32_t>(texts_.size());
-                slot = {k, id};
+                slot = k;
+                slot.id = id;
                 texts_.emplace_back(s);
                 return id;
             }
@@ -60,11 +61,9 @@ private:
     struct Key {
         std::uint64_t first = 0, last = 0;
         std::uint32_t size = 0;
+        std::uint32_t id = None; // in a slot: the text's number (None: an empty slot)
     };
-    struct Slot {
-        Key key;
-        std::uint32_t id = None;
-    };
+    using Slot = Key; // 24 bytes
 
     static Key keyOf(std::string_view s) {
         Key k;
@@ -79,7 +78,7 @@ private:
     }
 
     bool matches(const Slot& slot, const Key& k, std::string_view s) const {
-        return slot.key.first == k.first && slot.key.last == k.last && slot.key.size == k.size &&
+        return slot.first == k.first && slot.last == k.last && slot.size == k.size &&
                (k.size <= 16 || std::string_view(texts_[slot.id]) == s);
     }
 
@@ -99,7 +98,7 @@ private:
         for (const Slot& s : old) {
             if (s.id == None)
                 continue;
-            std::size_t i = slotOf(s.key);
+            std::size_t i = slotOf(s);
             while (table[i].id != None)
                 i = (i + 1) & (table.size() - 1);
             table[i] = s;
