@@ -127,9 +127,10 @@ private:
     // Each counted file's codes as numbers into `codes_`, with their counts: a few bytes per
     // code and file, however many files a change holds.
     text::StringIds codes_;
-    std::vector<char> noCode_;          // per number: a text that is no code ("@", blank)
-    std::vector<long long> fileCounts_; // per number: its count in the file being counted
-    std::unordered_map<std::string, std::vector<std::pair<std::uint32_t, long long>>> counts_;
+    std::vector<char> noCode_;              // per number: a text that is no code ("@", blank)
+    std::vector<std::uint32_t> fileCounts_; // per number: its count in the file being counted
+    // (number, count) per code of a file: eight bytes each (a file holds fewer than 2^32 lines)
+    std::unordered_map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> counts_;
     std::vector<std::filesystem::path> uncounted_; // rewritten, not yet counted
 };
 
