@@ -76,8 +76,10 @@ std::vector<CodingLine> readCodingLines(const std::filesystem::path& path) {
 
 namespace {
 
-// Sorts `moved` and merges those lines in among the `kept` ones (in order already): the result
-// of one stable sort, equal lines in their order before. Each line is moved once.
+// Sorts `moved` (increasing indexes) and merges those lines in among the `kept` ones (in
+// order already): the result of one stable sort, equal lines in their order before. Done in
+// place: the kept lines close up, then from the back each moved line finds its place among
+// them by halving and the kept lines behind it move up as one block.
 void mergeInto(text::Lines& lines, const std::vector<std::uint32_t>& kept,
                std::vector<std::uint32_t>& moved) {
     if (moved.empty())
@@ -85,23 +87,31 @@ void mergeInto(text::Lines& lines, const std::vector<std::uint32_t>& kept,
     std::stable_sort(moved.begin(), moved.end(), [&](std::uint32_t a, std::uint32_t b) {
         return text::lessCaseBlind(lines[a], lines[b]);
     });
-    // In the order of one stable sort: by text, equal texts by their place before.
-    const auto before = [&](std::uint32_t a, std::uint32_t b) {
-        const int c = text::compareCaseBlind(lines[a], lines[b]);
-        return c != 0 ? c < 0 : a < b;
-    };
-    // Each moved line finds its place among the kept ones by halving: a few comparisons each.
-    text::Lines out;
-    out.reserve(lines.size());
-    auto k = kept.begin();
-    for (const std::uint32_t mv : moved) {
-        for (const auto at = std::lower_bound(k, kept.end(), mv, before); k != at; ++k)
-            out.push_back(std::move(lines[*k]));
-        out.push_back(std::move(lines[mv]));
+    std::vector<std::pair<std::uint32_t, std::string>> out; // the moved lines, sorted
+    out.reserve(moved.size());
+    for (const std::uint32_t i : moved)
+        out.emplace_back(i, std::move(lines[i]));
+    for (std::size_t j = 0; j < kept.size(); ++j)
+        if (kept[j] != j)
+            lines[j] = std::move(lines[kept[j]]);
+    std::size_t end = kept.size(); // kept lines not yet placed: [0, end)
+    std::size_t to = lines.size(); // places not yet filled: [0, to)
+    for (auto m = out.rbegin(); m != out.rend(); ++m) {
+        // In the order of one stable sort: by text, equal texts by their place before.
+        const auto first = lines.begin();
+        const auto behind = std::partition_point(
+            first, first + static_cast<std::ptrdiff_t>(end), [&](const std::string& l) {
+                const int c = text::compareCaseBlind(l, m->second);
+                const auto at = static_cast<std::size_t>(&l - &*first);
+                return c != 0 ? c < 0 : kept[at] < m->first;
+            });
+        const auto from = static_cast<std::size_t>(behind - first);
+        std::move_backward(behind, first + static_cast<std::ptrdiff_t>(end),
+                           first + static_cast<std::ptrdiff_t>(to));
+        to -= end - from;
+        end = from;
+        lines[--to] = std::move(m->second);
     }
-    for (; k != kept.end(); ++k)
-        out.push_back(std::move(lines[*k]));
-    lines = std::move(out);
 }
 
 } // namespace

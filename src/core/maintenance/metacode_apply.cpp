@@ -178,7 +178,8 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
                 // Only a line that ends in the metacode can be such a line.
                 std::unordered_set<std::string> present;
                 for (const auto& l : lines)
-                    if (std::string_view(l).ends_with(metacode))
+                    if (!l.empty() && l.back() == metacode.back() &&
+                        std::string_view(l).ends_with(metacode))
                         present.insert(l);
                 const std::size_t loaded = lines.size();
                 for (std::size_t i = 0; i < loaded; ++i) {
