@@ -1,8 +1,12 @@
 #include "core/app/strings_coding.h"
 #include "core/coding/coding_file.h"
+#include "core/text/collation.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
 
 using namespace torva;
 using namespace torva::coding;
@@ -231,4 +235,40 @@ TEST(CodingFile, RemovesOnlyTheFirstEqualLine) {
     EXPECT_FALSE(removeFirstCodingLine(lines, "    5   17C"));
     EXPECT_FALSE(removeFirstCodingLine(lines, "    5   18B"));
     EXPECT_EQ(lines.size(), 1u);
+}
+
+// Sorting a file of which some lines were altered or added gives, with or without being told
+// which, what one stable sort of all lines gives (equal lines, "a" and "A", in their order).
+TEST(CodingFile, SortingAroundChangedLinesIsOneStableSort) {
+    std::mt19937 rng(22);
+    const std::vector<std::string> codes = {"A", "a", "Angst", "Ärger", "/$Interviewer", "B", "b"};
+    const auto line = [&] {
+        char pos[16];
+        std::snprintf(pos, sizeof pos, "%5d%5d", static_cast<int>(rng() % 6),
+                      static_cast<int>(rng() % 3));
+        return std::string(pos) + codes[rng() % codes.size()];
+    };
+    for (int round = 0; round < 300; ++round) {
+        text::Lines lines;
+        for (std::size_t n = rng() % 40; n > 0; --n)
+            lines.push_back(line());
+        text::sortCaseBlind(lines);
+        std::vector<std::uint32_t> moved;
+        for (std::uint32_t i = 0; i < lines.size(); ++i)
+            if (rng() % 4 == 0) {
+                lines[i] = line();
+                moved.push_back(i);
+            }
+        for (std::size_t n = rng() % 6; n > 0; --n) {
+            moved.push_back(static_cast<std::uint32_t>(lines.size()));
+            lines.push_back(line());
+        }
+        text::Lines expected = lines;
+        text::sortCaseBlind(expected);
+        text::Lines told = lines, untold = lines;
+        sortCodingLinesAround(told, moved);
+        sortCodingLines(untold);
+        ASSERT_EQ(told, expected) << round;
+        ASSERT_EQ(untold, expected) << round;
+    }
 }

@@ -1,13 +1,16 @@
 #include "core/text/collation.h"
 #include "core/text/csv.h"
 #include "core/text/paths.h"
+#include "core/text/string_ids.h"
 #include "core/text/strings_util.h"
 #include "core/text/text_file.h"
 #include "temp_tree.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sys/stat.h>
+#include <unicode/ucol.h>
 
 using namespace torva;
 using torva::test::readFile;
@@ -156,6 +159,82 @@ TEST(Collation, CodingLinesSortByStartThenEndThenCode) {
     text::sortCaseBlind(lines);
     EXPECT_EQ(lines, (std::vector<std::string>{"    3    9A", "   12  345Angst", "   20   25Z",
                                                "   20   30a", "   20   30B", "  100  200angst"}));
+}
+
+// The comparison decides texts of blanks, digits and ASCII letters without the collator: on
+// texts mixing those with other characters (accents, combining marks, punctuation, controls)
+// it must give the collator's own answer every time.
+TEST(Collation, OrderWithoutTheCollatorIsTheCollatorsOrder) {
+    UErrorCode err = U_ZERO_ERROR;
+    UCollator* icu = ucol_open("", &err);
+    ASSERT_TRUE(U_SUCCESS(err));
+    ucol_setStrength(icu, UCOL_SECONDARY);
+    const std::vector<std::string> pieces = {" ",
+                                             "0",
+                                             "9",
+                                             "a",
+                                             "A",
+                                             "l",
+                                             "L",
+                                             "z",
+                                             "Z",
+                                             "\xc3\xa4",
+                                             "\xc3\x84",
+                                             "\xcc\x88",
+                                             "\xcc\x81",
+                                             "\xc2\xb7",
+                                             "/",
+                                             "$",
+                                             "-",
+                                             "_",
+                                             "\t",
+                                             "@",
+                                             "\xc3\x9f",
+                                             "ss",
+                                             "\xef\xac\x81",
+                                             "fi"};
+    std::mt19937 rng(28);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1), length(0, 12);
+    const auto text = [&] {
+        std::string s;
+        for (std::size_t n = length(rng); n > 0; --n)
+            s += pieces[piece(rng)];
+        return s;
+    };
+    for (int k = 0; k < 20000; ++k) {
+        std::string a = text(), b = text();
+        if (k % 3 == 0)
+            b = a + text(); // one the start of the other
+        if (k % 3 == 1)
+            b = a.substr(0, a.size() / 2) + text();
+        if (k % 5 == 0) // coding lines of one segment: a long start in common
+            a = "   10   20Kategorie " + a, b = "   10   20kategorie " + b;
+        const UCollationResult r = ucol_strcollUTF8(icu, a.data(), static_cast<int32_t>(a.size()),
+                                                    b.data(), static_cast<int32_t>(b.size()), &err);
+        const int expected = r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
+        ASSERT_EQ(text::compareCaseBlind(a, b), expected) << '"' << a << "\" \"" << b << '"';
+    }
+    ucol_close(icu);
+}
+
+// Texts that agree in their first and last eight bytes and their length (long codes that
+// differ only in the middle) are told apart; numbers follow the order of first meeting, also
+// while the table grows.
+TEST(StringIds, TellsApartTextsThatDifferOnlyInTheMiddle) {
+    text::StringIds ids;
+    std::vector<std::string> texts = {"", "a", "A", "Kategorie 0001", "kategorie 0001"};
+    for (int i = 0; i < 300; ++i)
+        texts.push_back("Kategorie " + std::to_string(1000 + i) + " Unterkategorie");
+    for (std::uint32_t i = 0; i < texts.size(); ++i)
+        ASSERT_EQ(ids.add(texts[i]), i) << texts[i];
+    for (std::uint32_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(ids.add(texts[i]), i);
+        EXPECT_EQ(ids.find(texts[i]), i);
+        EXPECT_EQ(ids.text(i), texts[i]);
+    }
+    EXPECT_EQ(ids.size(), texts.size());
+    EXPECT_FALSE(ids.contains("Kategorie 9999 Unterkategorie"));
+    EXPECT_FALSE(ids.contains("Kategorie 0001 "));
 }
 
 TEST(StringsUtil, StrictIntegerConversion) {

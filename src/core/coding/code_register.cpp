@@ -88,16 +88,17 @@ bool countCodingFile(const std::filesystem::path& codingFile, CodeCounter& count
     return true;
 }
 
-void CodeCounter::add(std::string_view code, long long count) {
+std::size_t CodeCounter::add(std::string_view code, long long count) {
     auto it = index_.find(code);
     if (it != index_.end()) {
         entries_[it->second].count += count;
-        return;
+        return it->second;
     }
     if (code == NoCode || text::trim(code).empty())
-        return;
+        return NoEntry;
     index_.emplace(std::string(code), entries_.size());
     entries_.push_back({std::string(code), count});
+    return entries_.size() - 1;
 }
 
 // ---- The counts of each coding file, kept between rebuilds ------------------------------------

@@ -43,8 +43,12 @@ std::vector<std::string> loadRegisterCodes(const std::filesystem::path& path);
 class CodeCounter {
 public:
     void add(std::string_view code);
-    // The code `count` times.
-    void add(std::string_view code, long long count);
+    // The code `count` times; gives the code's entry (for addTo), or NoEntry for a text that
+    // is no code.
+    std::size_t add(std::string_view code, long long count);
+    // `count` more to an entry add() gave.
+    void addTo(std::size_t entry, long long count) { entries_[entry].count += count; }
+    static constexpr std::size_t NoEntry = static_cast<std::size_t>(-1);
     std::vector<RegisterEntry> entries(bool trimmed = false) const;
     bool empty() const { return entries_.empty(); }
 

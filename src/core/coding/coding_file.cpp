@@ -6,6 +6,7 @@
 #include "core/text/strings_util.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace torva::coding {
 namespace {
@@ -73,41 +74,77 @@ std::vector<CodingLine> readCodingLines(const std::filesystem::path& path) {
     return out;
 }
 
+namespace {
+
+// Sorts `moved` (increasing indexes) and merges those lines in among the `kept` ones (in
+// order already): the result of one stable sort, equal lines in their order before. Done in
+// place: the kept lines close up, then from the back each moved line finds its place among
+// them by halving and the kept lines behind it move up as one block.
+void mergeInto(text::Lines& lines, const std::vector<std::uint32_t>& kept,
+               std::vector<std::uint32_t>& moved) {
+    if (moved.empty())
+        return;
+    std::stable_sort(moved.begin(), moved.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return text::lessCaseBlind(lines[a], lines[b]);
+    });
+    std::vector<std::pair<std::uint32_t, std::string>> out; // the moved lines, sorted
+    out.reserve(moved.size());
+    for (const std::uint32_t i : moved)
+        out.emplace_back(i, std::move(lines[i]));
+    for (std::size_t j = 0; j < kept.size(); ++j)
+        if (kept[j] != j)
+            lines[j] = std::move(lines[kept[j]]);
+    std::size_t end = kept.size(); // kept lines not yet placed: [0, end)
+    std::size_t to = lines.size(); // places not yet filled: [0, to)
+    for (auto m = out.rbegin(); m != out.rend(); ++m) {
+        // In the order of one stable sort: by text, equal texts by their place before.
+        const auto first = lines.begin();
+        const auto behind = std::partition_point(
+            first, first + static_cast<std::ptrdiff_t>(end), [&](const std::string& l) {
+                const int c = text::compareCaseBlind(l, m->second);
+                const auto at = static_cast<std::size_t>(&l - &*first);
+                return c != 0 ? c < 0 : kept[at] < m->first;
+            });
+        const auto from = static_cast<std::size_t>(behind - first);
+        std::move_backward(behind, first + static_cast<std::ptrdiff_t>(end),
+                           first + static_cast<std::ptrdiff_t>(to));
+        to -= end - from;
+        end = from;
+        lines[--to] = std::move(m->second);
+    }
+}
+
+} // namespace
+
 void sortCodingLines(text::Lines& lines) {
     // Coding files are kept sorted, and a change adds or alters a few lines: the lines that
     // stand in order are kept as they are, the others sorted and merged in. Equal lines keep
     // their order, so the result is that of one stable sort, at a comparison or two per line.
-    struct Entry {
-        std::size_t index;
-        std::string line;
-    };
-    std::vector<Entry> kept, moved;
+    std::vector<std::uint32_t> kept, moved;
     kept.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (kept.empty() || !text::lessCaseBlind(lines[i], kept.back().line))
-            kept.push_back({i, std::move(lines[i])});
+        if (kept.empty() || !text::lessCaseBlind(lines[i], lines[kept.back()]))
+            kept.push_back(static_cast<std::uint32_t>(i));
         else
-            moved.push_back({i, std::move(lines[i])});
+            moved.push_back(static_cast<std::uint32_t>(i));
     }
-    std::stable_sort(moved.begin(), moved.end(), [](const Entry& a, const Entry& b) {
-        return text::lessCaseBlind(a.line, b.line);
-    });
-    // In the order of one stable sort: by text, equal texts by their place before.
-    const auto before = [](const Entry& a, const Entry& b) {
-        const int c = text::compareCaseBlind(a.line, b.line);
-        return c != 0 ? c < 0 : a.index < b.index;
-    };
-    // Each moved line finds its place among the kept ones by halving: a few comparisons each.
-    std::size_t k = 0, out = 0;
-    for (auto& mv : moved) {
-        const auto at =
-            std::lower_bound(kept.begin() + static_cast<std::ptrdiff_t>(k), kept.end(), mv, before);
-        for (const auto stop = static_cast<std::size_t>(at - kept.begin()); k < stop; ++k)
-            lines[out++] = std::move(kept[k].line);
-        lines[out++] = std::move(mv.line);
+    mergeInto(lines, kept, moved);
+}
+
+void sortCodingLinesAround(text::Lines& lines, std::vector<std::uint32_t> moved) {
+    // Any set of lines in order may stay where it is while the others are merged in: the
+    // result is that of one stable sort all the same.
+    std::sort(moved.begin(), moved.end());
+    std::vector<std::uint32_t> kept;
+    kept.reserve(lines.size() - moved.size());
+    auto m = moved.begin();
+    for (std::uint32_t i = 0; i < lines.size(); ++i) {
+        if (m != moved.end() && *m == i)
+            ++m;
+        else
+            kept.push_back(i);
     }
-    for (; k < kept.size(); ++k)
-        lines[out++] = std::move(kept[k].line);
+    mergeInto(lines, kept, moved);
 }
 
 void saveCodingFile(const std::filesystem::path& path, text::Lines lines) {

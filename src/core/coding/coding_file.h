@@ -7,6 +7,7 @@
 #include "core/text/text_file.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ std::vector<CodingLine> readCodingLines(const std::filesystem::path& path);
 
 // Sorts coding lines case-blind (stable).
 void sortCodingLines(text::Lines& lines);
+// The same where every line but those of `moved` (indexes, each once) stands in order already:
+// only those are compared.
+void sortCodingLinesAround(text::Lines& lines, std::vector<std::uint32_t> moved);
 
 // Sorts the lines and writes the whole file (UTF-8, CR LF, atomic).
 void saveCodingFile(const std::filesystem::path& path, text::Lines lines);

@@ -2,6 +2,9 @@
 
 #include "core/text/strings_util.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace torva::coding {
 
 CodeKind codeKind(std::string_view code) {
@@ -41,11 +44,13 @@ std::string formatSegmentLine(std::string_view start, std::string_view end, std:
 std::string_view codeField(std::string_view line) {
     // Lines written by the program have ASCII position fields: the common case needs no
     // decoding.
+    static_assert(2 * PositionWidth >= 8 && 2 * PositionWidth <= 16);
     if (line.size() >= 2 * PositionWidth) {
-        bool ascii = true;
-        for (std::size_t i = 0; i < 2 * PositionWidth && ascii; ++i)
-            ascii = static_cast<unsigned char>(line[i]) < 0x80;
-        if (ascii)
+        // No byte of the columns with its high bit set: their first and last eight bytes.
+        std::uint64_t w1, w2;
+        std::memcpy(&w1, line.data(), 8);
+        std::memcpy(&w2, line.data() + 2 * PositionWidth - 8, 8);
+        if (((w1 | w2) & 0x8080808080808080ull) == 0)
             return line.substr(2 * PositionWidth);
     }
     return line.substr(text::cpOffset(line, 2 * PositionWidth));

@@ -3,6 +3,7 @@
 #include "core/app/strings_maintenance.h"
 #include "core/coding/coding_file.h"
 #include "core/coding/coding_line.h"
+#include "core/text/collation.h"
 #include "core/text/strings_util.h"
 
 #include <algorithm>
@@ -64,27 +65,51 @@ bool checkChosen(bool chosen, Interaction& ui) {
     return chosen;
 }
 
-CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile) {
+CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile, bool checkOrder) {
     CodingFileBefore b;
     auto bytes = text::readBytes(codingFile);
     if (!bytes)
         return b;
     b.bytes = std::move(*bytes);
-    b.lines = text::decodeLines(b.bytes);
-    coding::dropBlankLines(b.lines);
-    // Most files are as the program writes them: checked in place, without writing them out.
-    std::size_t at = 0;
-    b.asWritten = std::all_of(b.lines.begin(), b.lines.end(),
-                              [&](const std::string& l) {
-                                  const bool same = b.bytes.compare(at, l.size(), l) == 0 &&
-                                                    b.bytes.compare(at + l.size(), 2, "\r\n") == 0;
-                                  at += l.size() + 2;
-                                  return same;
-                              }) &&
-                  at == b.bytes.size();
-    if (!b.asWritten)
+    bool asTheyStand = false;
+    b.lines = text::decodeLines(b.bytes, asTheyStand);
+    // Most files are as the program writes them: lines that are the bytes as they stand, none
+    // of them blank, each followed by CR LF (the only line end of two bytes). Checked on the
+    // bytes, without going through the lines again.
+    if (asTheyStand) {
+        std::size_t written = 0;
+        bool blank = false;
+        bool inOrder = checkOrder;
+        std::string_view last;
+        text::forEachLine(b.bytes, [&](std::string_view l) {
+            written += l.size() + 2;
+            blank = blank || coding::isBlankLine(l);
+            // the order as the lines lie together in the file's bytes
+            if (inOrder && !last.empty() && text::lessCaseBlind(l, last))
+                inOrder = false;
+            last = l;
+        });
+        b.asWritten = !blank && written == b.bytes.size();
+        b.inOrder = inOrder && b.asWritten;
+    } else {
+        b.asWritten = false;
+    }
+    if (!b.asWritten) {
+        coding::dropBlankLines(b.lines);
         b.normalized = text::linesAsWritten(b.lines);
+        b.asWritten = b.normalized == b.bytes;
+        if (b.asWritten)
+            b.normalized.clear();
+    }
     return b;
+}
+
+void sortChangedLines(const CodingFileBefore& before, text::Lines& lines,
+                      std::vector<std::uint32_t> moved) {
+    if (before.inOrder)
+        coding::sortCodingLinesAround(lines, std::move(moved));
+    else
+        coding::sortCodingLines(lines);
 }
 
 CodingFilesChange::CodingFilesChange(const ProjectState& p, const RunHooks& hooks, Register reg)
@@ -95,7 +120,7 @@ void CodingFilesChange::rewrite(const std::filesystem::path& codingFile,
                                 const std::filesystem::path* backup) {
     const std::string after = text::linesAsWritten(lines);
     if (register_ == Register::Rebuilt)
-        count(codingFile, lines);
+        count(codingFile, after);
     if (after == before.bytes) {
         // Nothing changes: the file stays, its backup is a copy.
         if (backup)
@@ -116,7 +141,7 @@ void CodingFilesChange::rewrite(const std::filesystem::path& codingFile,
 void CodingFilesChange::restore(const std::filesystem::path& codingFile, const text::Lines& lines) {
     const std::string after = text::linesAsWritten(lines);
     if (register_ == Register::Rebuilt)
-        count(codingFile, lines);
+        count(codingFile, after);
     std::error_code ec;
     if (std::filesystem::file_size(codingFile, ec) == after.size() && !ec)
         if (const auto now = text::readBytes(codingFile); now && *now == after)
@@ -133,33 +158,50 @@ void CodingFilesChange::write(const std::filesystem::path& file, const text::Lin
 coding::RebuildResult CodingFilesChange::rebuildRegister(Interaction& ui) {
     for (const auto& f : uncounted_)
         if (const auto prepared = t_.preparedFor(f))
-            count(f, coding::loadCodingFile(*prepared));
+            count(f, text::readBytes(*prepared).value_or(std::string()));
     uncounted_.clear();
+    // Each code's entry in the counter, found once: the other files add to it by its number.
+    constexpr std::size_t Unknown = coding::CodeCounter::NoEntry;
+    std::vector<std::size_t> entries(codes_.size(), Unknown);
     return coding::rebuildRegister(
         p_, ui,
         [&](const std::filesystem::path& f, coding::CodeCounter& counter) {
             const auto it = counts_.find(f.string());
             if (it == counts_.end())
                 return false;
-            for (const auto& [id, n] : it->second)
-                counter.add(codes_[id], n);
+            for (const auto& [id, n] : it->second) {
+                if (entries[id] == Unknown)
+                    entries[id] = counter.add(codes_.text(id), n);
+                else
+                    counter.addTo(entries[id], n);
+            }
             return true;
         },
         t_);
 }
 
-void CodingFilesChange::count(const std::filesystem::path& codingFile, const text::Lines& lines) {
+void CodingFilesChange::count(const std::filesystem::path& codingFile, std::string_view written) {
+    // As a rebuild counts a file (coding::countLines): each code exactly, in order of first
+    // occurrence, "@" and blank codes left out; one lookup per line. The lines are read from
+    // the bytes written for them (no line holds a line end), which lie together in memory.
     auto& counts = counts_[codingFile.string()];
     counts.clear();
-    coding::countLines(lines, [&](std::string_view code, long long n) {
-        auto it = codeIds_.find(code);
-        if (it == codeIds_.end()) {
-            it = codeIds_.emplace(std::string(code), static_cast<std::uint32_t>(codes_.size()))
-                     .first;
-            codes_.emplace_back(code);
+    text::forEachLine(written, [&](std::string_view l) {
+        const std::string_view code = coding::codeField(l);
+        const std::uint32_t id = codes_.add(code);
+        if (id == noCode_.size()) {
+            noCode_.push_back(code == coding::NoCode || text::trimView(code).empty());
+            fileCounts_.push_back(0);
         }
-        counts.emplace_back(it->second, n);
+        if (noCode_[id])
+            return;
+        if (fileCounts_[id]++ == 0)
+            counts.emplace_back(id, 0);
     });
+    for (auto& [id, n] : counts) {
+        n = fileCounts_[id];
+        fileCounts_[id] = 0;
+    }
 }
 
 void CodingFilesChange::commit() {

@@ -7,6 +7,7 @@
 #include "core/app/run_hooks.h"
 #include "core/coding/code_register.h"
 #include "core/project/data_file_list.h"
+#include "core/text/string_ids.h"
 #include "core/text/text_file.h"
 #include "core/text/transaction.h"
 
@@ -76,8 +77,15 @@ struct CodingFileBefore {
     text::Lines lines;
     bool asWritten = true;  // the bytes are the lines as the program writes them
     std::string normalized; // otherwise: the lines as the program writes them
+    bool inOrder = false;   // asWritten, and the lines are sorted (checked with `checkOrder`)
 };
-CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile);
+CodingFileBefore readCodingFileBefore(const std::filesystem::path& codingFile,
+                                      bool checkOrder = false);
+
+// Sorts the lines of a change of `before` in which only the lines of `moved` (indexes) were
+// altered or added: the others are compared only where the file was not in order.
+void sortChangedLines(const CodingFileBefore& before, text::Lines& lines,
+                      std::vector<std::uint32_t> moved);
 
 // One change of a project's coding files (and the files that go with it: backups, the
 // register, an index) made as one transaction: everything is prepared first and put in place
@@ -106,24 +114,23 @@ public:
     coding::RebuildResult rebuildRegister(Interaction& ui);
     // Puts everything in place.
     void commit();
+    // Drops everything prepared: the files stay as they are.
+    void discard() noexcept { t_.discard(); }
 
 private:
     const ProjectState& p_;
     text::Transaction t_;
-    void count(const std::filesystem::path& codingFile, const text::Lines& lines);
+    // Counts the codes of a coding file from the bytes written for its lines.
+    void count(const std::filesystem::path& codingFile, std::string_view written);
 
     Register register_;
     // Each counted file's codes as numbers into `codes_`, with their counts: a few bytes per
     // code and file, however many files a change holds.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    std::unordered_map<std::string, std::uint32_t, Hash, std::equal_to<>> codeIds_;
-    std::vector<std::string> codes_;
-    std::unordered_map<std::string, std::vector<std::pair<std::uint32_t, long long>>> counts_;
+    text::StringIds codes_;
+    std::vector<char> noCode_;              // per number: a text that is no code ("@", blank)
+    std::vector<std::uint32_t> fileCounts_; // per number: its count in the file being counted
+    // (number, count) per code of a file: eight bytes each (a file holds fewer than 2^32 lines)
+    std::unordered_map<std::string, std::vector<std::pair<std::uint32_t, std::uint32_t>>> counts_;
     std::vector<std::filesystem::path> uncounted_; // rewritten, not yet counted
 };
 

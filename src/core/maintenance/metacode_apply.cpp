@@ -7,6 +7,7 @@
 #include "core/coding/coding_line.h"
 #include "core/project/data_file_list.h"
 #include "core/text/paths.h"
+#include "core/text/string_ids.h"
 #include "core/text/strings_util.h"
 
 #include <cstdio>
@@ -120,15 +121,16 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
         r.outcome = ApplyOutcome::NoDataFileList;
         return r;
     }
-    std::unordered_set<std::string_view> covered;
+    text::StringIds covered;
     for (const auto& c : d.codes)
         if (!text::trimView(c).empty())
-            covered.insert(text::trimView(c));
+            covered.add(text::trimView(c));
     const auto affected = [&](const std::string& line) {
         return covered.contains(trimmedCode(line));
     };
 
     const bool replace = mode == ModeReplaceByMetacode;
+    const bool setDirectoryExisted = std::filesystem::is_directory(setDirectory(p));
     if (replace)
         r.setName = nextSetName(p, ui);
     const text::DirectoryIndex mcoDir(p.McoDir);
@@ -140,8 +142,9 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
                 ui.inform(MessageKind::Message, str::MetacoCodesMissing);
                 return;
             }
-            CodingFileBefore before = readCodingFileBefore(f.codingFile);
+            CodingFileBefore before = readCodingFileBefore(f.codingFile, true);
             text::Lines lines = std::move(before.lines);
+            std::vector<std::uint32_t> moved; // the lines altered or added
             std::filesystem::path backup;
             const long long affectedBefore = r.affected;
             if (replace) {
@@ -162,32 +165,54 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
                     r.written.push_back(info);
                     infoWritten = true;
                 }
-                for (auto& l : lines) {
-                    if (affected(l)) {
-                        l = withCode(l, metacode);
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    if (affected(lines[i])) {
+                        lines[i] = withCode(lines[i], metacode);
+                        moved.push_back(static_cast<std::uint32_t>(i));
                         ++r.affected;
                     }
                 }
             } else {
                 // A segment that holds the metacode line already (it had two covered codes, or
                 // the definition was applied before) keeps that one line.
-                std::unordered_set<std::string> present(lines.begin(), lines.end());
+                // Only a line that ends in the metacode can be such a line.
+                std::unordered_set<std::string> present;
+                for (const auto& l : lines)
+                    if (!l.empty() && l.back() == metacode.back() &&
+                        std::string_view(l).ends_with(metacode))
+                        present.insert(l);
                 const std::size_t loaded = lines.size();
                 for (std::size_t i = 0; i < loaded; ++i) {
                     if (!affected(lines[i]))
                         continue;
                     std::string line = withCode(lines[i], metacode);
-                    if (present.insert(line).second)
+                    if (present.insert(line).second) {
+                        moved.push_back(static_cast<std::uint32_t>(lines.size()));
                         lines.push_back(std::move(line));
+                    }
                 }
                 r.affected += static_cast<long long>(lines.size() - loaded);
             }
             if (r.affected != affectedBefore)
                 ++r.changedFiles;
-            coding::sortCodingLines(lines);
+            sortChangedLines(before, lines, std::move(moved));
             files.rewrite(f.codingFile, before, lines, replace ? &backup : nullptr);
             r.written.push_back(f.codingFile);
         });
+    if (replace && !v.stopped && r.affected == 0) {
+        // Nothing to replace (the definition was applied before): the prepared files are
+        // dropped, so no second set holds the files as they already stand.
+        files.discard();
+        if (!setDirectoryExisted) {
+            std::error_code ec;
+            std::filesystem::remove(setDirectory(p), ec); // only when still empty
+        }
+        ui.inform(MessageKind::Information, str::MetacoNothingToReplace);
+        r.outcome = ApplyOutcome::NothingToReplace;
+        r.setName.clear();
+        r.written.clear();
+        return r;
+    }
     rebuildAfterwards(files, ui, r.written);
     if (v.stopped) {
         informStopped(v, ui);

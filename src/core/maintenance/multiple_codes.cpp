@@ -57,7 +57,7 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
             // A data file without a coding file has no segment to extend.
             if (!f.exists)
                 return;
-            CodingFileBefore old = readCodingFileBefore(f.codingFile);
+            CodingFileBefore old = readCodingFileBefore(f.codingFile, true);
             text::Lines lines = std::move(old.lines);
             // A segment that already carries an added code keeps that one line: only lines of
             // the added codes can be such a line.
@@ -66,19 +66,22 @@ MultipleResult insertMultipleCodes(const ProjectState& p, std::string_view base,
                 if (std::find(codes.begin(), codes.end(), coding::codeField(l)) != codes.end())
                     present.insert(l);
             const std::size_t before = lines.size();
+            std::vector<std::uint32_t> added;
             for (std::size_t i = 0; i < before; ++i) {
                 if (coding::codeField(lines[i]) != base)
                     continue;
                 for (const auto& c : codes) {
                     std::string companion = withCode(lines[i], c);
-                    if (present.insert(companion).second)
+                    if (present.insert(companion).second) {
+                        added.push_back(static_cast<std::uint32_t>(lines.size()));
                         lines.push_back(std::move(companion));
+                    }
                 }
             }
             r.added += static_cast<long long>(lines.size() - before);
             if (lines.size() != before)
                 ++r.changedFiles;
-            coding::sortCodingLines(lines);
+            sortChangedLines(old, lines, std::move(added));
             files.rewrite(f.codingFile, old, lines);
             r.written.push_back(f.codingFile);
         });

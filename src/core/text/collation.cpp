@@ -3,6 +3,10 @@
 #include <unicode/ucol.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -27,22 +31,93 @@ UCollator* collator() {
     return c.get();
 }
 
+constexpr int AskCollator = 2;
+
+constexpr std::uint64_t Ones = 0x0101010101010101ull, High = 0x8080808080808080ull;
+
+// The bytes of `x` from `lo` to `hi` (of bytes below 0x80): their bit 0x80 set.
+constexpr std::uint64_t bytesIn(std::uint64_t x, unsigned lo, unsigned hi) {
+    return (x + Ones * (0x80 - lo)) & ~(x + Ones * (0x7f - hi)) & High;
+}
+
+// The bytes of `x` that are blanks, digits or ASCII letters: their bit 0x80 set.
+constexpr std::uint64_t plainBytes(std::uint64_t x) {
+    const std::uint64_t low = x & ~High;
+    return (bytesIn(low, ' ', ' ') | bytesIn(low, '0', '9') | bytesIn(low, 'A', 'Z') |
+            bytesIn(low, 'a', 'z')) &
+           ~x & High;
+}
+
+// <0, 0, >0 as the collator gives it, or AskCollator.
+int comparePlain(std::string_view a, std::string_view b) {
+    // Texts of blanks, digits and ASCII letters alone (the position columns of coding lines and
+    // most codes) compare as their bytes with letter case folded: these characters have one
+    // primary weight each, blanks before digits before letters, in the order of their bytes,
+    // letter case is a tertiary difference, and they take part in no contraction. So up to the
+    // first character outside them the collator decides as this loop does, without being asked.
+    // A character followed by one outside them (a combining accent, say) is left to the
+    // collator as well.
+    static constexpr auto Folded = [] {
+        std::array<unsigned char, 256> t{}; // 0: another character
+        t[' '] = ' ';
+        for (int c = '0'; c <= '9'; ++c)
+            t[c] = static_cast<unsigned char>(c);
+        for (int c = 'a'; c <= 'z'; ++c)
+            t[c] = t[c - 'a' + 'A'] = static_cast<unsigned char>(c);
+        return t;
+    }();
+    const auto folded = [](std::string_view s, std::size_t at) {
+        return Folded[static_cast<unsigned char>(s[at])];
+    };
+    const auto plainAfter = [&](std::string_view s, std::size_t at) {
+        return at + 1 >= s.size() || folded(s, at + 1) != 0;
+    };
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes at a time while all of them are such characters: folded by setting the
+        // bit 0x20 (which blanks and digits have), the first byte that differs decides.
+        for (std::uint64_t x, y; i + 8 <= n; i += 8) {
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (plainBytes(x) != High || plainBytes(y) != High)
+                break;
+            const std::uint64_t fx = x | (Ones * 0x20), fy = y | (Ones * 0x20);
+            if (fx == fy)
+                continue;
+            const int at = std::countr_zero(fx ^ fy) / 8;
+            const auto cx = static_cast<unsigned char>(fx >> (8 * at));
+            const auto cy = static_cast<unsigned char>(fy >> (8 * at));
+            if (at < 7 || (plainAfter(a, i + 7) && plainAfter(b, i + 7)))
+                return cx < cy ? -1 : 1;
+            return AskCollator;
+        }
+    }
+    for (; i < n; ++i) {
+        const unsigned char x = folded(a, i), y = folded(b, i);
+        if (x == 0 || y == 0)
+            return AskCollator;
+        if (x != y) {
+            if (plainAfter(a, i) && plainAfter(b, i))
+                return x < y ? -1 : 1;
+            return AskCollator;
+        }
+    }
+    if (a.size() == b.size())
+        return 0;
+    // The shorter text is the start of the longer one, which goes on with a character of a
+    // weight of its own.
+    const std::string_view longer = a.size() > n ? a : b;
+    if (folded(longer, n) != 0 && plainAfter(longer, n))
+        return a.size() < b.size() ? -1 : 1;
+    return AskCollator;
+}
+
 } // namespace
 
 int compareCaseBlind(std::string_view a, std::string_view b) {
-    // Texts that first differ within a run of blanks and digits from their start (the position
-    // columns of coding lines) compare as their bytes: blanks and digits have primary weights in
-    // the order of their bytes and take part in no contraction, so the collator decides there
-    // as well, without being asked.
-    const std::size_t n = std::min(a.size(), b.size());
-    std::size_t i = 0;
-    while (i < n && a[i] == b[i] && (a[i] == ' ' || (a[i] >= '0' && a[i] <= '9')))
-        ++i;
-    if (i < n && a[i] != b[i]) {
-        const auto plain = [](char c) { return c == ' ' || (c >= '0' && c <= '9'); };
-        if (plain(a[i]) && plain(b[i]))
-            return a[i] < b[i] ? -1 : 1;
-    }
+    if (const int plain = comparePlain(a, b); plain != AskCollator)
+        return plain;
     UErrorCode err = U_ZERO_ERROR;
     UCollationResult r = ucol_strcollUTF8(collator(), a.data(), static_cast<int32_t>(a.size()),
                                           b.data(), static_cast<int32_t>(b.size()), &err);

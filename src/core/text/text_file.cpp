@@ -165,6 +165,12 @@ std::string toUtf8(std::string_view bytes) {
 }
 
 Lines decodeLines(std::string_view bytes) {
+    bool asTheyStand = false;
+    return decodeLines(bytes, asTheyStand);
+}
+
+Lines decodeLines(std::string_view bytes, bool& asTheyStand) {
+    asTheyStand = false;
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
         return splitLines(bytes.substr(3), true);
     if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE")
@@ -172,8 +178,10 @@ Lines decodeLines(std::string_view bytes) {
     if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF")
         return splitLines(fromUtf16(bytes.substr(2), true), false);
     // Most files are valid UTF-8 as a whole: check once instead of line by line.
-    if (isValidUtf8(bytes))
+    if (isValidUtf8(bytes)) {
+        asTheyStand = true;
         return splitLines(bytes, false);
+    }
     return splitLines(bytes, true);
 }
 

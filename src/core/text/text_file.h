@@ -29,6 +29,9 @@ public:
 // when it is valid UTF-8 and taken as Windows-1252 when it is not. CR LF, LF and CR all end
 // a line; the empty rest after the last line end is no line.
 Lines decodeLines(std::string_view bytes);
+// The same; `asTheyStand` tells whether the lines are the bytes as they stand, split at their
+// line ends (valid UTF-8 without a byte-order mark, as most files are).
+Lines decodeLines(std::string_view bytes, bool& asTheyStand);
 
 // Decodes one line: valid UTF-8 stays, anything else is read as Windows-1252.
 std::string toUtf8(std::string_view bytes);
