@@ -117,7 +117,6 @@ int runMetacodeApply(CliContext& ctx, const Arguments& args) {
         reportAll(ctx, r.written);
         return 0;
     case maintenance::ApplyOutcome::NothingChosen:
-    case maintenance::ApplyOutcome::NothingToReplace:
         return 0;
     default:
         return 1;

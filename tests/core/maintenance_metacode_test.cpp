@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
 
 namespace torva::maintenance {
 namespace {
@@ -137,11 +136,10 @@ TEST_F(MetacodeApply, ReplaceMakesABackupSetAndUndoRestoresEveryByte) {
               (std::vector<std::string>{"    1 Angst", "    1 Angstzustand", "    3  Sorge ",
                                         "    4 Freude"}));
 
-    // a second application finds no covered code left: it makes no second set
+    // a second application gets the next number
     m.ui.messages.clear();
     auto second = applyMetacode(m.p, *chosen, ModeReplaceByMetacode, m.ui, {}, Noon);
-    EXPECT_EQ(second.outcome, ApplyOutcome::NothingToReplace);
-    EXPECT_EQ(second.setName, "");
+    EXPECT_EQ(second.setName, "$mco01");
 
     m.ui.messages.clear();
     const auto restored = restoreMetacodeSet(m.p, "$mco00", m.ui, {});
@@ -168,54 +166,6 @@ TEST_F(MetacodeApply, InformationFileComesWithTheFirstBackupAndNumbersWrapAfter9
     EXPECT_TRUE(std::filesystem::exists(m.mco("reg/$$mco01b.mco")));
     EXPECT_EQ(test::readFile(m.mco("$mco01b.mco")), crlf({"    1    2A"}));
     EXPECT_EQ(nextSetName(m.p, m.ui), "$mco01") << "99 sorts last and wraps to 01";
-}
-
-// Every file of the tree with its bytes.
-std::map<std::string, std::string> filesOf(const std::filesystem::path& root) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
-        if (e.is_regular_file())
-            files[std::filesystem::relative(e.path(), root).string()] = test::readFile(e.path());
-    return files;
-}
-
-// Run again once it is done (after a run a kill interrupted and the next start completed),
-// the replacement finds no covered code left: it writes nothing and makes no second set.
-TEST_F(MetacodeApply, ReplaceRunAgainFindsNothingAndMakesNoSecondSet) {
-    MaintenanceProject m({"a.mp3", "b.mp3", "fehlt.mp3"});
-    m.put("a.aco", {"    1    5Angst", "    2    3X"});
-    m.put("b.aco", {"    4    6Sorge"});
-    m.put("P.amc", {"Angst|1", "Sorge|1", "X|1"});
-    const ChosenDefinition chosen{"d.mcd", {"Emotion", {"Angst", "Sorge"}}};
-    auto r = applyMetacode(m.p, chosen, ModeReplaceByMetacode, m.ui, {}, Noon);
-    ASSERT_EQ(r.outcome, ApplyOutcome::Applied);
-    ASSERT_EQ(r.setName, "$mco00");
-    const auto once = filesOf(m.tree.path());
-    EXPECT_EQ(once.at("cod/a.aco"), crlf({"    1    5Emotion", "    2    3X"}));
-
-    m.ui.messages.clear();
-    r = applyMetacode(m.p, chosen, ModeReplaceByMetacode, m.ui, {}, Noon + 60);
-    EXPECT_EQ(r.outcome, ApplyOutcome::NothingToReplace);
-    EXPECT_EQ(r.setName, "");
-    EXPECT_EQ(r.affected, 0);
-    EXPECT_TRUE(r.written.empty());
-    const auto twice = filesOf(m.tree.path());
-    EXPECT_EQ(twice, once) << "no file written, no $mco01";
-    EXPECT_EQ(listMetacodeSets(m.p).size(), 1u);
-    EXPECT_EQ(m.ui.messageTexts(),
-              (std::vector<std::string>{"Codes??",
-                                        "Keine Codedatei enthält einen der Codes der Definition: "
-                                        "nichts ersetzt, kein Sicherungssatz angelegt."}));
-
-    // without any set before, the set folder is not left behind either
-    MaintenanceProject fresh({"a.mp3"});
-    fresh.put("a.aco", {"    1    5X"});
-    fresh.put("P.amc", {"X|1"});
-    std::filesystem::remove(fresh.mco("reg"));
-    r = applyMetacode(fresh.p, chosen, ModeReplaceByMetacode, fresh.ui, {}, Noon);
-    EXPECT_EQ(r.outcome, ApplyOutcome::NothingToReplace);
-    EXPECT_FALSE(std::filesystem::exists(fresh.mco("reg")));
-    EXPECT_EQ(fresh.get("a.aco"), crlf({"    1    5X"}));
 }
 
 TEST_F(MetacodeApply, AddGivesOneMetacodeLinePerSegment) {

@@ -189,10 +189,6 @@ TEST(TransactionKill, MetacodeReplaceKilledAtEveryStepLeavesBeforeOrAfter) {
             EXPECT_EQ(recovered, before)
                 << "killed at step " << k << ":" << differences(recovered, before);
         }
-        // run again: the same as one uninterrupted run, no second set
-        apply(*m, {});
-        const Snapshot again = snapshot(m->tree.path());
-        EXPECT_EQ(again, after) << "killed at step " << k << ":" << differences(again, after);
     }
 }
 

@@ -117,11 +117,6 @@ inline constexpr Text MetacoReplaced = "Metacodedateien erzeugt!";
 inline constexpr Text MetacoAdded = "Metacodes wurden den\roriginalen Codes hinzugefügt.";
 // Our own: a definition whose first line holds no metacode.
 inline constexpr Text MetacoBlankMetacode = "Die Definition enthält keinen Metacode!";
-// Our own: mode 170 where no coding file holds any of the definition's codes (a run again after
-// a completed one): nothing is replaced and no backup set is made.
-inline constexpr Text MetacoNothingToReplace =
-    "Keine Codedatei enthält einen der Codes der Definition: nichts ersetzt, kein "
-    "Sicherungssatz angelegt.";
 // The information file of a backup set: "Status der Codierung vor" + " >" + metacode + "<",
 // "Datum" + "    : " + date, "Zeit" + "    : " + time, definition file, set name.
 inline constexpr Text InfoStatus = "Status der Codierung vor >";

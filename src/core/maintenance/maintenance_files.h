@@ -114,8 +114,6 @@ public:
     coding::RebuildResult rebuildRegister(Interaction& ui);
     // Puts everything in place.
     void commit();
-    // Drops everything prepared: the files stay as they are.
-    void discard() noexcept { t_.discard(); }
 
 private:
     const ProjectState& p_;

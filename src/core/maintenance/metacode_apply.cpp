@@ -130,7 +130,6 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
     };
 
     const bool replace = mode == ModeReplaceByMetacode;
-    const bool setDirectoryExisted = std::filesystem::is_directory(setDirectory(p));
     if (replace)
         r.setName = nextSetName(p, ui);
     const text::DirectoryIndex mcoDir(p.McoDir);
@@ -199,20 +198,6 @@ ApplyResult applyMetacode(const ProjectState& p, const ChosenDefinition& chosen,
             files.rewrite(f.codingFile, before, lines, replace ? &backup : nullptr);
             r.written.push_back(f.codingFile);
         });
-    if (replace && !v.stopped && r.affected == 0) {
-        // Nothing to replace (the definition was applied before): the prepared files are
-        // dropped, so no second set holds the files as they already stand.
-        files.discard();
-        if (!setDirectoryExisted) {
-            std::error_code ec;
-            std::filesystem::remove(setDirectory(p), ec); // only when still empty
-        }
-        ui.inform(MessageKind::Information, str::MetacoNothingToReplace);
-        r.outcome = ApplyOutcome::NothingToReplace;
-        r.setName.clear();
-        r.written.clear();
-        return r;
-    }
     rebuildAfterwards(files, ui, r.written);
     if (v.stopped) {
         informStopped(v, ui);

@@ -57,8 +57,6 @@ enum class ApplyOutcome {
     BlankMetacode,  // a definition without a metacode
     NoDataFileList, // " Kein Textverzeichnis (*.nam) verfügbar!"
     Stopped,        // the hooks stopped the run between two files
-    // mode 170 where no coding file holds a covered code: nothing written, no backup set
-    NothingToReplace,
 };
 
 struct ApplyResult {
