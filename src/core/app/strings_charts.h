@@ -21,6 +21,8 @@ inline constexpr Text ChartBadExtension =
 inline constexpr Text ChartCannotDraw = "Das Diagramm kann nicht gezeichnet werden: ";
 inline constexpr Text ChartNoDrawing = "Diagramme werden nur vom Programm torva8 gezeichnet.";
 inline constexpr Text ChartTableMissing = "Tabelle nicht gefunden: ";
+inline constexpr Text ChartTooLarge =
+    "das Bild wäre zu groß für den Arbeitsspeicher; eine kleinere Breite wählen.";
 inline constexpr Text ChartNotAResultTable =
     " ist keine Ergebnistabelle (Häufigkeiten von \"Codes zählen\", Häufigkeitstabelle der "
     "Tabellenanalyse oder agreement.csv).";

@@ -371,6 +371,8 @@ std::optional<QString> saveChart(const charts::ChartData& data, bool stacked, co
         const double scale = double(width) / size.width();
         QImage image(width, static_cast<int>(std::lround(size.height() * scale)),
                      QImage::Format_ARGB32);
+        if (image.isNull())
+            return qs(str::ChartTooLarge);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
