@@ -245,8 +245,8 @@ TEST(TransactionRecovery, StartCompletesOrRollsBackAndCleansUp) {
     writeFile(staging / "cod" / "x.aco", "    1    2X\r\n");
     const fs::path res = m.p.ResDir;
     const fs::path archive = res / (".torva8-export-" + std::to_string(child) + "-P.qdpx");
-    const fs::path zipTemporary = res / (".torva8-export-" + std::to_string(child) +
-                                         "-P.qdpx.Xy12Zq"); // libzip's
+    const fs::path zipTemporary =
+        res / (".torva8-export-" + std::to_string(child) + "-P.qdpx.Xy12Zq"); // libzip's
     writeFile(archive, "PK");
     writeFile(zipTemporary, "PK");
     // being written now by a process that runs; and a file of the user's that merely looks so
