@@ -18,10 +18,7 @@ std::string L(const std::string& from, const std::string& to, const std::string&
 struct Tree {
     TempTree tree;
     Tree() {
-        const std::string b = tree.base();
-        writeFile(tree.path() / "prg" / "torva8.ini",
-                  crlf({"1", "p.prj", "p", b, b + "/cod", b + "/mco", b + "/res", b + "/prg",
-                        "p.nam", "C:\\Program Files\\Notepad++\\notepad++.exe"}));
+        tree.writeConfig("p", "p.nam", "p.prj");
         writeFile(cod("p.nam"), crlf({"a.txt"}));
         writeFile(cod("a.aco"),
                   crlf({L("0", "10", "/$I"), L("2", "3", "A"), L("5", "8", "B"),
